@@ -1,0 +1,28 @@
+# Bramblecote: `make test` builds and runs every test, `make run` starts the main program.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+
+.PHONY: all deps configure build test run clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+test: build
+	@cd $(BUILD_DIR) && ctest --output-on-failure --timeout 300 -j $(JOBS)
+
+run: build
+	@if [ ! -x $(BUILD_DIR)/bin/Cotekeep ]; then \
+	  echo "The main program Cotekeep is not built yet."; exit 1; fi
+	@$(BUILD_DIR)/bin/Cotekeep
+
+clean:
+	rm -rf $(BUILD_DIR)

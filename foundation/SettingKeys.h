@@ -1,0 +1,47 @@
+#pragma once
+// The table of values the program keeps in its settings, with their defaults.
+#include <QString>
+
+enum class SettingScope {
+    Root,      // machine-wide values
+    Window,    // "Wnd": the main window's placement
+    User,      // "User%d"
+    UserTable, // "User%d\T%03d": one list layout of one user
+};
+
+struct SettingKey
+{
+    SettingScope scope;
+    const char* name;
+    quint32 defaultValue; // what a missing value reads as
+};
+
+namespace SettingKeys {
+inline constexpr SettingKey BackupTime{SettingScope::Root, "BackupTime", 0};
+inline constexpr SettingKey CompressTime{SettingScope::Root, "CompressTime", 0};
+inline constexpr SettingKey ManualBackupTime{SettingScope::Root, "ManualBackupTime", 0};
+inline constexpr SettingKey ManualBackupFreq{SettingScope::Root, "ManualBackupFreq", 10};
+inline constexpr SettingKey AutoUpdate{SettingScope::Root, "AutoUpdate", 0};
+inline constexpr SettingKey TypeUser{SettingScope::Root, "TypeUser", 0};
+inline constexpr SettingKey InitRichItem{SettingScope::Root, "InitRichItem", 0}; // a text
+inline constexpr SettingKey Width{SettingScope::Window, "Width", 0};
+inline constexpr SettingKey Height{SettingScope::Window, "Height", 0};
+inline constexpr SettingKey Maximum{SettingScope::Window, "Maximum", 0};
+inline constexpr SettingKey HideNavigationWnd{SettingScope::User, "HideNavigationWnd", 0};
+inline constexpr SettingKey DataWndVertAlign{SettingScope::User, "DataWndVertAlign", 0};
+inline constexpr SettingKey DataWndAlignPercent{SettingScope::User, "DataWndAlignPercent", 50};
+inline constexpr SettingKey HideDailyNote{SettingScope::User, "HideDailyNote", 0};
+inline constexpr SettingKey PlayMusic{SettingScope::User, "PlayMusic", 0};
+inline constexpr SettingKey MusicPlaySequence{SettingScope::User, "MusicPlaySequence", 0};
+inline constexpr SettingKey SortCol{SettingScope::UserTable, "SortCol", 0};
+inline constexpr SettingKey Ascending{SettingScope::UserTable, "Ascending", 0};
+inline constexpr SettingKey HideColumn{SettingScope::UserTable, "HideColumn", 0};
+} // namespace SettingKeys
+
+// "", "Wnd", "User3" or "User3\T001" (the table id taken mod 1000).
+QString SettingKeyPath(SettingScope scope, int user = 0, int table = 0);
+// The stored number, or the key's default when the value is missing.
+quint32 ReadSetting(const SettingKey& key, int user = 0, int table = 0);
+void WriteSetting(const SettingKey& key, quint32 value, int user = 0, int table = 0);
+QString ReadSettingText(const SettingKey& key, int user = 0, int table = 0);
+void WriteSettingText(const SettingKey& key, const QString& text, int user = 0, int table = 0);

@@ -1,0 +1,34 @@
+#include "TextReversal.h"
+
+void ReverseString(QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    qsizetype i = text.size();
+    while (i > 0) {
+        --i;
+        if (i > 0 && text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate()) {
+            out += text.at(i - 1);
+            out += text.at(i);
+            --i;
+        } else {
+            out += text.at(i);
+        }
+    }
+    text = out;
+}
+
+void ReverseQuoteString(QString& text)
+{
+    ReverseString(text);
+}
+
+void ReverseStringA(QString& text)
+{
+    ReverseString(text);
+}
+
+void ReverseQuoteStringA(QString& text)
+{
+    ReverseString(text);
+}

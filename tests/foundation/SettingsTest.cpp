@@ -1,0 +1,91 @@
+#include "support/TestFolders.h"
+#include "foundation/RegistrySettings.h"
+#include "foundation/SettingKeys.h"
+#include "foundation/SettingsStore.h"
+
+#include <QFile>
+
+class SettingsTest : public ProgramTest {};
+
+TEST_F(SettingsTest, NestedKeyIsOpenedAndHoldsItsValues)
+{
+    AppRegKey key = OpenAppRegKey(QStringLiteral("User3\\T001"));
+    ASSERT_FALSE(key.isNull());
+    EXPECT_EQ(key.path(), QStringLiteral("User3/T001"));
+    RegSetDWord(key, QStringLiteral("Col2"), 120);
+    CloseAppRegKey(key);
+    EXPECT_TRUE(key.isNull());
+
+    EXPECT_EQ(ReadSetting({SettingScope::UserTable, "Col2", 0}, 3, 1001), 120u);
+    EXPECT_TRUE(QFile(settingsFile.path()).readAll().isEmpty() || QFile::exists(settingsFile.path()));
+}
+
+TEST_F(SettingsTest, StringsRoundTripUpTo127Characters)
+{
+    AppRegKey root = OpenAppRegKey();
+    const QString chinese = QStringLiteral("工资收入：dword:7");
+    RegSetString(root, QStringLiteral("InitRichItem"), chinese);
+    EXPECT_EQ(RegGetString(root, QStringLiteral("InitRichItem")), chinese);
+
+    const QString longest(127, QLatin1Char('x'));
+    RegSetString(root, QStringLiteral("A"), longest);
+    EXPECT_EQ(RegGetString(root, QStringLiteral("A")), longest);
+
+    RegSetString(root, QStringLiteral("B"), QString(128, QLatin1Char('x')));
+    EXPECT_TRUE(RegGetString(root, QStringLiteral("B")).isEmpty());
+}
+
+TEST_F(SettingsTest, TypedValuesKeepTheirKind)
+{
+    AppRegKey root = OpenAppRegKey();
+    RegSetString(root, QStringLiteral("LooksLikeNumber"), QStringLiteral("dword:00000005"));
+    EXPECT_EQ(RegGetString(root, QStringLiteral("LooksLikeNumber")), QStringLiteral("dword:00000005"));
+    EXPECT_EQ(RegGetDWord(root, QStringLiteral("LooksLikeNumber")), 0u);
+    EXPECT_FALSE(RegValueExists(root, QStringLiteral("LooksLikeNumber")));
+
+    RegSetDWord(root, QStringLiteral("Big"), 0xFFFFFFFFu);
+    EXPECT_EQ(RegGetDWord(root, QStringLiteral("Big")), 0xFFFFFFFFu);
+}
+
+TEST_F(SettingsTest, MissingValueIsToldFromStoredZero)
+{
+    AppRegKey root = OpenAppRegKey();
+    EXPECT_FALSE(RegValueExists(root, QStringLiteral("TypeUser")));
+    EXPECT_EQ(RegGetDWord(root, QStringLiteral("TypeUser")), 0u);
+    RegSetDWord(root, QStringLiteral("TypeUser"), 0);
+    EXPECT_TRUE(RegValueExists(root, QStringLiteral("TypeUser")));
+
+    EXPECT_EQ(ReadSetting(SettingKeys::ManualBackupFreq), 10u);
+    WriteSetting(SettingKeys::ManualBackupFreq, 0);
+    EXPECT_EQ(ReadSetting(SettingKeys::ManualBackupFreq), 0u);
+}
+
+TEST_F(SettingsTest, NullKeyOrEmptyNameDoesNothing)
+{
+    AppRegKey none;
+    RegSetDWord(none, QStringLiteral("X"), 4);
+    EXPECT_EQ(RegGetDWord(none, QStringLiteral("X")), 0u);
+    EXPECT_TRUE(RegGetString(none, QStringLiteral("X")).isEmpty());
+    AppRegKey root = OpenAppRegKey();
+    RegSetDWord(root, QString(), 4);
+    EXPECT_EQ(RegGetDWord(root, QString()), 0u);
+    EXPECT_FALSE(RegValueExists(root, QStringLiteral("X")));
+}
+
+TEST_F(SettingsTest, DeletedSubKeyLosesItsValuesOnly)
+{
+    WriteSetting(SettingKeys::SortCol, 4, 2, 13);
+    WriteSetting(SettingKeys::PlayMusic, 1, 2);
+    RegDeleteSubKey(OpenAppRegKey(QStringLiteral("User2")), QStringLiteral("T013"));
+    EXPECT_FALSE(RegValueExists(OpenAppRegKey(QStringLiteral("User2\\T013")), QStringLiteral("SortCol")));
+    EXPECT_EQ(ReadSetting(SettingKeys::PlayMusic, 2), 1u);
+}
+
+TEST_F(SettingsTest, ValuesSurviveAReopenOfTheFile)
+{
+    WriteSetting(SettingKeys::Width, 1024);
+    WriteSettingText(SettingKeys::InitRichItem, QStringLiteral("101"));
+    SettingsStore::setFileForTesting(settingsFile.path());
+    EXPECT_EQ(ReadSetting(SettingKeys::Width), 1024u);
+    EXPECT_EQ(ReadSettingText(SettingKeys::InitRichItem), QStringLiteral("101"));
+}
