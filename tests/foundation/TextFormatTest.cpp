@@ -89,3 +89,12 @@ TEST(TextHelpersTest, SpacesAndFilters)
     EXPECT_EQ(FileFilterToQt(QStringLiteral("图片文件(BMP, JPG, GIF)|*.bmp; *.jpg; *.gif|所有文件 (*.*)|*.*||")),
               QStringLiteral("图片文件(BMP, JPG, GIF) (*.bmp *.jpg *.gif);;所有文件 (*.*)"));
 }
+
+#include "foundation/StringTable.h"
+
+TEST(StringTableTest, TextsByNumber)
+{
+    EXPECT_EQ(LoadStringText(1), QStringLiteral("Bramblecote"));
+    EXPECT_TRUE(LoadStringText(-5).isEmpty());
+    EXPECT_FALSE(HasStringText(-5));
+}
