@@ -36,7 +36,7 @@ TEST(NavigationHistoryTest, TwentyOneViewsLeaveNineteenStepsBack)
     while (h.stepBack())
         ++backs;
     EXPECT_EQ(backs, 19);
-    EXPECT_EQ(h.current().command, 33002);
+    EXPECT_EQ(h.current().command, 33001); // the first view fell out of the ring
 }
 
 TEST(NavigationHistoryTest, BackSendsTheStepAndCommitMakesItCurrent)
