@@ -195,3 +195,25 @@ void PaneTree::SetItemExpanded(PaneItem* item, bool expanded)
     if (item)
         item->expanded = expanded;
 }
+
+#include "foundation/ConstTexts.h"
+
+void FillCategoryNav(PaneTree& tree, int position, const QList<QPair<QString, int>>& categoriesByName, int iconId,
+                     unsigned message)
+{
+    tree.RemoveItem(nullptr, position);
+    if (categoriesByName.isEmpty())
+        return;
+    QList<QPair<QString, int>> sorted = categoriesByName;
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    PaneItem* group = tree.AddItem(nullptr, position, ConstText::CategoryByClass, 0);
+    int k = 0;
+    for (const auto& [name, id] : sorted) {
+        ++k;
+        PaneItem* item = tree.AddItem(group, k, name, 0, iconId);
+        PaneTree::MakeValueItem(item, message, id, position * 65536 + k, 0);
+    }
+    PaneItem* all = tree.AddItem(group, 255, ConstText::CategoryAll, 0, iconId);
+    PaneTree::MakeValueItem(all, message, 255, position * 65536 + 255, 0);
+    all->current = true;
+}

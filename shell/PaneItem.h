@@ -67,3 +67,8 @@ private:
 
     std::vector<std::unique_ptr<PaneItem>> m_top;
 };
+
+// Rebuilds the category group at a top-level position: "按类别显示" with one value item per
+// category (in name order) and "所有类别" (id 255) marked current. An empty map removes the group.
+void FillCategoryNav(PaneTree& tree, int position, const QList<QPair<QString, int>>& categoriesByName,
+                     int iconId, unsigned message);

@@ -68,3 +68,20 @@ TEST(PaneTreeTest, RadioAndValueItems)
     EXPECT_EQ(v->valueText(1), QStringLiteral("4"));
     EXPECT_EQ(v->valueText(2), QStringLiteral("101"));
 }
+
+TEST(PaneTreeTest, CategoryGroupIsRebuiltInNameOrder)
+{
+    PaneTree tree;
+    FillCategoryNav(tree, 3, {{QStringLiteral("b"), 7}, {QStringLiteral("a"), 9}}, 710, 0x400 + 149);
+    PaneItem* group = tree.FindItem(nullptr, 3);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->text, QStringLiteral("按类别显示"));
+    ASSERT_EQ(group->children.size(), 3u);
+    EXPECT_EQ(group->children[0]->text, QStringLiteral("a"));
+    EXPECT_EQ(group->children[0]->value1, 9);
+    EXPECT_EQ(group->children[0]->value2, 3 * 65536 + 1);
+    EXPECT_EQ(group->children[2]->value1, 255);
+    EXPECT_TRUE(group->children[2]->current);
+    FillCategoryNav(tree, 3, {}, 710, 0x400 + 149);
+    EXPECT_EQ(tree.FindItem(nullptr, 3), nullptr);
+}
