@@ -161,12 +161,13 @@ QWidget* COwnDialog::GetNextNavigable(QWidget* field) const
 
 void COwnDialog::OnInitDialog()
 {
-    for (auto& [id, rect] : m_tracked) {
-        if (QWidget* w = GetDlgItem(id))
-            rect = QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-    }
     CenterOnParent();
     m_initialRect = geometry();
+    // Recorded after centring, so that they agree with the initial window rectangle.
+    for (auto& [id, rect] : m_tracked) {
+        if (QWidget* w = GetDlgItem(id))
+            rect = QRect(m_initialRect.topLeft() + w->mapTo(this, QPoint(0, 0)), w->size());
+    }
     ApplyTheme();
 }
 

@@ -43,8 +43,8 @@ public:
     static bool IsNavigableControl(const QWidget* widget);
 
 protected:
-    // Runs once, when the dialog is first shown: records the tracked rectangles, centres the
-    // dialog, keeps its window rectangle and applies the theme. A derived dialog that
+    // Runs once, when the dialog is first shown: centres the dialog, keeps its window
+    // rectangle, records the tracked rectangles and applies the theme. A derived dialog that
     // overrides it calls the base first.
     virtual void OnInitDialog();
     // Centres on the parent's window, or the active window, or the screen.
