@@ -88,6 +88,15 @@ TEST(CurveWndTest, DrawsOnceAndKeepsTheScaleWhileScrolling)
     chart.SetData(MonthlyBalance());
     chart.grab();
 
+    // A new font lays the chart out again; the previous one comes back.
+    const QFont before = chart.GetFont();
+    QFont larger = before;
+    larger.setPixelSize(15);
+    EXPECT_EQ(chart.SetFont(larger), before);
+    EXPECT_EQ(chart.GetFont(), larger);
+    EXPECT_FALSE(chart.IsLayoutCurrent());
+    chart.grab();
+
     const ChartScale scale = chart.GetScale();
     chart.horizontalScrollBar()->setValue(20);
     EXPECT_EQ(chart.GetScrollOrigin().x(), 20);
