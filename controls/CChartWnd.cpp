@@ -3,6 +3,7 @@
 #include "controls/ChartDrawing.h"
 #include "foundation/ConstTexts.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -94,10 +95,13 @@ void CChartWnd::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, m_layer);
 }
 
-void CChartWnd::resizeEvent(QResizeEvent* event)
+bool CChartWnd::viewportEvent(QEvent* event)
 {
-    QAbstractScrollArea::resizeEvent(event);
-    Redraw();
+    if (event->type() == QEvent::Resize) {
+        m_layoutCurrent = false;
+        m_pictureCurrent = false;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void CChartWnd::scrollContentsBy(int, int)

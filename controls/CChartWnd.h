@@ -41,7 +41,8 @@ protected:
     virtual void DrawChart(QPainter& painter, const ChartView& view) = 0;
 
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    // A body of a new size (the window's, or a scroll bar coming or going) is laid out anew.
+    bool viewportEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:

@@ -62,7 +62,10 @@ void ShowAndPaint(QWidget& widget, QSize size)
     widget.resize(size);
     widget.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    widget.grab(); // paints once
+    // The first paint lays out and may bring in a scroll bar; the second paints the final body.
+    widget.grab();
+    QCoreApplication::processEvents();
+    widget.grab();
 }
 
 bool IsBluish(QRgb pixel)
@@ -169,6 +172,10 @@ TEST(RectWndTest, TipsFollowTheCurrentDataAndScrolling)
     chart.SetData(data);
     ShowAndPaint(chart, QSize(600, 400));
     ASSERT_EQ(chart.GetBarTips().size(), 90);
+    // The horizontal bar took its height from the body, and the scale knows it.
+    EXPECT_TRUE(chart.horizontalScrollBar()->isVisible());
+    EXPECT_LT(chart.GetBodySize().height(), 400);
+    EXPECT_EQ(chart.GetScale().plotHeight, chart.GetBodySize().height() - 100);
     const QRect first = chart.GetBarTips()[0].rect;
 
     chart.horizontalScrollBar()->setValue(100);
