@@ -1,6 +1,7 @@
 #pragma once
 // The scrolling window the charts share: it lays the chart out for its body, paints the picture
-// once into an off-screen layer and only composes it on later paints.
+// once into an off-screen layer and only composes it on later paints. Its scroll bars are Qt's
+// until the program's own scroll window base takes their place.
 #include "controls/ChartView.h"
 #include "foundation/ColorRef.h"
 
