@@ -1,0 +1,2 @@
+-- placeholder
+CREATE TABLE Ver_DB (Ver INTEGER NOT NULL);
