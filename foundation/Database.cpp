@@ -245,3 +245,9 @@ void SetDatabaseVfsForTesting(const QByteArray& vfsName)
 {
     layer().vfs = vfsName;
 }
+
+void ResetDataLayerForTesting()
+{
+    CloseDatabase();
+    layer() = DataLayer();
+}

@@ -51,3 +51,5 @@ void ReportDatabaseError(const QString& description, SqlErrors errors);
 
 // Tests: open files through this SQLite VFS (an empty name restores the default).
 void SetDatabaseVfsForTesting(const QByteArray& vfsName);
+// Tests: closes the connection and forgets the chosen database and VFS.
+void ResetDataLayerForTesting();
