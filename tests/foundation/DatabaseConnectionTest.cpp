@@ -53,7 +53,7 @@ TEST_F(DatabaseConnection, OpensClosesAndReopensTheChosenFile)
 
     ASSERT_TRUE(OpenDatabase(-1));
     EXPECT_EQ(GetCurrentDatabase(), 1);
-    EXPECT_TRUE(ExecuteSql(QStringLiteral("SELECT 1 FROM Ver_DB")));
+    EXPECT_TRUE(ExecuteSql(QStringLiteral("SELECT 1 FROM DB_Version")));
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 

@@ -66,7 +66,7 @@ TEST_P(HostileText, IsStoredAndReadBackUnchangedAndChangesNothingElse)
 
     ASSERT_TRUE(rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM Note WHERE Title = 'keep' AND Body = 'unchanged'")));
     EXPECT_EQ(rs.GetLong("N"), 1);
-    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM Ver_DB")));
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM DB_Version")));
     EXPECT_EQ(rs.GetLong("N"), 1);
     EXPECT_TRUE(messages.texts().isEmpty());
 }
@@ -74,7 +74,7 @@ TEST_P(HostileText, IsStoredAndReadBackUnchangedAndChangesNothingElse)
 INSTANTIATE_TEST_SUITE_P(
     Texts, HostileText,
     ::testing::Values(HostileCase{"Quotes", QStringLiteral("O'Brien \"quoted\" ''")},
-                      HostileCase{"DropTable", QStringLiteral("'; DROP TABLE Ver_DB; --")},
+                      HostileCase{"DropTable", QStringLiteral("'; DROP TABLE DB_Version; --")},
                       HostileCase{"Percent", QStringLiteral("%")},
                       HostileCase{"Underscore", QStringLiteral("_")},
                       HostileCase{"Backslash", QStringLiteral("a\\%b\\")},
