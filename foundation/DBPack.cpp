@@ -2,6 +2,9 @@
 
 #include "SqliteApi.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace {
 CDBPack::ColumnKind kindOfDeclaredType(const char* declared)
 {
@@ -125,32 +128,46 @@ void CDBPack::Close()
         m_stmt = nullptr;
     }
     m_columns.clear();
-    m_lastFound = -1;
+    m_lookups.clear();
     m_bEOF = 1;
+}
+
+int CDBPack::lookup(QAnyStringView column) const
+{
+    const qsizetype bytes = column.size_bytes();
+    const int encoding = column.visit([](auto view) {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QStringView>)
+            return 2;
+        else if constexpr (std::is_same_v<View, QLatin1String>)
+            return 1;
+        else
+            return 0;
+    });
+    for (const Lookup& l : m_lookups) {
+        if (l.data == column.data() && l.size == column.size() && l.encoding == encoding
+            && std::memcmp(l.bytes.constData(), column.data(), static_cast<size_t>(bytes)) == 0)
+            return l.index;
+    }
+    int index = -1;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (QAnyStringView::compare(m_columns[i].name, column, Qt::CaseInsensitive) == 0) {
+            index = i;
+            break;
+        }
+    }
+    if (m_lookups.size() < 64)
+        m_lookups.append({column.data(), column.size(), encoding,
+                          QByteArray(static_cast<const char*>(column.data()), bytes), index});
+    return index;
 }
 
 int CDBPack::find(QAnyStringView column, ColumnKind* kind) const
 {
     if (!m_stmt || m_bEOF)
         return -1;
-    int index = -1;
-    const int count = static_cast<int>(m_columns.size());
-    // Rows are read column after column in the same order, so try the next one first.
-    const int guess = m_lastFound + 1 < count ? m_lastFound + 1 : 0;
-    if (QAnyStringView::compare(m_columns[guess].name, column, Qt::CaseInsensitive) == 0) {
-        index = guess;
-    } else {
-        for (int i = 0; i < count; ++i) {
-            if (QAnyStringView::compare(m_columns[i].name, column, Qt::CaseInsensitive) == 0) {
-                index = i;
-                break;
-            }
-        }
-    }
-    if (index < 0)
-        return -1;
-    m_lastFound = index;
-    if (sqlite3_column_type(m_stmt, index) == SQLITE_NULL)
+    const int index = lookup(column);
+    if (index < 0 || sqlite3_column_type(m_stmt, index) == SQLITE_NULL)
         return -1;
     *kind = m_columns[index].kind == ColumnKind::Expression ? kindOfValue(m_stmt, index) : m_columns[index].kind;
     return index;

@@ -18,6 +18,7 @@
 #include "DateTime.h"
 
 #include <QAnyStringView>
+#include <QByteArray>
 #include <QList>
 #include <QVariant>
 
@@ -63,11 +64,22 @@ private:
         QString name;
         ColumnKind kind;
     };
+    // Names asked for before: callers pass the same literals row after row.
+    struct Lookup
+    {
+        const void* data;
+        qsizetype size;
+        int encoding;
+        QByteArray bytes; // the name as asked, to check a reused address
+        int index;
+    };
     // The column's index and the kind of the value it holds now; -1 when it can't be read.
     int find(QAnyStringView column, ColumnKind* kind) const;
     void step();
 
     sqlite3_stmt* m_stmt = nullptr;
+    int lookup(QAnyStringView column) const;
+
     QList<Column> m_columns;
-    mutable int m_lastFound = -1;
+    mutable QList<Lookup> m_lookups;
 };

@@ -185,3 +185,22 @@ TEST_F(DBPackTest, WrongStatementReportsOnceUnlessQuietAndHasNoRows)
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_EQ(messages.texts().at(0), QStringLiteral("数据库操作失败！\n\n错误信息:no such column: Missing。"));
 }
+
+TEST_F(DBPackTest, ColumnNamesInReusedBuffersAreLookedUpAgain)
+{
+    CDBPack rs;
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT * FROM Kinds WHERE L IS NOT NULL")));
+    for (int round = 0; round < 3; ++round) {
+        // Temporary names often land at the same address; each must still find its own column.
+        for (const char* name : {"L", "S", "X", "l"}) {
+            const QString column = QString::fromLatin1(name);
+            const long expected = column.compare(QLatin1String("L"), Qt::CaseInsensitive) == 0 ? 70000 : 0;
+            EXPECT_EQ(rs.GetLong(column), expected) << name;
+        }
+        char buffer[2] = {'S', 0};
+        EXPECT_EQ(rs.GetShort(QLatin1String(buffer)), 300);
+        buffer[0] = 'L';
+        EXPECT_EQ(rs.GetShort(QLatin1String(buffer)), 0);
+        EXPECT_EQ(rs.GetLong(QLatin1String(buffer)), 70000);
+    }
+}

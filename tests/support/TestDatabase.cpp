@@ -18,11 +18,12 @@ QString ReadDatabaseScript(const QString& fileName)
 
 bool CreateTestDatabase(int which, const QString& extraSql)
 {
-    QStringList scripts{ReadDatabaseScript(QStringLiteral("schema.sql")),
+    QStringList scripts{QStringLiteral("BEGIN;"), ReadDatabaseScript(QStringLiteral("schema.sql")),
                         ReadDatabaseScript(QStringLiteral("seed-new.sql"))};
     if (which == 1)
         scripts.append(ReadDatabaseScript(QStringLiteral("seed-sample.sql")));
     scripts.append(extraSql);
+    scripts.append(QStringLiteral("COMMIT;")); // one write of the whole file, not one per statement
     const QString path = GetProgramDir() + (which == 1 ? "/CKSample.mdb" : "/Larkmere.mdb");
     QFile::remove(path);
     sqlite3* db = nullptr;
