@@ -365,14 +365,18 @@ bool ListModel::sortIfDue()
     }
     const QList<int> order =
         SortedRowOrder(m_rows, m_sortColumn, m_columns.at(m_sortColumn).type == ListColumn::Numeric, m_sortAscending);
-    QList<ListRow> sorted;
-    sorted.reserve(m_rows.size());
+    // Put the rows in place by following the permutation's cycles: no second list of rows.
     std::vector<int> newIndex(size_t(m_rows.size()));
-    for (int i = 0; i < order.size(); ++i) {
-        sorted.append(std::move(m_rows[order.at(i)]));
+    for (int i = 0; i < order.size(); ++i)
         newIndex[size_t(order.at(i))] = i;
+    std::vector<int> target = newIndex;
+    for (int i = 0; i < int(target.size()); ++i) {
+        while (target[size_t(i)] != i) {
+            const int j = target[size_t(i)];
+            m_rows.swapItemsAt(i, j);
+            std::swap(target[size_t(i)], target[size_t(j)]);
+        }
     }
-    m_rows = std::move(sorted);
     invalidateVisible();
     if (validRow(m_anchor))
         m_anchor = newIndex[size_t(m_anchor)];
