@@ -1,5 +1,6 @@
 #include "CWndWithMenu.h"
 
+#include "MenuEx.h"
 #include "MenuResource.h"
 #include "foundation/ConstTexts.h"
 
@@ -32,10 +33,11 @@ std::function<void(unsigned)>& commandRouter()
 
 } // namespace
 
-CWndWithMenu::CWndWithMenu(QWidget* parent) : QWidget(parent) {}
+CWndWithMenu::CWndWithMenu(QWidget* parent) : QWidget(parent), m_menuEx(new CMenuEx(this)) {}
 
 CWndWithMenu::~CWndWithMenu()
 {
+    m_menuEx->FreeItems();
     delete m_menu;
 }
 
@@ -43,6 +45,7 @@ void CWndWithMenu::SetMenu(unsigned menuId)
 {
     if (menuId == m_menuId)
         return;
+    m_menuEx->FreeItems();
     delete m_menu;
     m_menu = nullptr;
     m_menuId = menuId;
@@ -96,13 +99,10 @@ void CWndWithMenu::showContextMenu(const QPoint& globalPos)
 {
     if (!m_menu)
         return;
-    // Flat items in the theme's menu colours, the highlight inside a navy frame.
-    const QColor back = ToQColor(GetMenuBackColor());
-    const QColor highlight = ToQColor(GetMenuOtherColor());
-    m_menu->setStyleSheet(QStringLiteral("QMenu { background: %1; color: black; }"
-                                         "QMenu::item:selected { background: %2; border: 1px solid #000080; }"
-                                         "QMenu::item:disabled { color: #808080; }")
-                              .arg(back.name(), highlight.name()));
+    // Owner-drawn items in the program-wide menu colours, converted afresh for each showing.
+    m_menuEx->FreeItems();
+    m_menuEx->ConvertPopupMenu(m_menu);
+    m_menuEx->SetMenuBackground(m_menu, GetMenuBackColor(), GetMenuOtherColor());
     m_menu->popup(globalPos);
 }
 

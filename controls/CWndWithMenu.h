@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+class CMenuEx;
 class QMenu;
 
 class CWndWithMenu : public QWidget
@@ -48,6 +49,7 @@ protected:
 private:
     QWidget* relayTarget(const QWheelEvent* event) const;
 
+    CMenuEx* m_menuEx;
     QMenu* m_menu = nullptr;
     unsigned m_menuId = 0;
     bool m_wheelRelay = false;
