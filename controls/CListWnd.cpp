@@ -530,6 +530,7 @@ void CListWnd::leftPressInHeader(QPoint view)
 
 void CListWnd::mousePressEvent(QMouseEvent* event)
 {
+    ensureLayout(); // a resize lays the window out without its header until the list does
     const QPoint point = event->position().toPoint();
     const bool editHasFocus = m_editor && m_editor->hasFocus();
     if (!hasFocus() && !editHasFocus)
@@ -561,6 +562,7 @@ void CListWnd::mousePressEvent(QMouseEvent* event)
 
 void CListWnd::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    ensureLayout();
     const QPoint point = event->position().toPoint();
     if (event->button() == Qt::LeftButton && bodyRect().contains(point)) {
         ensureLayout();
@@ -580,6 +582,7 @@ void CListWnd::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CListWnd::mouseMoveEvent(QMouseEvent* event)
 {
+    ensureLayout();
     const QPoint point = event->position().toPoint();
     if (m_resizing) {
         const int view = point.x() - headerRect().left();

@@ -302,6 +302,20 @@ TEST_F(ListWindow, DeletingRowsKeepsTheCurrentRowAndAnOpenEditOnTheirRecords)
     EXPECT_FALSE(list->IsEditing());
 }
 
+TEST_F(ListWindow, HeaderAndRowHeightsIgnoreTheFonts)
+{
+    QFont large = list->GetDefaultFont();
+    large.setPixelSize(40);
+    EXPECT_EQ(list->SetFont(&large), nullptr);
+    list->SetHeaderFont(&large);
+    list->repaint();
+    EXPECT_EQ(list->headerRect().height(), 30);
+    QRect cell;
+    list->GetCellRect(1, 0, &cell);
+    EXPECT_EQ(cell.height(), 20);
+    EXPECT_EQ(list->SetFont(nullptr), &large);
+}
+
 TEST_F(ListWindow, ScreenshotOfTreeChecksSortAndEdit)
 {
     static const ListCellStyle over{0xCCE8FF, 0x0000C0, nullptr};
