@@ -1,5 +1,6 @@
 #include "DateEditModel.h"
 
+#include "foundation/CalendarMath.h"
 #include "foundation/ConstTexts.h"
 
 #include <QDate>
@@ -10,17 +11,11 @@ const QString kDayMask = QStringLiteral("1111011011");
 const QString kMonthMask = QStringLiteral("1111011");
 const QString kTimeMask = QStringLiteral("11011011");
 
-bool isLeap(int y)
-{
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-// Days of the month, the month taken into 1..12 so a half-typed "00" still has a length.
+// Days of the month, the month taken into 1..12 and the year to at least 1, so a half-typed
+// "00" still has a length.
 int daysIn(int year, int month)
 {
-    static const int lengths[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    month = std::clamp(month, 1, 12);
-    return lengths[month] + (month == 2 && isLeap(year) ? 1 : 0);
+    return GetDaysInMonth(std::max(year, 1), std::clamp(month, 1, 12));
 }
 
 int positiveMod(int a, int b)
@@ -28,20 +23,16 @@ int positiveMod(int a, int b)
     return ((a % b) + b) % b;
 }
 
-QDate snapped(const QDate& d, int snap)
+void snap(CDateTime& date, int mode)
 {
-    const int y = d.year();
-    switch (snap) {
-    case DateEditModel::SnapMonthStart: return QDate(y, d.month(), 1);
-    case DateEditModel::SnapMonthEnd: return QDate(y, d.month(), d.daysInMonth());
-    case DateEditModel::SnapQuarterStart: return QDate(y, (d.month() - 1) / 3 * 3 + 1, 1);
-    case DateEditModel::SnapQuarterEnd: {
-        const int m = (d.month() + 2) / 3 * 3;
-        return QDate(y, m, daysIn(y, m));
-    }
-    case DateEditModel::SnapYearStart: return QDate(y, 1, 1);
-    case DateEditModel::SnapYearEnd: return QDate(y, 12, 31);
-    default: return d;
+    switch (mode) {
+    case DateEditModel::SnapMonthStart: MoveToMonthStart(date); break;
+    case DateEditModel::SnapMonthEnd: MoveToMonthEnd(date); break;
+    case DateEditModel::SnapQuarterStart: MoveToQuarterStart(date); break;
+    case DateEditModel::SnapQuarterEnd: MoveToQuarterEnd(date); break;
+    case DateEditModel::SnapYearStart: MoveToYearStart(date); break;
+    case DateEditModel::SnapYearEnd: MoveToYearEnd(date); break;
+    default: break;
     }
 }
 } // namespace
@@ -87,10 +78,10 @@ void DateEditModel::SetDate(const CDateTime& date)
 {
     if (!date.IsValid() || date.GetAsSeconds() == 0)
         return;
-    QDate day = date.ToQDate();
+    CDateTime day = date;
     if (m_withDay)
-        day = snapped(day, m_snap);
-    writeDate(CDateTime::FromQDate(day));
+        snap(day, m_snap);
+    writeDate(day);
     m_mode = DateMode;
 }
 

@@ -1,8 +1,6 @@
 #include "DayPickerModel.h"
 
-#include "foundation/DateTime.h"
-
-#include <QDate>
+#include "foundation/CalendarMath.h"
 #include <algorithm>
 
 DayPickerModel::DayPickerModel()
@@ -16,9 +14,8 @@ bool DayPickerModel::SetDate(int year, int month, int day)
 {
     if (year < 1900 || year > 2200 || month < 1 || month > 12 || day < 0 || day > 31)
         return false;
-    const QDate first(year, month, 1);
-    m_daysInMonth = first.daysInMonth();
-    m_firstWeekday = first.dayOfWeek() % 7;
+    m_daysInMonth = GetDaysInMonth(year, month);
+    m_firstWeekday = GetDayOfWeek(year, month, 1);
     m_year = year;
     m_month = month;
     m_day = std::clamp(day, 1, m_daysInMonth);
