@@ -2,6 +2,8 @@
 
 #include "CComboPopupWnd.h"
 #include "foundation/ConstTexts.h"
+#include "foundation/DrawingHelpers.h"
+#include "foundation/FontMapping.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -13,6 +15,7 @@ CComboEx::CComboEx(QWidget* parent, FootButton button)
 {
     setObjectName(QStringLiteral("ComboEx"));
     setFocusPolicy(Qt::StrongFocus);
+    setFont(DefaultGuiFont());
     m_popup->hide();
     connect(m_popup, &CComboPopupWnd::committed, this, &CComboEx::relay);
     connect(m_popup, &CComboPopupWnd::addRequested, this, [this] { emit addRequested(this); });
@@ -187,11 +190,8 @@ void CComboEx::paintEvent(QPaintEvent*)
         draw3d(button, QColor(0x80, 0x80, 0x80), Qt::white);
     else
         draw3d(button, Qt::white, Qt::black);
-    const QPoint centre = button.center() + (m_pressed ? QPoint(1, 1) : QPoint());
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(enabled ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80));
-    const QPoint arrow[3] = {centre + QPoint(-3, -1), centre + QPoint(4, -1), centre + QPoint(0, 3)};
-    painter.drawPolygon(arrow, 3);
+    DrawArrow(painter, button.left(), button.top(), button.right() + 1, button.bottom() + 1, ArrowDown,
+              ArrowSmall, m_pressed, enabled);
 }
 
 void CComboEx::mousePressEvent(QMouseEvent* event)

@@ -2,13 +2,14 @@
 // The program's drop-down list field: shows the chosen row's text beside a drop button and
 // opens its owner-drawn list below. The field never takes typed text.
 #include "ComboModel.h"
+#include "DialogField.h"
 #include "foundation/ColorRef.h"
 
 #include <QWidget>
 
 class CComboPopupWnd;
 
-class CComboEx : public QWidget
+class CComboEx : public QWidget, public CDialogField
 {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ public:
     bool GetCurSelData(quint32* out) const;
     // back: field face and list background; button: the foot button.
     void SetColors(COLORREF back, COLORREF button);
+    void ApplyDialogTheme(COLORREF back, COLORREF button) override { SetColors(back, button); }
 
     void DropDown();
     bool IsDroppedDown() const;

@@ -1,23 +1,20 @@
 #include "CComboPopupWnd.h"
 
+#include "ButtonST.h"
+#include "ButtonSetup.h"
+#include "foundation/ColorMath.h"
 #include "foundation/ConstTexts.h"
+#include "foundation/FontMapping.h"
+#include "foundation/FontMeasure.h"
+#include "foundation/ScrollBarDrawing.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 
-namespace {
-QColor average(COLORREF a, COLORREF b)
-{
-    const QColor x = ToQColor(a);
-    const QColor y = ToQColor(b);
-    return QColor((x.red() + y.red()) / 2, (x.green() + y.green()) / 2, (x.blue() + y.blue()) / 2);
-}
-} // namespace
-
 CComboPopupWnd::CComboPopupWnd(QWidget* field, bool withButton)
     : QWidget(field, Qt::Popup),
-      m_rowHeight(QFontMetrics(field->font()).height() * 6 / 5),
+      m_rowHeight(GetDefaultFontHeight() * 6 / 5),
       m_withButton(withButton),
       m_listColour(CachedSystemColors().controlWindow),
       m_buttonColour(CachedSystemColors().controlFace)
@@ -26,8 +23,10 @@ CComboPopupWnd::CComboPopupWnd(QWidget* field, bool withButton)
     setAttribute(Qt::WA_NoMouseReplay); // a click on the field closes the list, no more
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    setFont(DefaultGuiFont());
     if (withButton) {
-        m_footButton = new QPushButton(ConstText::ComboAdd, this);
+        m_footButton = new CButtonST(ConstText::ComboAdd, this);
+        m_footButton->setFont(DefaultGuiFont());
         m_footButton->setObjectName(QString::number(kFootButtonId));
         m_footButton->setFocusPolicy(Qt::NoFocus);
         connect(m_footButton, &QPushButton::clicked, this, [this] {
@@ -49,11 +48,8 @@ void CComboPopupWnd::SetListColour(COLORREF colour)
 void CComboPopupWnd::SetButtonColour(COLORREF colour)
 {
     m_buttonColour = colour;
-    if (m_footButton) {
-        QPalette palette = m_footButton->palette();
-        palette.setColor(QPalette::Button, ToQColor(colour));
-        m_footButton->setPalette(palette);
-    }
+    if (m_footButton)
+        SetButtonBackColor(m_footButton, colour);
 }
 
 void CComboPopupWnd::SetButtonCaption(const QString& caption)
@@ -138,25 +134,10 @@ void CComboPopupWnd::paintEvent(QPaintEvent*)
                              item->text2);
     }
     painter.restore();
-    if (m_layout.scrolls()) {
-        const QRect bar = m_layout.barRect;
-        painter.fillRect(bar, average(m_listColour, 0xFFFFFF));
-        const QRect up(bar.left(), bar.top(), bar.width(), bar.width());
-        const QRect down(bar.left(), bar.bottom() + 1 - bar.width(), bar.width(), bar.width());
-        for (const QRect& r : {up, down, m_scroller.ThumbRect()}) {
-            painter.fillRect(r, ToQColor(m_listColour));
-            painter.setPen(QColor(0x80, 0x80, 0x80));
-            painter.drawRect(r.adjusted(0, 0, -1, -1));
-        }
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
-        const QPoint u = up.center() + (m_scroller.upPressed ? QPoint(1, 1) : QPoint());
-        const QPoint d = down.center() + (m_scroller.downPressed ? QPoint(1, 1) : QPoint());
-        const QPoint upArrow[3] = {u + QPoint(-3, 2), u + QPoint(4, 2), u + QPoint(0, -2)};
-        const QPoint downArrow[3] = {d + QPoint(-3, -1), d + QPoint(4, -1), d + QPoint(0, 3)};
-        painter.drawPolygon(upArrow, 3);
-        painter.drawPolygon(downArrow, 3);
-    }
+    if (m_layout.scrolls())
+        DrawVertScrollBar(painter, ScrollBarClassic, m_layout.barRect, m_scroller.ThumbRect(),
+                          AverageColor(m_listColour, 0xFFFFFF), m_listColour,
+                          {m_scroller.upPressed, m_scroller.downPressed});
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

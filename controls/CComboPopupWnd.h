@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
-class QPushButton;
+class CButtonST;
 
 class CComboPopupWnd : public QWidget
 {
@@ -64,6 +64,6 @@ private:
     bool m_withButton;
     COLORREF m_listColour;
     COLORREF m_buttonColour;
-    QPushButton* m_footButton = nullptr;
+    CButtonST* m_footButton = nullptr;
     QTimer m_arrowTimer;
 };

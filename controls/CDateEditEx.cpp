@@ -3,6 +3,8 @@
 #include "CSelectDayWnd.h"
 #include "CSelectMonthWnd.h"
 #include "foundation/ConstTexts.h"
+#include "foundation/DrawingHelpers.h"
+#include "foundation/FontMapping.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -14,6 +16,7 @@ CDateEditEx::CDateEditEx(QWidget* parent)
     setObjectName(QStringLiteral("DateEditEx"));
     m_edit->setObjectName(QString::number(kEditId));
     m_edit->setFrame(false);
+    m_edit->setFont(DefaultGuiFont());
     m_edit->installEventFilter(this);
     setFocusProxy(m_edit);
     setFocusPolicy(Qt::StrongFocus);
@@ -111,12 +114,8 @@ void CDateEditEx::paintEvent(QPaintEvent*)
         draw3d(button, QColor(0x80, 0x80, 0x80), Qt::white);
     else
         draw3d(button, Qt::white, Qt::black);
-    // A small arrow pointing down, one pixel lower and to the right while pressed.
-    const QPoint centre = button.center() + (m_pressed ? QPoint(1, 1) : QPoint());
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(isEnabled() ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80));
-    const QPoint arrow[3] = {centre + QPoint(-3, -1), centre + QPoint(4, -1), centre + QPoint(0, 3)};
-    painter.drawPolygon(arrow, 3);
+    DrawArrow(painter, button.left(), button.top(), button.right() + 1, button.bottom() + 1, ArrowDown,
+              ArrowSmall, m_pressed, isEnabled());
 }
 
 void CDateEditEx::mousePressEvent(QMouseEvent* event)

@@ -2,6 +2,7 @@
 // The date field of the dialogs: a date edit with a drop button at its right that opens a
 // calendar of one month (day mode) or the twelve months of a year (month mode).
 #include "CDateEdit.h"
+#include "DialogField.h"
 #include "foundation/ColorRef.h"
 
 #include <QWidget>
@@ -9,7 +10,7 @@
 class CSelectDayWnd;
 class CSelectMonthWnd;
 
-class CDateEditEx : public QWidget
+class CDateEditEx : public QWidget, public CDialogField
 {
     Q_OBJECT
 public:
@@ -29,6 +30,7 @@ public:
     int GetEditId() const { return kEditId; }
     // Drop button and both pickers.
     void SetBkColor(COLORREF colour);
+    void ApplyDialogTheme(COLORREF back, COLORREF) override { SetBkColor(back); }
 
     bool WithDay() const { return m_withDay; }
     CDateEdit* Edit() const { return m_edit; }

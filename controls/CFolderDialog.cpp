@@ -1,5 +1,7 @@
 #include "CFolderDialog.h"
 
+#include "MessageBoxTypes.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -7,8 +9,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kIdOk = 1;
-constexpr int kIdCancel = 2;
 constexpr int kShownCharacters = 35;
 
 struct NextAnswer
@@ -76,9 +76,9 @@ int CFolderDialog::DoModal()
         const std::optional<QString> folder = nextAnswer().folder;
         nextAnswer() = {};
         if (!folder)
-            return kIdCancel;
+            return IDCANCEL;
         m_path = *folder;
-        return kIdOk;
+        return IDOK;
     }
     OnInitialized();
     m_browser->show();
@@ -87,10 +87,10 @@ int CFolderDialog::DoModal()
     // Only a folder on disk counts; cancelling keeps the start folder.
     if (result != QDialog::Accepted || chosen.isEmpty() || !QFileInfo(chosen).isDir()) {
         m_path = m_startFolder;
-        return kIdCancel;
+        return IDCANCEL;
     }
     m_path = QDir::toNativeSeparators(QDir::cleanPath(chosen));
-    return kIdOk;
+    return IDOK;
 }
 
 void CFolderDialog::OnInitialized()

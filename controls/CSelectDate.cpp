@@ -1,21 +1,23 @@
 #include "CSelectDate.h"
 
+#include "ButtonST.h"
+#include "ButtonSetup.h"
+#include "MessageBoxTypes.h"
 #include "CDateEditEx.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 
 CSelectDate::CSelectDate(int mode, Start start, QWidget* parent)
-    : QDialog(parent),
+    : COwnDialog(parent),
       mode(mode),
       m_start(start),
       m_prompt(new QLabel(this)),
       m_label(new QLabel(QStringLiteral("日期："), this)),
       m_field(new CDateEditEx(this)),
-      m_ok(new QPushButton(QStringLiteral("确定(&O)"), this)),
-      m_cancel(new QPushButton(QStringLiteral("取消(&C)"), this))
+      m_ok(new CButtonST(QStringLiteral("确定(&O)"), this)),
+      m_cancel(new CButtonST(QStringLiteral("取消(&C)"), this))
 {
     setObjectName(QStringLiteral("178"));
     setWindowTitle(QStringLiteral("选择日期"));
@@ -35,26 +37,20 @@ CSelectDate::CSelectDate(int mode, Start start, QWidget* parent)
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
     grid->addLayout(buttons, 2, 0, 1, 2);
-    connect(m_ok, &QPushButton::clicked, this, &CSelectDate::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &CSelectDate::reject);
+    connect(m_ok, &CButtonST::clicked, this, &CSelectDate::accept);
+    connect(m_cancel, &CButtonST::clicked, this, &CSelectDate::reject);
 }
 
 int CSelectDate::DoModal()
 {
-    return exec() == QDialog::Accepted ? 1 : 2;
+    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
 }
 
-void CSelectDate::showEvent(QShowEvent* event)
+void CSelectDate::OnInitDialog()
 {
-    if (!m_initialised) {
-        m_initialised = true;
-        initialise();
-    }
-    QDialog::showEvent(event);
-}
-
-void CSelectDate::initialise()
-{
+    COwnDialog::OnInitDialog();
+    SetupButton(m_ok, 138, 0);
+    SetupButton(m_cancel, 202, 0);
     m_prompt->setText(prompt);
     m_prompt->setVisible(!prompt.isEmpty());
     m_field->SetFormat(mode == DayMode, true, true, true);

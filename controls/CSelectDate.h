@@ -2,13 +2,13 @@
 // Asks for one date (mode 0) or one month (mode 1), with a prompt line the caller sets.
 #include "foundation/DateTime.h"
 
-#include <QDialog>
+#include "OwnDialog.h"
 
 class CDateEditEx;
 class QLabel;
-class QPushButton;
+class CButtonST;
 
-class CSelectDate : public QDialog
+class CSelectDate : public COwnDialog
 {
     Q_OBJECT
 public:
@@ -27,17 +27,14 @@ public:
     CDateEditEx* DateField() const { return m_field; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void OnInitDialog() override;
     void accept() override;
 
 private:
-    void initialise();
-
     Start m_start;
-    bool m_initialised = false;
     QLabel* m_prompt;
     QLabel* m_label;
     CDateEditEx* m_field;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    CButtonST* m_ok;
+    CButtonST* m_cancel;
 };

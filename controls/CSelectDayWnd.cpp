@@ -1,13 +1,13 @@
 #include "CSelectDayWnd.h"
 
+#include "ButtonST.h"
+#include "ButtonSetup.h"
 #include "PickerPainting.h"
 #include "foundation/ConstTexts.h"
 #include "foundation/DateTime.h"
-#include "foundation/StringTable.h"
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QToolButton>
 
 using namespace PickerPainting;
 
@@ -18,31 +18,33 @@ CSelectDayWnd::CSelectDayWnd(QWidget* owner) : QWidget(owner, Qt::Popup)
     setFocusPolicy(Qt::StrongFocus);
     resize(220, 150);
     m_model.Layout(rect());
-    m_buttons[0] = addButton(PreviousYearId, 668, Qt::LeftArrow, true);
-    m_buttons[1] = addButton(PreviousMonthId, 667, Qt::LeftArrow, false);
-    m_buttons[2] = addButton(NextMonthId, 669, Qt::RightArrow, false);
-    m_buttons[3] = addButton(NextYearId, 670, Qt::RightArrow, true);
-    connect(m_buttons[0], &QToolButton::clicked, this, [this] { m_model.PreviousYear(); update(); });
-    connect(m_buttons[1], &QToolButton::clicked, this, [this] { m_model.PreviousMonth(); update(); });
-    connect(m_buttons[2], &QToolButton::clicked, this, [this] { m_model.NextMonth(); update(); });
-    connect(m_buttons[3], &QToolButton::clicked, this, [this] { m_model.NextYear(); update(); });
+    m_buttons[0] = addButton(PreviousYearId, 671, 668);
+    m_buttons[1] = addButton(PreviousMonthId, 672, 667);
+    m_buttons[2] = addButton(NextMonthId, 670, 669);
+    m_buttons[3] = addButton(NextYearId, 669, 670);
+    connect(m_buttons[0], &CButtonST::clicked, this, [this] { m_model.PreviousYear(); update(); });
+    connect(m_buttons[1], &CButtonST::clicked, this, [this] { m_model.PreviousMonth(); update(); });
+    connect(m_buttons[2], &CButtonST::clicked, this, [this] { m_model.NextMonth(); update(); });
+    connect(m_buttons[3], &CButtonST::clicked, this, [this] { m_model.NextYear(); update(); });
     placeButtons();
 }
 
-QToolButton* CSelectDayWnd::addButton(ButtonId id, int stringId, Qt::ArrowType arrow, bool twice)
+CButtonST* CSelectDayWnd::addButton(ButtonId id, int iconId, int stringId)
 {
-    auto* button = new QToolButton(this);
+    auto* button = new CButtonST(this);
     button->setObjectName(QString::number(id));
-    button->setToolTip(LoadStringText(stringId));
+    // The keys stay with the calendar.
     button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoRaise(true);
-    // A year step shows a double arrow, a month step a single one.
-    if (twice)
-        button->setText(arrow == Qt::LeftArrow ? QStringLiteral("«") : QStringLiteral("»"));
-    else
-        button->setArrowType(arrow);
+    InitButtonST(button, m_faceColour, iconId, stringId);
     button->setFixedSize(20, 20);
     return button;
+}
+
+void CSelectDayWnd::SetBkColor(COLORREF colour)
+{
+    m_faceColour = colour;
+    for (CButtonST* button : m_buttons)
+        SetButtonBackColor(button, colour);
 }
 
 void CSelectDayWnd::placeButtons()

@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-class QToolButton;
+class CButtonST;
 
 class CSelectDayWnd : public QWidget
 {
@@ -19,7 +19,8 @@ public:
 
     // Ignored outside 1900..2200, months 1..12 and days 0..31.
     void SetDate(int year, int month, int day);
-    void SetBkColor(COLORREF colour) { m_faceColour = colour; }
+    // Background of the calendar and of its buttons.
+    void SetBkColor(COLORREF colour);
     const DayPickerModel& Model() const { return m_model; }
 
 signals:
@@ -34,12 +35,12 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    QToolButton* addButton(ButtonId id, int stringId, Qt::ArrowType arrow, bool twice);
+    CButtonST* addButton(ButtonId id, int iconId, int stringId);
     void placeButtons();
     void choose();
     void repaintDays();
 
     DayPickerModel m_model;
     COLORREF m_faceColour = 0xFFFFFF;
-    QToolButton* m_buttons[4] = {};
+    CButtonST* m_buttons[4] = {};
 };

@@ -1,11 +1,11 @@
 #include "CSelectMonthWnd.h"
 
+#include "ButtonST.h"
+#include "ButtonSetup.h"
 #include "PickerPainting.h"
-#include "foundation/StringTable.h"
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QToolButton>
 
 using namespace PickerPainting;
 
@@ -16,24 +16,29 @@ CSelectMonthWnd::CSelectMonthWnd(QWidget* owner) : QWidget(owner, Qt::Popup)
     setFocusPolicy(Qt::StrongFocus);
     resize(220, 150);
     m_model.Layout(rect());
-    m_previous = addButton(PreviousYearId, 668, QStringLiteral("«"));
-    m_next = addButton(NextYearId, 670, QStringLiteral("»"));
-    connect(m_previous, &QToolButton::clicked, this, [this] { m_model.PreviousYear(); update(); });
-    connect(m_next, &QToolButton::clicked, this, [this] { m_model.NextYear(); update(); });
+    m_previous = addButton(PreviousYearId, 672, 668);
+    m_next = addButton(NextYearId, 670, 670);
+    connect(m_previous, &CButtonST::clicked, this, [this] { m_model.PreviousYear(); update(); });
+    connect(m_next, &CButtonST::clicked, this, [this] { m_model.NextYear(); update(); });
     m_previous->move(20, 5);
     m_next->move(width() - 40, 5);
 }
 
-QToolButton* CSelectMonthWnd::addButton(ButtonId id, int stringId, const QString& text)
+CButtonST* CSelectMonthWnd::addButton(ButtonId id, int iconId, int stringId)
 {
-    auto* button = new QToolButton(this);
+    auto* button = new CButtonST(this);
     button->setObjectName(QString::number(id));
-    button->setToolTip(LoadStringText(stringId));
     button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoRaise(true);
-    button->setText(text);
+    InitButtonST(button, m_faceColour, iconId, stringId);
     button->setFixedSize(20, 20);
     return button;
+}
+
+void CSelectMonthWnd::SetBkColor(COLORREF colour)
+{
+    m_faceColour = colour;
+    SetButtonBackColor(m_previous, colour);
+    SetButtonBackColor(m_next, colour);
 }
 
 void CSelectMonthWnd::resizeEvent(QResizeEvent* event)

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-class QToolButton;
+class CButtonST;
 
 class CSelectMonthWnd : public QWidget
 {
@@ -17,7 +17,8 @@ public:
 
     // Ignored outside 1900..2050 and months 1..12.
     void SetDate(int year, int month);
-    void SetBkColor(COLORREF colour) { m_faceColour = colour; }
+    // Background of the grid and of its buttons.
+    void SetBkColor(COLORREF colour);
     const MonthPickerModel& Model() const { return m_model; }
 
 signals:
@@ -32,11 +33,11 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    QToolButton* addButton(ButtonId id, int stringId, const QString& text);
+    CButtonST* addButton(ButtonId id, int iconId, int stringId);
     void choose();
 
     MonthPickerModel m_model;
     COLORREF m_faceColour = 0xFFFFFF;
-    QToolButton* m_previous = nullptr;
-    QToolButton* m_next = nullptr;
+    CButtonST* m_previous = nullptr;
+    CButtonST* m_next = nullptr;
 };

@@ -1,21 +1,23 @@
 #include "CSort.h"
 
+#include "ButtonST.h"
+#include "ButtonSetup.h"
+#include "MessageBoxTypes.h"
 #include "CComboEx.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 
 CSort::CSort(QWidget* parent)
-    : QDialog(parent),
+    : COwnDialog(parent),
       m_keyList(new CComboEx(this)),
       m_ascending(new QRadioButton(QStringLiteral("升序"))),
       m_descending(new QRadioButton(QStringLiteral("降序"))),
-      m_ok(new QPushButton(QStringLiteral("确定(&O)"), this)),
-      m_cancel(new QPushButton(QStringLiteral("取消(&C)"), this))
+      m_ok(new CButtonST(QStringLiteral("确定(&O)"), this)),
+      m_cancel(new CButtonST(QStringLiteral("取消(&C)"), this))
 {
     setObjectName(QStringLiteral("610"));
     m_keyList->setObjectName(QStringLiteral("1005"));
@@ -39,8 +41,8 @@ CSort::CSort(QWidget* parent)
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
     grid->addLayout(buttons, 2, 0, 1, 2);
-    connect(m_ok, &QPushButton::clicked, this, &CSort::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &CSort::reject);
+    connect(m_ok, &CButtonST::clicked, this, &CSort::accept);
+    connect(m_cancel, &CButtonST::clicked, this, &CSort::reject);
 }
 
 void CSort::SetSortItems(const QStringList& keys, const QList<unsigned>& ids)
@@ -51,21 +53,20 @@ void CSort::SetSortItems(const QStringList& keys, const QList<unsigned>& ids)
 
 int CSort::DoModal()
 {
-    return exec() == QDialog::Accepted ? 1 : 2;
+    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
 }
 
-void CSort::showEvent(QShowEvent* event)
+void CSort::OnInitDialog()
 {
-    if (!m_initialised) {
-        m_initialised = true;
-        // A text without an id of its own is left out rather than given another's.
-        for (int i = 0; i < m_keys.size() && i < m_ids.size(); ++i)
-            m_keyList->AddItem(m_keys[i], m_ids[i]);
-        m_keyList->SelectByData(key);
-        (ascending ? m_ascending : m_descending)->setChecked(true);
-        m_keyList->setFocus();
-    }
-    QDialog::showEvent(event);
+    COwnDialog::OnInitDialog();
+    SetupButton(m_ok, 138, 0);
+    SetupButton(m_cancel, 202, 0);
+    // A text without an id of its own is left out rather than given another's.
+    for (int i = 0; i < m_keys.size() && i < m_ids.size(); ++i)
+        m_keyList->AddItem(m_keys[i], m_ids[i]);
+    m_keyList->SelectByData(key);
+    (ascending ? m_ascending : m_descending)->setChecked(true);
+    m_keyList->setFocus();
 }
 
 void CSort::accept()

@@ -1,14 +1,14 @@
 #pragma once
 // Asks for a sort key among the columns of a list and for the direction.
-#include <QDialog>
+#include "OwnDialog.h"
 #include <QList>
 #include <QStringList>
 
 class CComboEx;
-class QPushButton;
+class CButtonST;
 class QRadioButton;
 
-class CSort : public QDialog
+class CSort : public COwnDialog
 {
     Q_OBJECT
 public:
@@ -24,16 +24,15 @@ public:
     CComboEx* KeyList() const { return m_keyList; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void OnInitDialog() override;
     void accept() override;
 
 private:
     QStringList m_keys;
     QList<unsigned> m_ids;
-    bool m_initialised = false;
     CComboEx* m_keyList;
     QRadioButton* m_ascending;
     QRadioButton* m_descending;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    CButtonST* m_ok;
+    CButtonST* m_cancel;
 };

@@ -1,6 +1,7 @@
 #include "PickerPainting.h"
 
 #include "foundation/ConstTexts.h"
+#include "foundation/FontMapping.h"
 
 #include <QPainter>
 
@@ -8,8 +9,7 @@ namespace PickerPainting {
 
 QFont PickerFont(int pixelHeight)
 {
-    // "宋体" maps to the serif CJK face.
-    QFont font(QStringLiteral("Noto Serif CJK SC"));
+    QFont font(MapFontFace(ConstText::FontSong));
     font.setPixelSize(pixelHeight);
     font.setWeight(QFont::Normal);
     font.setStyleHint(QFont::TypeWriter);
