@@ -12,7 +12,12 @@ function(bramble_library name)
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  # A folder library that has no code yet is left out of the links.
+  foreach(dep ${ARG_DEPS})
+    if(TARGET ${dep})
+      target_link_libraries(${name} PUBLIC ${dep})
+    endif()
+  endforeach()
   target_precompile_headers(${name} PRIVATE
     <QtCore/QString> <QtCore/QList> <QtCore/QVariant> <QtCore/QHash> <QtGui/QPainter> <QtWidgets/QWidget>)
 endfunction()
