@@ -78,7 +78,8 @@ void CDiaryEdit::DrawHeader(QPainter& painter, const QRect& band)
     painter.setFont(m_headerFont);
     painter.setPen(ToQColor(m_headerColour));
     // The date may run into the right half rather than be cut short in a narrow page.
-    painter.drawText(left, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, DateLabel(m_date));
+    painter.drawText(left, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                     DateLabel(m_date));
     painter.drawText(right, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, WeatherLabel(m_weather));
     painter.restore();
 }

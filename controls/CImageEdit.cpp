@@ -402,7 +402,8 @@ QVariant CImageEdit::inputMethodQuery(Qt::InputMethodQuery query) const
     }
     case Qt::ImFont: return m_font;
     case Qt::ImCursorPosition: return int(m_buffer.caret());
-    case Qt::ImAnchorPosition: return int(m_buffer.selection().isEmpty() ? m_buffer.caret() : m_buffer.selection().anchor);
+    case Qt::ImAnchorPosition:
+        return int(m_buffer.selection().isEmpty() ? m_buffer.caret() : m_buffer.selection().anchor);
     case Qt::ImSurroundingText: return m_buffer.text();
     case Qt::ImCurrentSelection: return m_buffer.selectedText();
     case Qt::ImHints: return int(Qt::ImhMultiLine);

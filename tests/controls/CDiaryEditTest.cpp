@@ -8,8 +8,10 @@
 
 TEST(CDiaryEdit, HeaderTexts)
 {
-    EXPECT_EQ(CDiaryEdit::DateLabel(CDateTime(2012, 5, 17)), QStringLiteral("日期：2012年05月17日（星期四）"));
-    EXPECT_EQ(CDiaryEdit::DateLabel(CDateTime(2023, 1, 1)), QStringLiteral("日期：2023年01月01日（星期日）"));
+    EXPECT_EQ(CDiaryEdit::DateLabel(CDateTime(2012, 5, 17)),
+              QStringLiteral("日期：2012年05月17日（星期四）"));
+    EXPECT_EQ(CDiaryEdit::DateLabel(CDateTime(2023, 1, 1)),
+              QStringLiteral("日期：2023年01月01日（星期日）"));
     EXPECT_EQ(CDiaryEdit::DateLabel(CDateTime::Invalid()), QStringLiteral("日期："));
     EXPECT_EQ(CDiaryEdit::WeatherLabel(QString()), QStringLiteral("天气："));
     EXPECT_EQ(CDiaryEdit::WeatherLabel(QStringLiteral("晴")), QStringLiteral("天气：晴"));
@@ -40,7 +42,8 @@ TEST(CDiaryEdit, BandSitsAboveTheText)
     edit.SetText(QStringLiteral("今天"));
     EXPECT_EQ(edit.bodyRect().top(), CDiaryEdit::BandHeight);
     const QImage image = edit.grab().toImage();
-    EXPECT_EQ(image.pixelColor(5, CDiaryEdit::BandHeight - 1), QColor(0, 0, 0x80)) << "navy line at the band's foot";
+    EXPECT_EQ(image.pixelColor(5, CDiaryEdit::BandHeight - 1), QColor(0, 0, 0x80))
+        << "navy line at the band's foot";
     EXPECT_EQ(image.pixelColor(5, CDiaryEdit::BandHeight + 5), QColor(Qt::white));
 }
 

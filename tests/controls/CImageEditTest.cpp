@@ -206,6 +206,22 @@ TEST_F(EditorTest, UpDownHomeEndFollowTheLines)
     EXPECT_GT(columns, 0);
 }
 
+TEST_F(EditorTest, FontChangeLaysOutAgainAndKeepsTheCaret)
+{
+    edit.SetText(QString(60, QChar(u'春')));
+    const int columns = edit.GetColumnsPerLine();
+    const int lines = edit.layout().lineCount();
+    for (int i = 0; i < 25; ++i)
+        sendKey(Qt::Key_Right);
+    edit.SetTextFont(QStringLiteral("宋体"), 24, 0, 700, false, false, false);
+    EXPECT_LT(edit.GetColumnsPerLine(), columns);
+    EXPECT_GT(edit.layout().lineCount(), lines);
+    EXPECT_EQ(edit.caretPosition(), 25);
+    edit.SetFirstLineIndent(0);
+    edit.GetColumnsPerLine(); // brings the layout up to date
+    EXPECT_EQ(edit.layout().lines()[0].indentColumns, 0);
+}
+
 TEST_F(EditorTest, CaretStaysInViewWhileTyping)
 {
     for (int i = 0; i < 30; ++i)
