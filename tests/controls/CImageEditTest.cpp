@@ -2,6 +2,7 @@
 // menu's states and the background picture.
 #include "controls/BackgroundPicture.h"
 #include "controls/CImageEdit.h"
+#include "support/Screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -287,4 +288,14 @@ TEST(BackgroundPicture, PalesLoadsAndScrollsByPlacement)
     EXPECT_FALSE(picture.isOn());
     picture.set(QString(), 0, 0);
     EXPECT_FALSE(picture.prepare());
+}
+
+TEST_F(EditorTest, ScreenshotOfTheContextMenu)
+{
+    edit.SetText(QStringLiteral("选中的文字"));
+    sendKey(Qt::Key_A, Qt::ControlModifier);
+    QMenu* menu = edit.PrepareContextMenu();
+    menu->adjustSize();
+    EXPECT_FALSE(saveScreenshot(menu, QStringLiteral("text_editor_menu")).isEmpty());
+    EXPECT_EQ(menu->actions().size(), 7 + 3) << "seven entries and three separators";
 }
