@@ -47,18 +47,19 @@ protected:
 
 TEST_F(EditorTest, TypedKeysAndInputMethodTextAreInserted)
 {
-    QTest::keyClicks(&edit, QStringLiteral("ab"));
+    QTest::keyClicks(&edit, QStringLiteral("a"));
+    sendKey(Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("é"));
     commit(QStringLiteral("你好"), QString());
     commit(QString(), QStringLiteral("shi"));
     commit(QStringLiteral("世界"));
-    EXPECT_EQ(edit.GetText(), QStringLiteral("ab你好世界"));
+    EXPECT_EQ(edit.GetText(), QStringLiteral("aé你好世界")) << "a Latin-1 letter is a character of its own";
     EXPECT_EQ(edit.caretPosition(), 6);
     EXPECT_TRUE(edit.GetModify());
 
     sendKey(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(edit.GetText(), QStringLiteral("ab你好")) << "a committed word is one undo step";
+    EXPECT_EQ(edit.GetText(), QStringLiteral("aé你好")) << "a committed word is one undo step";
     sendKey(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(edit.GetText(), QStringLiteral("ab你好世界"));
+    EXPECT_EQ(edit.GetText(), QStringLiteral("aé你好世界"));
 }
 
 TEST_F(EditorTest, ControlKeysOutsideTheTableAreTakenWithoutEffect)
