@@ -1,5 +1,9 @@
 #include "BackgroundPicture.h"
 
+#include "foundation/AlphaDrawing.h"
+#include "foundation/DrawingHelpers.h"
+
+#include <QImage>
 #include <QPainter>
 
 void BackgroundPicture::set(const QString& path, int placement, int transparency)
@@ -15,7 +19,7 @@ void BackgroundPicture::switchOff()
 {
     m_on = false;
     m_stale = false;
-    m_cache = QImage();
+    m_cache = QPixmap();
 }
 
 bool BackgroundPicture::prepare()
@@ -28,13 +32,15 @@ bool BackgroundPicture::prepare()
         switchOff();
         return false;
     }
-    m_cache = QImage(picture.size(), QImage::Format_RGB32);
-    m_cache.fill(Qt::white);
-    QPainter painter(&m_cache);
+    QImage washed(picture.size(), QImage::Format_RGB32);
+    washed.fill(Qt::white);
+    QPainter painter(&washed);
     painter.drawImage(0, 0, picture);
     // A higher transparency pales the picture towards white, so text stays readable on it.
     if (m_transparency > 0)
-        painter.fillRect(m_cache.rect(), QColor(255, 255, 255, m_transparency * 255 / 100));
+        FillRectAlpha(painter, 0, 0, washed.width(), washed.height(), m_transparency, 0xFFFFFF);
+    painter.end();
+    m_cache = QPixmap::fromImage(washed);
     return true;
 }
 
@@ -50,25 +56,5 @@ void BackgroundPicture::paint(QPainter& painter, QSize body, int scrollY) const
 {
     if (!m_on || m_cache.isNull() || body.isEmpty())
         return;
-    const int w = body.width();
-    const int h = body.height();
-    const int offset = yOffset(scrollY, h);
-    painter.save();
-    painter.setClipRect(QRect(QPoint(0, 0), body), Qt::IntersectClip);
-    switch (mode()) {
-    case Stretched:
-        // Drawn twice, one below the other, so a scrolled background continues.
-        painter.drawImage(QRect(0, -offset, w, h), m_cache);
-        painter.drawImage(QRect(0, h - offset, w, h), m_cache);
-        break;
-    case Tiled:
-        for (int y = -offset; y < h; y += m_cache.height())
-            for (int x = 0; x < w; x += m_cache.width())
-                painter.drawImage(x, y, m_cache);
-        break;
-    default:
-        painter.drawImage((w - m_cache.width()) / 2, (h - m_cache.height()) / 2 - offset, m_cache);
-        break;
-    }
-    painter.restore();
+    DrawBitmapInRect(painter, body.width(), body.height(), m_cache, mode(), yOffset(scrollY, body.height()), nullptr);
 }

@@ -3,7 +3,7 @@
 // percentage, and placed in the body centred, stretched or tiled, optionally scrolling with the text.
 // Placement: the last digit is the mode (0 centred, 1 stretched, 2 tiled); 11 scrolls by the body's
 // height, 12 and above by the picture's height.
-#include <QImage>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 
@@ -24,7 +24,7 @@ public:
     // Builds the paled picture when the file changed. A path that is empty or does not load
     // switches the picture off; returns whether it is on.
     bool prepare();
-    const QImage& cache() const { return m_cache; }
+    const QPixmap& cache() const { return m_cache; }
 
     int mode() const { return m_placement % 10; }
     // How far the picture is moved up for a scroll position.
@@ -38,5 +38,5 @@ private:
     QString m_path;
     int m_placement = 0;
     int m_transparency = 0;
-    QImage m_cache;
+    QPixmap m_cache;
 };

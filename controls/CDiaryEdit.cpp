@@ -1,20 +1,16 @@
 #include "CDiaryEdit.h"
 
+#include "foundation/AlphaDrawing.h"
 #include "foundation/Clock.h"
+#include "foundation/ColorMath.h"
 #include "foundation/ConstTexts.h"
+#include "foundation/FontMapping.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 
 namespace {
 const QString DefaultHeaderFace = QStringLiteral("华文行楷");
 constexpr COLORREF BandLine = 0x800000; // navy
-
-// Each channel halfway to white.
-COLORREF halfwayToWhite(COLORREF c)
-{
-    return RGB((GetRValue(c) + 255) / 2, (GetGValue(c) + 255) / 2, (GetBValue(c) + 255) / 2);
-}
 } // namespace
 
 CDiaryEdit::CDiaryEdit(QWidget* parent)
@@ -40,7 +36,7 @@ void CDiaryEdit::SetHeaderFont(const QString& face, int height, COLORREF colour,
 {
     m_headerFont = QFont();
     // The calligraphic face is rarely installed; the serif CJK face stands in for it.
-    m_headerFont.setFamilies({face, QStringLiteral("Noto Serif CJK SC")});
+    m_headerFont.setFamilies({MapFontFace(face), MapFontFace(ConstText::FontSong)});
     m_headerFont.setPixelSize(qMax(1, height));
     m_headerFont.setBold(weight > 0);
     m_headerFont.setItalic(italic);
@@ -66,10 +62,8 @@ QString CDiaryEdit::WeatherLabel(const QString& weather)
 void CDiaryEdit::DrawHeader(QPainter& painter, const QRect& band)
 {
     painter.save();
-    QLinearGradient gradient(0, band.top() - 1, 0, band.bottom() + 1);
-    gradient.setColorAt(0, ToQColor(halfwayToWhite(m_bandColour)));
-    gradient.setColorAt(1, ToQColor(m_bandColour));
-    painter.fillRect(band, gradient);
+    FillGradientRect(painter, band.left(), band.top(), band.right() + 1, band.bottom() + 1,
+                     LightenColor(m_bandColour, 1.0), m_bandColour, GradientVertical);
     painter.fillRect(QRect(band.left(), band.bottom(), band.width(), 1), ToQColor(BandLine));
 
     const QRect inner = band.adjusted(30, 0, -30, 0);

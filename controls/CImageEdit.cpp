@@ -2,8 +2,11 @@
 
 #include "ClipboardText.h"
 #include "TextEditPainter.h"
+#include "MenuEx.h"
 #include "TextUnits.h"
 #include "foundation/ConstTexts.h"
+#include "foundation/FontMapping.h"
+#include "foundation/FontMeasure.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,13 +22,6 @@
 
 namespace {
 constexpr int BlinkInterval = 100; // ms; the caret shows for half of every ten ticks
-
-QString installedFace(const QString& face)
-{
-    if (face == ConstText::FontSong)
-        return QStringLiteral("Noto Serif CJK SC");
-    return face;
-}
 
 bool isTypedText(const QString& text)
 {
@@ -154,16 +150,16 @@ void CImageEdit::ensureFont()
         return;
     m_fontStale = false;
     m_font = QFont();
-    m_font.setFamilies({installedFace(m_face), QStringLiteral("Noto Serif CJK SC")});
+    m_font.setFamilies({MapFontFace(m_face), MapFontFace(ConstText::FontSong)});
     m_font.setPixelSize(qMax(1, m_fontHeight));
     m_font.setBold(m_bold);
     m_font.setItalic(m_italic);
     m_font.setUnderline(m_underline);
     m_font.setStrikeOut(m_strikeOut);
-    const QFontMetrics metrics(m_font);
-    const int average = metrics.horizontalAdvance(QStringLiteral("7h,gW[&{2NA")) / 11;
-    const int height = metrics.height();
-    m_layout.setMetrics({qMax(1, average), 2 * height, 3 * height});
+    QImage probe(1, 1, QImage::Format_RGB32);
+    QPainter painter(&probe);
+    const QSize average = GetAverageCharSize(&painter, &m_font);
+    m_layout.setMetrics({qMax(1, average.width()), 2 * average.height(), 3 * average.height()});
 }
 
 void CImageEdit::ensureLayout()
@@ -472,6 +468,7 @@ QMenu* CImageEdit::PrepareContextMenu()
 {
     if (!m_menu) {
         m_menu = new QMenu(this);
+        m_menuStyle = new CMenuEx(this);
         const struct { int id; const QString& word; const char* suffix; } entries[] = {
             {CmdUndo, ConstText::EditUndo, "(&Z)\t\tCtrl+Z"},      {CmdRedo, ConstText::EditRedo, "(&R)\t\tCtrl+Y"},
             {CmdCut, ConstText::EditCut, "(&X)\t\tCtrl+X"},        {CmdCopy, ConstText::EditCopy, "(&C)\t\tCtrl+C"},
@@ -491,6 +488,10 @@ QMenu* CImageEdit::PrepareContextMenu()
     for (QAction* action : m_menu->actions())
         if (!action->isSeparator())
             action->setEnabled(IsCommandEnabled(action->data().toInt()));
+    // Converted and coloured each time before it shows, as every context menu is.
+    m_menuStyle->FreeItems();
+    m_menuStyle->ConvertPopupMenu(m_menu);
+    m_menuStyle->SetMenuBackground(m_menu, CachedSystemColors().menuBack, CachedSystemColors().menuSecond);
     return m_menu;
 }
 

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QWidget>
 
+class CMenuEx;
 class QMenu;
 class QScrollBar;
 class QTimer;
@@ -102,6 +103,7 @@ private:
     QScrollBar* m_scrollBar = nullptr;
     QTimer* m_blinkTimer = nullptr;
     QMenu* m_menu = nullptr;
+    CMenuEx* m_menuStyle = nullptr;
 
     QString m_face;
     int m_fontHeight = 12;

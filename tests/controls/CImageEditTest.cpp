@@ -269,7 +269,7 @@ TEST(BackgroundPicture, PalesLoadsAndScrollsByPlacement)
     BackgroundPicture picture;
     picture.set(path, 12, 50);
     ASSERT_TRUE(picture.prepare());
-    EXPECT_NEAR(qGray(picture.cache().pixel(3, 3)), 127, 2) << "half transparency: half way to white";
+    EXPECT_NEAR(qGray(picture.cache().toImage().pixel(3, 3)), 127, 2) << "half transparency: half way to white";
     EXPECT_EQ(picture.mode(), BackgroundPicture::Tiled);
     EXPECT_EQ(picture.yOffset(120, 200), 20) << "repeats at the picture's height";
     picture.set(path, 11, 0);
