@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariant>
 
+class CListWnd;
+
 class CCkCtrlWnd : public CControlWnd
 {
     Q_OBJECT
@@ -31,6 +33,17 @@ public:
     // (by name), then "所有类别" marked current. An empty map removes the group.
     void FillCategoryNav(int position, const QMap<QString, int>& categories, int iconId);
 
+    // The logged-on user's stored layout of a list, by its table id (the view command that
+    // shows it). Nothing happens for a null list.
+    void LoadListColumns(CListWnd* list, int tableId, bool redraw);
+    void SaveListColumns(CListWnd* list, int tableId);
+    void SaveHiddenColumns(CListWnd* list, int tableId);
+    void LoadHiddenColumns(CListWnd* list, int tableId);
+    // While the frame reopens a step of the history: the step's scroll position and
+    // selection (a selection of -2 leaves the current row alone). Otherwise mode 1 scrolls
+    // to the end of the list and other modes do nothing.
+    void RestoreListPosition(int ignored, CListWnd* list, int mode);
+
     // While the frame reopens a step of the history: that step's parameters; else empty lists.
     QList<QString> GetHistoryTextList() const;
     QList<int> GetHistoryIntList() const;
@@ -39,6 +52,7 @@ public:
     const HistoryEntry* HistoryTarget() const;
 
 protected:
+    int CurrentUser() const;
     void OnPaneMessage(unsigned message, const QVariant& wParam, const QVariant& lParam) override;
     // A category item was clicked: the category id and the group and item positions.
     void OnCategoryMessage(int categoryId, int groupPosition, int itemPosition);

@@ -1,5 +1,6 @@
 #include "CControlWnd.h"
 
+#include "controls/CListWnd.h"
 #include "shell/CMainFrameBase.h"
 #include "shell/HistoryEntry.h"
 #include "shell/TaskPanePainter.h"
@@ -109,6 +110,17 @@ void CControlWnd::SaveCommonState(HistoryEntry* entry) const
     entry->x = entry->y = 0;
     entry->selection = -2;
     entry->clearLists();
+}
+
+void CControlWnd::SaveListPosition(const CListWnd* list, bool withSelection, int* x, int* y, int* row)
+{
+    if (row)
+        *row = -2;
+    if (!list)
+        return;
+    list->GetScrollOrigin(x, y);
+    if (withSelection && row)
+        *row = list->GetCurSel();
 }
 
 void CControlWnd::SetContentWindows(QWidget* first, QWidget* second)

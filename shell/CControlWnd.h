@@ -17,6 +17,7 @@
 
 struct CaptionInfo;
 struct HistoryEntry;
+class CListWnd;
 class CMainFrameBase;
 
 class CControlWnd : public QWidget, public RoutedPanel
@@ -66,6 +67,9 @@ public:
     CMainFrameBase* GetMainFrame() const;
     void Refresh() { update(); }
     void SaveCommonState(HistoryEntry* entry) const;
+    // The list's scroll origin and, with withSelection, its current row (-1 none); row is
+    // -2 otherwise.
+    static void SaveListPosition(const CListWnd* list, bool withSelection, int* x, int* y, int* row);
 
     // ---- The content windows and their split ----
     QWidget* MainContent() const { return m_first; }

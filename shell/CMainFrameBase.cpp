@@ -1,5 +1,6 @@
 #include "CMainFrameBase.h"
 
+#include "controls/CWndWithMenu.h"
 #include "controls/MenuEx.h"
 #include "foundation/Clock.h"
 #include "foundation/ColorMath.h"
@@ -34,11 +35,14 @@ CMainFrameBase::CMainFrameBase(QWidget* parent)
     setCentralWidget(m_client);
     SetUIFont(m_fontSizeIndex);
     SetFrameTitle();
+    // Context menus of the lists and charts send their commands through the routing too.
+    CWndWithMenu::SetCommandRouter([this](unsigned id) { ExecuteCommand(int(id)); });
     RestoreWindowPlacement();
 }
 
 CMainFrameBase::~CMainFrameBase()
 {
+    CWndWithMenu::SetCommandRouter(nullptr);
     m_router.setPanel(nullptr);
     delete m_panel;
     m_panel = nullptr;
@@ -297,6 +301,7 @@ void CMainFrameBase::ApplyMenuColors(COLORREF frameColor)
     QMenuBar* bar = menuBar();
     for (QMenu* menu : bar->findChildren<QMenu*>())
         m_menu->SetMenuBackground(menu, back, MenuHighlight);
+    CWndWithMenu::SetMenuColors(back, MenuHighlight);
     bar->update();
 }
 
