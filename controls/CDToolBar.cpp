@@ -379,3 +379,10 @@ void CDToolBar::pressEnded()
     m_pressedOnArrow = false;
     update();
 }
+
+QRect CDToolBar::buttonRect(unsigned id)
+{
+    ensureLayout();
+    const ToolBarItem* b = m_buttons.button(id);
+    return b ? QRect(m_buttons.left(id), 3, b->width, Height - 2 - 3) : QRect();
+}

@@ -43,6 +43,8 @@ public:
     int GetHeight() const { return Height; }
 
     const ToolBarButtons& buttons() const { return m_buttons; }
+    // The button's face; empty when there is no such button.
+    QRect buttonRect(unsigned id);
     int hoveredId() const { return m_hovered; }
     int pressedId() const { return m_pressed; }
     bool isListOpen() const;
