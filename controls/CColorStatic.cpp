@@ -40,8 +40,11 @@ void CColorStatic::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), ToQColor(m_back));
     painter.setFont(labelFont());
     // The text sits on an opaque button-face box, whatever the label's background.
-    painter.setBackgroundMode(Qt::OpaqueMode);
-    painter.setBackground(ToQColor(CachedSystemColors().controlFace));
     painter.setPen(ToQColor(m_textColor));
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_text);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    // Only the text's own cells get the box.
+    const QRect box = painter.fontMetrics().boundingRect(rect(), flags, m_text);
+    if (!m_text.isEmpty())
+        painter.fillRect(box, ToQColor(CachedSystemColors().controlFace));
+    painter.drawText(box, flags, m_text);
 }
