@@ -7,17 +7,17 @@
 TEST(CColorStatic, TextSitsOnAButtonFaceBoxOverTheBackground)
 {
     CColorStatic label;
-    label.resize(200, 30);
+    label.resize(200, 60);
     label.SetStyle(QString(), 20, RGB(0, 0, 0), RGB(255, 0, 0));
     label.SetText(QStringLiteral("今日提示"));
     const QImage image = label.grab().toImage();
     const QColor face = ToQColor(CachedSystemColors().controlFace);
-    EXPECT_EQ(image.pixelColor(199, 15), QColor(Qt::red)); // right of the text
+    EXPECT_EQ(image.pixelColor(199, 30), QColor(Qt::red)); // right of the text
     EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::red));    // above it
     // Inside the text line, between strokes, the opaque box shows the button face.
     bool sawFace = false;
     for (int x = 0; x < 40 && !sawFace; ++x)
-        sawFace = image.pixelColor(x, 15) == face;
+        sawFace = image.pixelColor(x, 30) == face;
     EXPECT_TRUE(sawFace);
 }
 
