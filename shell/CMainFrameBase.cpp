@@ -1,5 +1,7 @@
 #include "CMainFrameBase.h"
 
+#include "controls/CCaptionWnd.h"
+#include "controls/CDToolBar.h"
 #include "controls/CWndWithMenu.h"
 #include "controls/MenuEx.h"
 #include "foundation/Clock.h"
@@ -11,6 +13,7 @@
 #include "foundation/StringTable.h"
 #include "shell/CCkCtrlWnd.h"
 #include "shell/FrameLayout.h"
+#include "shell/ToolbarLayouts.h"
 
 #include <QCloseEvent>
 #include <QMenu>
@@ -33,8 +36,27 @@ CMainFrameBase::CMainFrameBase(QWidget* parent)
     m_client->setMinimumSize(MinClientWidth, MinClientHeight);
     m_client->installEventFilter(this);
     setCentralWidget(m_client);
+
+    m_mainToolbar = new CDToolBar;
+    m_mainToolbar->Create(m_client, QRect(0, 0, m_client->width(), CDToolBar::Height), 1);
+    connect(m_mainToolbar, &CDToolBar::commandTriggered, this, [this](unsigned id) { ExecuteCommand(int(id)); });
+    connect(m_mainToolbar, &CDToolBar::dropDownOpening, this, [this](unsigned buttonId) {
+        for (const HistoryDropDownItem& item : HistoryDropDown(int(buttonId)))
+            m_mainToolbar->AddDropDownItem(buttonId, ToolBarButtonKind, item.title, item.iconId, item.command & 0xFFFF);
+    });
+    connect(m_mainToolbar, &CDToolBar::dropDownEntryPicked, this,
+            [this](unsigned buttonId, int position) { PickHistoryDropDown(int(buttonId), position); });
+    m_moduleToolbar = new CDToolBar;
+    m_moduleToolbar->Create(m_client, QRect(0, CDToolBar::Height, m_client->width(), CDToolBar::Height), 2);
+    connect(m_moduleToolbar, &CDToolBar::commandTriggered, this, [this](unsigned id) { ExecuteCommand(int(id)); });
+    m_captionBar = new CCaptionWnd(m_client);
+    m_captionBar->setObjectName(QStringLiteral("CaptionBar"));
+    m_captionBar->hide();
+    connect(m_captionBar, &CCaptionWnd::buttonClicked, this, [this](unsigned id) { ExecuteCommand(int(id)); });
     SetUIFont(m_fontSizeIndex);
     SetFrameTitle();
+    SetupToolbar(m_fontSizeIndex);
+    SetupModuleToolbar(m_fontSizeIndex);
     // Context menus of the lists and charts send their commands through the routing too.
     CWndWithMenu::SetCommandRouter([this](unsigned id) { ExecuteCommand(int(id)); });
     RestoreWindowPlacement();
@@ -211,7 +233,7 @@ void CMainFrameBase::RecalcLayout()
 {
     const int width = m_client->width();
     int top = 0;
-    for (QWidget* bar : {m_mainToolbar.data(), m_moduleToolbar.data()}) {
+    for (QWidget* bar : {static_cast<QWidget*>(m_mainToolbar), static_cast<QWidget*>(m_moduleToolbar)}) {
         if (!bar)
             continue;
         const int height = bar->sizeHint().height();
@@ -276,7 +298,39 @@ void CMainFrameBase::ToggleNavigationPane()
 
 void CMainFrameBase::RefreshCaption()
 {
-    // The caption bar arrives with the toolbar controls; until then there is nothing to show.
+    if (!m_panel || !m_captionBar)
+        return;
+    CaptionInfo info;
+    m_panel->GetCaption(&info);
+    m_captionBar->SetCaption(info);
+    m_captionBar->update();
+}
+
+void CMainFrameBase::SetupToolbar(int fontSize)
+{
+    m_mainToolbar->RemoveAllButtons();
+    const QList<ToolbarButtonSpec> specs = MainToolbarButtons();
+    for (const ToolbarButtonSpec& b : specs) {
+        if (b.command != PanelCommands::Back && b.command != PanelCommands::Forward)
+            continue;
+        m_mainToolbar->AddButton(unsigned(b.id), ToolBarButtonKind, unsigned(b.captionId), unsigned(b.tooltipId),
+                                 unsigned(b.iconId), unsigned(b.command));
+        m_mainToolbar->SetButtonNotifyWnd(unsigned(b.id), this);
+    }
+    QFont font = m_uiFont;
+    font.setPixelSize(FontSizeToHeight(fontSize));
+    m_mainToolbar->SetFont(font);
+    UpdateHistoryButtons();
+    RecalcLayout();
+}
+
+void CMainFrameBase::SetupModuleToolbar(int fontSize)
+{
+    QFont font = m_uiFont;
+    font.setPixelSize(FontSizeToHeight(fontSize));
+    m_moduleToolbar->SetFont(font);
+    m_moduleToolbar->SetBkColor(m_theme.color[ThemeColors::BK]);
+    RecalcLayout();
 }
 
 void CMainFrameBase::SetUIFont(int sizeIndex)
@@ -354,6 +408,9 @@ void CMainFrameBase::SavePanelState()
 
 void CMainFrameBase::UpdateHistoryButtons()
 {
+    m_mainToolbar->EnableButton(0, m_history.canGoBack());
+    m_mainToolbar->EnableButton(1, m_history.canGoForward());
+    m_mainToolbar->repaint();
     emit historyChanged();
 }
 

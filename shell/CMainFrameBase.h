@@ -15,7 +15,9 @@
 #include <QPointer>
 #include <memory>
 
+class CCaptionWnd;
 class CCkCtrlWnd;
+class CDToolBar;
 class CMenuEx;
 class QMenu;
 class QMenuBar;
@@ -56,10 +58,12 @@ public:
 
     // ---- Overridable steps (the base does little) ----
     virtual void SetupMenu() {}
-    virtual void SetupToolbar(int) {}
+    // The base gives the main toolbar only the back and forward buttons.
+    virtual void SetupToolbar(int fontSize);
     void SetUIFont(int sizeIndex);
     virtual bool UpgradeDatabase() { return true; }
-    virtual void SetupModuleToolbar(int) {}
+    // The base sets only the module toolbar's font, height and colour.
+    virtual void SetupModuleToolbar(int fontSize);
     virtual void FreeUserData() {}
     virtual void LoadUserTable() {}
     virtual void SaveBackgroundSetting(int, const BackgroundSetting&) {}
@@ -90,6 +94,9 @@ public:
     void BringToFront();
     // The area below the menu bar that holds toolbars, pane, caption and content windows.
     QWidget* ClientArea() const { return m_client; }
+    CDToolBar* MainToolbar() const { return m_mainToolbar; }
+    CDToolBar* ModuleToolbar() const { return m_moduleToolbar; }
+    CCaptionWnd* CaptionBar() const { return m_captionBar; }
 
     // ---- History ----
     void ResetHistory();
@@ -142,9 +149,9 @@ protected:
     QFont m_uiFont;
     UserRights m_rights = UserRights::All();
     bool m_exitAtOnce = false;
-    QPointer<QWidget> m_mainToolbar;
-    QPointer<QWidget> m_moduleToolbar;
-    QPointer<QWidget> m_captionBar;
+    CDToolBar* m_mainToolbar = nullptr;   // children of the client area
+    CDToolBar* m_moduleToolbar = nullptr;
+    CCaptionWnd* m_captionBar = nullptr;
     std::unique_ptr<CMenuEx> m_menu;
 
 private:

@@ -1,6 +1,8 @@
 #include "shell/CMainFrameBase.h"
 
 #include "TestPanel.h"
+#include "controls/CCaptionWnd.h"
+#include "controls/CDToolBar.h"
 #include "foundation/SettingKeys.h"
 #include "support/Screenshot.h"
 #include "support/TestFolders.h"
@@ -180,14 +182,20 @@ TEST_F(MainFrameTest, PaneLinksAndThePanelsOwnCommandsTakeTheRoute)
     EXPECT_EQ(frame.GetCurrentPanelID(), 33201);
 }
 
-TEST_F(MainFrameTest, LayoutPlacesPaneCaptionAndSplitWindows)
+TEST_F(MainFrameTest, LayoutPlacesToolbarsPaneCaptionAndSplitWindows)
 {
     frame.ExecuteCommand(33200);
     const QRect client = frame.ClientArea()->rect();
-    EXPECT_EQ(system->geometry(), QRect(0, 3, 200, client.height() - 3));
+    const int bars = CDToolBar::Height * 2;
+    EXPECT_EQ(frame.MainToolbar()->geometry(), QRect(0, 0, client.width(), CDToolBar::Height));
+    EXPECT_EQ(frame.ModuleToolbar()->geometry(), QRect(0, CDToolBar::Height, client.width(), CDToolBar::Height));
+    const int top = bars + 3;
+    EXPECT_EQ(system->geometry(), QRect(0, top, 200, client.height() - top));
     const int x = 203;
     const int width = client.width() - x;
-    EXPECT_EQ(system->MainContent()->geometry(), QRect(x, 36, width * 40 / 100, client.height() - 36));
+    EXPECT_EQ(frame.CaptionBar()->geometry(), QRect(x, top, width, 30));
+    EXPECT_TRUE(frame.CaptionBar()->isVisible());
+    EXPECT_EQ(system->MainContent()->geometry(), QRect(x, top + 33, width * 40 / 100, client.height() - top - 33));
     EXPECT_EQ(system->SecondContent()->geometry().left(), x + width * 40 / 100 + 3);
 
     system->grab();
@@ -196,6 +204,45 @@ TEST_F(MainFrameTest, LayoutPlacesPaneCaptionAndSplitWindows)
     EXPECT_TRUE(frame.IsNavigationHidden());
     EXPECT_EQ(system->width(), 8);
     EXPECT_EQ(system->MainContent()->x(), 11);
+
+    // A panel without a caption bar gets the whole height; the bar is hidden, not destroyed.
+    system->wantsCaption = false;
+    frame.LayoutPanels();
+    EXPECT_FALSE(frame.CaptionBar()->isVisible());
+    EXPECT_EQ(system->MainContent()->y(), top);
+}
+
+TEST_F(MainFrameTest, CaptionBarShowsThePanelsCaptionAndItsLinkRunsTheCommand)
+{
+    frame.ExecuteCommand(33200);
+    drainEvents();
+    EXPECT_EQ(frame.CaptionBar()->caption().title, QStringLiteral("系统"));
+    EXPECT_EQ(frame.CaptionBar()->caption().subtitle, QStringLiteral("视图 33200"));
+    frame.ExecuteCommand(33202);
+    EXPECT_EQ(frame.CaptionBar()->caption().subtitle, QStringLiteral("视图 33202"));
+    emit frame.CaptionBar()->buttonClicked(32850);
+    drainEvents();
+    EXPECT_EQ(frame.GetCurrentPanelID(), 32850);
+}
+
+TEST_F(MainFrameTest, HistoryButtonsFollowTheHistory)
+{
+    auto enabled = [&](unsigned id) { return frame.MainToolbar()->buttons().button(id)->enabled; };
+    frame.ExecuteCommand(32850);
+    EXPECT_FALSE(enabled(0));
+    EXPECT_FALSE(enabled(1));
+    frame.ExecuteCommand(33200);
+    EXPECT_TRUE(enabled(0));
+    EXPECT_FALSE(enabled(1));
+    frame.ExecuteCommand(32757);
+    EXPECT_FALSE(enabled(0));
+    EXPECT_TRUE(enabled(1));
+    // The forward list is filled when it opens, and a pick reopens the step.
+    emit frame.MainToolbar()->dropDownEntryPicked(1, 0);
+    emit frame.MainToolbar()->commandTriggered(33200);
+    drainEvents();
+    EXPECT_EQ(frame.GetCurrentPanelID(), 33200);
+    EXPECT_FALSE(enabled(1));
 }
 
 TEST_F(MainFrameTest, HomeLinkOpensTheItemsDetailTableForThisMonth)

@@ -1,6 +1,7 @@
 #pragma once
 // A module panel for tests: one list (and optionally a second window), a pane with a few
 // links, and a record of what the frame asked of it.
+#include "controls/CaptionInfo.h"
 #include "shell/CCkCtrlWnd.h"
 #include "shell/HistoryEntry.h"
 
@@ -56,6 +57,14 @@ public:
         SaveCommonState(entry);
         entry->numbers = {list ? list->currentRow() : -1};
     }
+    void GetCaption(CaptionInfo* out) override
+    {
+        out->title = m_name;
+        out->subtitle = QStringLiteral("视图 %1").arg(CurrentCommand());
+        out->text = QStringLiteral("首页");
+        out->id = 32850;
+    }
+    bool WantsCaptionBar() const override { return wantsCaption; }
     QString GetCommandTitle(int id) const override { return QStringLiteral("%1 %2").arg(m_name).arg(id); }
     bool CanExecuteCommand(int id) override
     {
@@ -76,6 +85,7 @@ public:
     QList<int> asked;
     QList<int> categories;
     bool refuse = false;
+    bool wantsCaption = true;
     bool openNothing = false;
     int ownCommands = 0;
     static inline int alive = 0;
