@@ -11,8 +11,15 @@ function(bramble_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   add_library(${name} STATIC ${sources})
+  # A re-glob that found new headers must run moc again; autogen alone does not notice.
+  file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  # A folder library that has no code yet is left out of the links.
+  foreach(dep ${ARG_DEPS})
+    if(TARGET ${dep})
+      target_link_libraries(${name} PUBLIC ${dep})
+    endif()
+  endforeach()
   target_precompile_headers(${name} PRIVATE
     <QtCore/QString> <QtCore/QList> <QtCore/QVariant> <QtCore/QHash> <QtGui/QPainter> <QtWidgets/QWidget>)
 endfunction()
@@ -26,6 +33,7 @@ function(bramble_test name)
     return()
   endif()
   add_executable(${name} ${sources})
+  file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
   target_link_libraries(${name} PRIVATE test_support ${ARG_LIBS})
   target_compile_definitions(${name} PRIVATE
     TEST_FIXTURE_DIR="${ARG_DIR}/fixtures")

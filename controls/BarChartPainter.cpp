@@ -1,0 +1,60 @@
+#include "BarChartPainter.h"
+
+#include "controls/ChartAxisPainter.h"
+#include "controls/ChartDrawing.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+QSize BarChartPainter::Layout(const CurveChartData& data, QSize body)
+{
+    m_scale = CalcChartScale(data, body.height());
+    m_barWidth = CalcBarWidth(body.width(), int(data.series.size()), int(data.points.size()));
+    if (!m_scale.Drawable())
+        return QSize(0, 0);
+    return BarChartContentSize(m_barWidth, int(data.series.size()), int(data.points.size()), m_scale);
+}
+
+QList<ChartBar> BarChartPainter::Paint(QPainter& painter, const CurveChartData& data,
+                                       const ChartView& view) const
+{
+    painter.fillRect(QRect(QPoint(0, 0), view.body), view.background);
+    if (!m_scale.Drawable())
+        return {};
+
+    const int axisLength = BarChartAxisLength(m_barWidth, int(data.series.size()), int(data.points.size()),
+                                              view.content.width());
+    const ChartPlot plot =
+        CalcChartPlot(m_scale, axisLength, view.content.height(), view.body.height(), view.origin);
+    ChartAxisPainter::PaintTitle(painter, plot, data.title);
+    ChartAxisPainter::PaintValueAxis(painter, plot, view.font, data.yTitle);
+
+    const BarChartLayout layout = LayoutBars(data, plot, m_barWidth, QFontMetrics(view.font));
+    painter.save();
+    painter.setFont(view.font);
+    painter.setPen(Qt::black);
+    for (const BarLabel& label : layout.labels)
+        painter.drawText(label.box, Qt::AlignCenter | Qt::TextSingleLine, label.text);
+    for (const ChartBar& bar : layout.bars) {
+        if (!bar.rect.isEmpty())
+            chartdraw::FillGradientRect(painter, bar.rect, chartdraw::LightenColor(bar.colour, 1.0), bar.colour,
+                                        false);
+    }
+    painter.restore();
+
+    ChartAxisPainter::PaintXTitle(painter, plot, view.font, data.xTitle);
+    ChartAxisPainter::PaintFrame(painter, plot);
+
+    painter.save();
+    painter.setFont(view.font);
+    painter.setPen(Qt::black);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    painter.drawText(layout.legendCaptionBox, flags, BarLegendCaption());
+    for (const BarLegendEntry& entry : layout.legend) {
+        painter.drawText(entry.nameBox, flags, entry.name);
+        chartdraw::FillGradientRect(painter, entry.swatch, chartdraw::LightenColor(entry.colour, 1.0),
+                                    entry.colour, true);
+    }
+    painter.restore();
+    return layout.bars;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The base of every dialog of the program: theme background, Enter and Shift+Enter moving
+// the focus through the input fields, centring on the parent, the initial window rectangle
+// and optionally the initial screen rectangles of chosen controls.
+// Control ids are object names ("1218"); the helpers taking ids find children by them.
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <map>
+
+class COwnDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit COwnDialog(QWidget* parent = nullptr);
+    ~COwnDialog() override;
+
+    // The current window height minus the height right after the dialog opened.
+    int GetHeightChange() const;
+    QRect InitialWindowRect() const { return m_initialRect; }
+
+    QWidget* GetDlgItem(int id) const;
+    void ShowDlgItem(int id, bool show);
+    // Moves each listed child by (dx, dy); ids 0 and missing children are skipped.
+    void MoveDlgItems(const QList<int>& ids, int dx, int dy);
+    // Lays the listed widgets out in one row, centred horizontally, spacing pixels apart.
+    void CenterControlRow(const QList<QWidget*>& row, int spacing);
+
+    // Pushes the theme colours into the dialog's owner-drawn buttons and composite fields.
+    void ApplyTheme();
+
+    // The ids whose screen rectangles the dialog records when it opens; call before showing.
+    void SetTrackedControls(const QList<int>& ids);
+    QRect TrackedControlRect(int id) const;
+
+    void BuildNavigationList();
+    const QList<QPointer<QWidget>>& navigationList() const { return m_navigation; }
+    QWidget* GetPrevNavigable(QWidget* field) const;
+    QWidget* GetNextNavigable(QWidget* field) const;
+    // An enabled, visible edit (single- or multi-line) or composite dialog field.
+    static bool IsNavigableControl(const QWidget* widget);
+
+protected:
+    // Runs once, when the dialog is first shown: centres the dialog, keeps its window
+    // rectangle, records the tracked rectangles and applies the theme. A derived dialog that
+    // overrides it calls the base first.
+    virtual void OnInitDialog();
+    // Centres on the parent's window, or the active window, or the screen.
+    void CenterOnParent();
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool handleEnter(QKeyEvent* event);
+    // The field the focus is in: the focus widget or the composite field around it.
+    QWidget* fieldOf(QWidget* widget) const;
+
+    QList<QPointer<QWidget>> m_navigation;
+    QRect m_initialRect;
+    std::map<int, QRect> m_tracked;
+    bool m_initialised = false;
+    bool m_filtering = false;
+};

@@ -1,0 +1,3 @@
+-- The version row of the database.
+-- args:
+SELECT Ver_DB FROM DB_Version LIMIT 1

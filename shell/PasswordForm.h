@@ -1,0 +1,9 @@
+#pragma once
+// The stored form of a logon password: an Argon2id hash, so that reading the database file
+// tells nobody a working password. The empty password keeps the empty form.
+#include <QString>
+
+// Replaces the text by its stored form.
+void MakePasswordForm(QString& text);
+// Whether a typed password matches a stored form.
+bool PasswordMatchesForm(const QString& typed, const QString& storedForm);

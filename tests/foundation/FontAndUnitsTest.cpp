@@ -1,0 +1,65 @@
+#include "foundation/DialogUnits.h"
+#include "foundation/FontMapping.h"
+#include "foundation/FontMeasure.h"
+#include "foundation/IconTable.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+TEST(FontMapping, MapsTheProgramsFacesToInstalledOnes)
+{
+    EXPECT_EQ(MapFontFace(QStringLiteral("宋体")), QStringLiteral("Noto Serif CJK SC"));
+    EXPECT_EQ(MapFontFace(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(DefaultGuiFont().family(), QStringLiteral("Noto Sans CJK SC"));
+    EXPECT_EQ(QFontInfo(DefaultGuiFont()).family(), QStringLiteral("Noto Sans CJK SC"));
+    // 9 points at 96 pixels per inch.
+    EXPECT_EQ(MakeProgramFont(QStringLiteral("宋体"), 9).pixelSize(), 12);
+    EXPECT_EQ(MakeProgramFont(QStringLiteral("宋体"), 12).pixelSize(), 16);
+}
+
+TEST(DialogUnits, ConvertFromTheFontsBaseUnits)
+{
+    const DialogUnits units(MakeProgramFont(QStringLiteral("宋体"), 9));
+    ASSERT_GT(units.baseWidth(), 0);
+    ASSERT_GT(units.baseHeight(), 0);
+    EXPECT_EQ(units.toPixelsX(4), units.baseWidth());
+    EXPECT_EQ(units.toPixelsY(8), units.baseHeight());
+    EXPECT_EQ(units.toPixelsX(0), 0);
+    const QRect r = units.toPixels(7, 13, 21, 21);
+    EXPECT_EQ(r.left(), units.toPixelsX(7));
+    EXPECT_EQ(r.right() + 1, units.toPixelsX(28));
+    // Larger fonts give larger dialogs.
+    const DialogUnits larger(MakeProgramFont(QStringLiteral("宋体"), 18));
+    EXPECT_GT(larger.toPixelsX(100), units.toPixelsX(100));
+    EXPECT_GT(larger.toPixelsY(100), units.toPixelsY(100));
+}
+
+TEST(FontMeasure, AverageCharSize)
+{
+    QImage image(10, 10, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    const QFont font = DefaultGuiFont();
+    const QSize size = GetAverageCharSize(&painter, &font);
+    EXPECT_GT(size.width(), 0);
+    EXPECT_GE(size.height(), QFontMetrics(font, &image).height());
+    EXPECT_LE(size.height(), QFontMetrics(font, &image).height() + 1);
+    EXPECT_EQ(GetAverageCharSize(nullptr, &font), QSize(0, 0));
+    EXPECT_EQ(GetAverageCharSize(&painter, nullptr), QSize(0, 0));
+    EXPECT_EQ(GetDefaultFontHeight(), GetFontHeight(font));
+    EXPECT_GT(GetDefaultFontAveCharWidth(), 0);
+}
+
+TEST(IconTable, LoadsIconsByNumber)
+{
+    EXPECT_TRUE(HasIconId(IconQuestion));
+    EXPECT_FALSE(LoadIconById(IconHand).isNull());
+    EXPECT_EQ(IconDefaultSize(IconExclamation), QSize(32, 32));
+    EXPECT_FALSE(HasIconId(999999));
+    EXPECT_TRUE(LoadIconById(999999).isNull());
+    EXPECT_TRUE(IconDefaultSize(0).isEmpty());
+    const QPixmap pixmap = LoadIconById(IconAsterisk).pixmap(32, 32);
+    ASSERT_FALSE(pixmap.isNull());
+    EXPECT_GT(qAlpha(pixmap.toImage().pixel(16, 16)), 0);
+}

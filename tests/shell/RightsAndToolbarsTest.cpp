@@ -1,0 +1,60 @@
+#include "shell/ToolbarLayouts.h"
+#include "shell/UserRights.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+QList<int> commandsOf(const QList<ToolbarButtonSpec>& buttons)
+{
+    QList<int> out;
+    for (const auto& b : buttons)
+        out << (b.separator ? 0 : b.command);
+    return out;
+}
+} // namespace
+
+TEST(UserRightsTest, SystemEntriesFollowRightAndLevel)
+{
+    UserRights rights = UserRights::All();
+    EXPECT_TRUE(IsCommandAllowed(rights, 0, 33200));
+    EXPECT_FALSE(IsCommandAllowed(rights, 1, 33200)); // only administrators manage users
+    EXPECT_TRUE(IsCommandAllowed(rights, 1, 33202));
+    rights.allow[UserRights::SystemSet] = 0;
+    EXPECT_FALSE(IsCommandAllowed(rights, 0, 33201));
+    EXPECT_FALSE(IsCommandAllowed(rights, 0, 33202));
+
+    const UserRights none = UserRights::None();
+    EXPECT_FALSE(IsCommandAllowed(none, 0, 33051)); // Ctrl+D without the diary right
+    EXPECT_FALSE(IsCommandAllowed(none, 0, 32999));
+    EXPECT_TRUE(IsCommandAllowed(none, 0, 32850)); // home and the frame's own commands need none
+    EXPECT_TRUE(IsCommandAllowed(none, 0, 32761));
+}
+
+TEST(ToolbarLayoutsTest, MainToolbarButtonsAndTheirRights)
+{
+    const auto buttons = MainToolbarButtons();
+    ASSERT_EQ(buttons.size(), 16);
+    EXPECT_EQ(buttons[3].command, 32900);
+    EXPECT_EQ(buttons[3].right, UserRights::Voucher);
+    EXPECT_EQ(buttons[14].id, 14);
+    EXPECT_EQ(buttons[15].id, 14); // the calculator joins the calendar's drop-down
+    EXPECT_EQ(buttons[15].command, 32761);
+}
+
+TEST(ToolbarLayoutsTest, ModuleToolbarPerView)
+{
+    EXPECT_EQ(commandsOf(ModuleToolbarButtons(32900, 1)),
+              (QList<int>{701, 702, 703, 0, 771, 0, 709, 0, 776, 0, 710, 712, 0, 745, 769}));
+    EXPECT_EQ(commandsOf(ModuleToolbarButtons(32999, 2, 32907)), (QList<int>{704, 0, 709, 0, 776, 0, 710, 712, 0, 745, 769}));
+    EXPECT_EQ(commandsOf(ModuleToolbarButtons(32935, 3)), (QList<int>{705, 706, 707, 708, 709, 0, 715, 0, 745, 769}));
+    EXPECT_EQ(commandsOf(ModuleToolbarButtons(32850, 0)), (QList<int>{730, 0, 32751, 32753, 0, 743}));
+    EXPECT_EQ(commandsOf(ModuleToolbarButtons(33202, 0)), (QList<int>{767, 0, 725, 726, 727}));
+    EXPECT_TRUE(ModuleToolbarButtons(12345, 0).isEmpty());
+
+    const auto diary = ModuleToolbarButtons(33052, 0);
+    EXPECT_EQ(diary[0].captionId, 735); // "编辑" in the catalogue
+    const auto pages = ModuleToolbarButtons(33051, 0);
+    EXPECT_EQ(pages[5].tooltipId, 728); // diary-page browsing tips
+    EXPECT_EQ(ModuleToolbarButtons(32921, 6).at(3).captionId, 203);
+    EXPECT_EQ(ModuleToolbarButtons(32922, 6).at(3).captionId, 225);
+}

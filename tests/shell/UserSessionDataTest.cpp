@@ -1,0 +1,44 @@
+#include "shell/PasswordForm.h"
+#include "shell/UserShareTable.h"
+
+#include <gtest/gtest.h>
+
+TEST(PasswordFormTest, StoredFormVerifiesAndHidesThePassword)
+{
+    QString form = QStringLiteral("家里的密码1");
+    MakePasswordForm(form);
+    EXPECT_FALSE(form.contains(QStringLiteral("家里")));
+    EXPECT_TRUE(form.startsWith(QStringLiteral("$argon2id$")));
+    EXPECT_TRUE(PasswordMatchesForm(QStringLiteral("家里的密码1"), form));
+    EXPECT_FALSE(PasswordMatchesForm(QStringLiteral("家里的密码2"), form));
+    EXPECT_FALSE(PasswordMatchesForm(QString(), form));
+
+    QString again = QStringLiteral("家里的密码1");
+    MakePasswordForm(again);
+    EXPECT_NE(again, form); // salted
+
+    QString empty;
+    MakePasswordForm(empty);
+    EXPECT_TRUE(empty.isEmpty());
+    EXPECT_TRUE(PasswordMatchesForm(QString(), empty));
+    EXPECT_FALSE(PasswordMatchesForm(QStringLiteral("x"), empty));
+    EXPECT_FALSE(PasswordMatchesForm(QStringLiteral("x"), QStringLiteral("not a hash")));
+}
+
+TEST(UserShareTableTest, FilterNamesTheUserAndThoseWhoShare)
+{
+    const UserShareTable table(1, QStringLiteral("爸爸"),
+                               {{2, QStringLiteral("妈妈"), 0, 0, 1, 0}, {3, QStringLiteral("小明"), 0, 1, 0, 0x100}});
+    EXPECT_EQ(table.GetShareFilter(ShareModule::Event), QStringLiteral("(Person_No=1 OR Person_No=3)"));
+    EXPECT_EQ(table.GetShareFilter(ShareModule::Diary), QStringLiteral("(Person_No=1 OR Person_No=2)"));
+    EXPECT_EQ(table.GetShareFilter(ShareModule::NoteBook), QStringLiteral("(Person_No=1)")); // low 8 bits only
+    EXPECT_EQ(table.GetShareFlag(3, ShareModule::Event), 1);
+    EXPECT_EQ(table.GetShareFlag(9, ShareModule::Event), 0);
+    EXPECT_EQ(table.GetUserName(1), QStringLiteral("爸爸"));
+    EXPECT_EQ(table.GetUserName(2), QStringLiteral("妈妈"));
+    EXPECT_EQ(table.GetUserName(7), QString());
+
+    const UserShareTable none;
+    EXPECT_EQ(none.GetShareFilter(ShareModule::Address), QString());
+    EXPECT_EQ(none.GetShareFlag(2, ShareModule::Address), 0);
+}
