@@ -1,12 +1,17 @@
 #include "bookkeeping/ItemCache.h"
 
+#include "bookkeeping/DatabaseItemSource.h"
+
 ItemCache& ItemCache::instance()
 {
     static ItemCache cache;
     return cache;
 }
 
-ItemCache::ItemCache() = default;
+ItemCache::ItemCache()
+    : m_source(std::make_unique<DatabaseItemSource>())
+{
+}
 
 const ItemChart& ItemCache::chart()
 {
@@ -21,7 +26,7 @@ void ItemCache::clear()
 
 void ItemCache::setSource(std::unique_ptr<ItemSource> source)
 {
-    m_source = std::move(source);
+    m_source = source ? std::move(source) : std::make_unique<DatabaseItemSource>();
     clear();
 }
 
@@ -30,7 +35,7 @@ void ItemCache::loadIfNeeded()
     if (!m_chart.isEmpty() && !m_stale)
         return;
     // The new chart is complete before it replaces the old one, so no reader sees half of it.
-    m_chart = m_source ? ItemChart(m_source->LoadItems()) : ItemChart();
+    m_chart = ItemChart(m_source->LoadItems());
     m_stale = false;
 }
 
