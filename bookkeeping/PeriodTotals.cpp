@@ -204,7 +204,8 @@ QList<ItemPeriodTotals> GetPeriodTotals(bool income, int periodKind, int fromNo,
             nodeOfItem.insert(totals[i].Item_No, i); // the first node with the code
         codes.append(SqlStatement::quoteLiteral(totals[i].Item_No));
     }
-    const QString condition = QStringLiteral("Item_No IN (") + codes.join(QLatin1Char(',')) + QLatin1Char(')') + kNoOpening;
+    const QString itemList = QStringLiteral("Item_No IN (") + codes.join(QLatin1Char(',')) + QLatin1Char(')');
+    const QString condition = itemList + kNoOpening;
 
     const auto add = [&](const QString& itemNo, qint64 index, double debit, double credit) {
         const auto node = nodeOfItem.constFind(itemNo);
@@ -227,13 +228,17 @@ QList<ItemPeriodTotals> GetPeriodTotals(bool income, int periodKind, int fromNo,
 
     CDBPack rs;
     if (periodKind >= PeriodKind::Whole && periodKind <= PeriodKind::Months) {
-        // Periods made of whole months: the database sums each item's month.
-        if (!rs.Open(LoadSqlText(911), {SqlArg::Int(fromNo), SqlArg::Int(toNo), SqlArg::Raw(condition)}))
-            return totals;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            const int monthKey = int(rs.GetLong("MonthKey"));
-            add(rs.GetString("Item_No"), monthIndex(monthKey / 100, monthKey % 100), rs.GetDouble("Debit"),
-                rs.GetDouble("Loan"));
+        // Periods made of whole months: the database sums each item's month, and the opening
+        // entries, which never count, are taken out again.
+        for (const auto& [statement, sign] : {std::pair{911, 1.0}, std::pair{912, -1.0}}) {
+            CDBPack months;
+            if (!months.Open(LoadSqlText(statement), {SqlArg::Int(fromNo), SqlArg::Int(toNo), SqlArg::Raw(itemList)}))
+                continue;
+            for (; !months.IsEOF(); months.MoveNext()) {
+                const int monthKey = int(months.GetLong("MonthKey"));
+                add(months.GetString("Item_No"), monthIndex(monthKey / 100, monthKey % 100),
+                    sign * months.GetDouble("Debit"), sign * months.GetDouble("Loan"));
+            }
         }
         return totals;
     }
