@@ -1,0 +1,17 @@
+#pragma once
+// Made-up ledger rows for the grid list benchmarks: a date, a voucher number, two account
+// names, an amount, a balance, a person and a note; the same rows on every run.
+#include <QString>
+#include <array>
+
+struct LedgerRow
+{
+    std::array<QString, 8> cells;
+    int key;
+};
+
+inline constexpr int LedgerColumns = 8;
+inline constexpr int LedgerAmountColumn = 4;
+inline constexpr int LedgerNameColumn = 2;
+
+LedgerRow MakeLedgerRow(int index);

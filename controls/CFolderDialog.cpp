@@ -1,0 +1,123 @@
+#include "CFolderDialog.h"
+
+#include "MessageBoxTypes.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kShownCharacters = 35;
+
+struct NextAnswer
+{
+    bool set = false;
+    std::optional<QString> folder;
+};
+NextAnswer& nextAnswer()
+{
+    static NextAnswer answer;
+    return answer;
+}
+} // namespace
+
+CFolderDialog::CFolderDialog(const QString& startFolder, QWidget* parent)
+    : QDialog(parent),
+      m_startFolder(startFolder),
+      m_path(startFolder),
+      m_titleLine(new QLabel(this)),
+      m_browser(new QFileDialog(this)),
+      m_statusLine(new QLabel(this))
+{
+    setObjectName(QStringLiteral("FolderDialog"));
+    m_titleLine->setObjectName(QStringLiteral("title"));
+    m_statusLine->setObjectName(QStringLiteral("status"));
+    m_titleLine->setWordWrap(true);
+    m_browser->setWindowFlags(Qt::Widget);
+    m_browser->setOption(QFileDialog::DontUseNativeDialog);
+    m_browser->setOption(QFileDialog::ShowDirsOnly);
+    m_browser->setFileMode(QFileDialog::Directory);
+    m_browser->setSizeGripEnabled(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_titleLine);
+    layout->addWidget(m_browser, 1);
+    layout->addWidget(m_statusLine);
+    connect(m_browser, &QFileDialog::currentChanged, this, &CFolderDialog::OnSelChanged);
+    connect(m_browser, &QFileDialog::directoryEntered, this, &CFolderDialog::OnSelChanged);
+    connect(m_browser, &QFileDialog::accepted, this, &QDialog::accept);
+    connect(m_browser, &QFileDialog::rejected, this, &QDialog::reject);
+}
+
+void CFolderDialog::SetTitle(const QString& title)
+{
+    m_title = title;
+}
+
+QString CFolderDialog::ShortenPath(const QString& path)
+{
+    if (path.size() <= kShownCharacters)
+        return path;
+    return path.left(kShownCharacters) + QStringLiteral("...");
+}
+
+void CFolderDialog::SetNextAnswerForTesting(std::optional<QString> folder)
+{
+    nextAnswer() = {true, std::move(folder)};
+}
+
+int CFolderDialog::DoModal()
+{
+    m_path = m_startFolder;
+    m_titleLine->setText(m_title);
+    setWindowTitle(m_title);
+    if (nextAnswer().set) {
+        const std::optional<QString> folder = nextAnswer().folder;
+        nextAnswer() = {};
+        if (!folder)
+            return IDCANCEL;
+        m_path = *folder;
+        return IDOK;
+    }
+    OnInitialized();
+    m_browser->show();
+    const int result = exec();
+    const QString chosen = m_browser->selectedFiles().value(0);
+    // Only a folder on disk counts; cancelling keeps the start folder.
+    if (result != QDialog::Accepted || chosen.isEmpty() || !QFileInfo(chosen).isDir()) {
+        m_path = m_startFolder;
+        return IDCANCEL;
+    }
+    m_path = QDir::toNativeSeparators(QDir::cleanPath(chosen));
+    return IDOK;
+}
+
+void CFolderDialog::OnInitialized()
+{
+    SetSelection(m_startFolder);
+    SetStatusText(ShortenPath(m_startFolder));
+}
+
+void CFolderDialog::OnSelChanged(const QString& path)
+{
+    m_path = QFileInfo(path).isDir() ? QDir::toNativeSeparators(path) : QString();
+    SetStatusText(ShortenPath(m_path));
+}
+
+void CFolderDialog::SetSelection(const QString& path)
+{
+    // A folder that does not exist leaves the browser on its default selection.
+    if (!path.isEmpty() && QFileInfo(path).isDir())
+        m_browser->setDirectory(path);
+}
+
+void CFolderDialog::SetStatusText(const QString& text)
+{
+    m_statusLine->setText(text);
+}
+
+QString CFolderDialog::StatusText() const
+{
+    return m_statusLine->text();
+}

@@ -1,0 +1,389 @@
+#include "ListModel.h"
+
+#include "ListSorter.h"
+
+#include <algorithm>
+#include <climits>
+
+bool ListModel::setColumnCount(int count, bool rowNumbers, bool checkBoxes)
+{
+    if (!m_columns.isEmpty() || count < 0)
+        return false;
+    m_columns.resize(count);
+    m_rowNumberWidth = rowNumbers ? RowNumberWidth : 0;
+    m_checkWidth = checkBoxes ? CheckBoxWidth : 0;
+    for (ListRow& row : m_rows)
+        row.cells.resize(count);
+    return true;
+}
+
+void ListModel::setColumn(int col, int width, const QString& title, int align, bool visible, int type, bool fixed)
+{
+    if (col < 0 || col >= m_columns.size())
+        return;
+    ListColumn& c = m_columns[col];
+    c.width = width;
+    c.title = title;
+    c.align = align;
+    c.fixed = fixed;
+    c.visible = visible || fixed;
+    c.type = type;
+}
+
+void ListModel::setColumnVisible(int col, bool visible)
+{
+    if (col < 0 || col >= m_columns.size())
+        return;
+    m_columns[col].visible = visible || m_columns[col].fixed;
+}
+
+void ListModel::setColumnWidth(int col, int width)
+{
+    if (col >= 0 && col < m_columns.size())
+        m_columns[col].width = width;
+}
+
+int ListModel::columnWidth(int col) const
+{
+    const ListColumn* c = column(col);
+    return c && c->visible ? c->width : 0;
+}
+
+const ListColumn* ListModel::column(int col) const
+{
+    return col >= 0 && col < m_columns.size() ? &m_columns.at(col) : nullptr;
+}
+
+void ListModel::getColumns(bool visibleOnly, QStringList& titles, QList<int>& indexes) const
+{
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (visibleOnly && !m_columns.at(i).visible)
+            continue;
+        titles.append(m_columns.at(i).title);
+        indexes.append(i);
+    }
+}
+
+void ListModel::removeColumns()
+{
+    m_columns.clear();
+    m_rowNumberWidth = 0;
+    m_checkWidth = 0;
+    for (ListRow& row : m_rows)
+        row.cells.clear();
+}
+
+int ListModel::addRow(COLORREF back, int level, int image, bool expanded)
+{
+    insertRow(int(m_rows.size()), back, level, image, expanded);
+    m_sorted = false;
+    return int(m_rows.size()) - 1;
+}
+
+int ListModel::insertRow(int index, COLORREF back, int level, int image, bool expanded)
+{
+    index = std::clamp(index, 0, int(m_rows.size()));
+    ListRow row;
+    row.back = back;
+    row.level = level;
+    row.image = image;
+    row.expanded = expanded;
+    row.checkable = m_checkWidth > 0;
+    row.cells.resize(m_columns.size());
+    m_rows.insert(index, std::move(row));
+    invalidateVisible();
+    // The current row, the anchor and the right-click row stay on their records.
+    if (m_anchor >= index)
+        ++m_anchor;
+    if (m_rightClickRow >= index)
+        ++m_rightClickRow;
+    if (m_current >= index)
+        moveCurrent(m_current + 1);
+    return index;
+}
+
+bool ListModel::deleteRow(int row)
+{
+    if (!validRow(row))
+        return false;
+    m_rows.removeAt(row);
+    invalidateVisible();
+    auto follow = [row](int& index) {
+        if (index == row)
+            index = -1;
+        else if (index > row)
+            --index;
+    };
+    follow(m_anchor);
+    follow(m_rightClickRow);
+    int current = m_current;
+    follow(current);
+    if (current != m_current)
+        moveCurrent(current);
+    return true;
+}
+
+void ListModel::deleteAllRows()
+{
+    m_rows.clear();
+    invalidateVisible();
+    m_current = -1;
+    m_rightClickRow = -1;
+    m_anchor = -1;
+    m_checkAll = false;
+}
+
+const ListRow* ListModel::row(int row) const
+{
+    return validRow(row) ? &m_rows.at(row) : nullptr;
+}
+
+void ListModel::setText(int row, int col, const QString& text)
+{
+    if (!validRow(row) || col < 0 || col >= m_columns.size())
+        return;
+    ListRow& r = m_rows[row];
+    if (r.cells.size() < m_columns.size())
+        r.cells.resize(m_columns.size());
+    r.cells[col] = text;
+    if (col == m_sortColumn)
+        m_sorted = false;
+}
+
+QString ListModel::text(int row, int col) const
+{
+    if (!validRow(row) || col < 0 || col >= m_rows.at(row).cells.size())
+        return {};
+    return m_rows.at(row).cells.at(col);
+}
+
+void ListModel::setKey(int row, const QVariant& key)
+{
+    if (validRow(row))
+        m_rows[row].key = key;
+}
+
+QString ListModel::keyText(int row) const
+{
+    return validRow(row) ? m_rows.at(row).keyText() : QString();
+}
+
+int ListModel::keyInt(int row) const
+{
+    if (!validRow(row))
+        return -1;
+    const QVariant& key = m_rows.at(row).key;
+    if (key.typeId() == QMetaType::Int)
+        return key.toInt();
+    return int(ListTextToNumber(key.toString()));
+}
+
+bool ListModel::setRowColor(int row, COLORREF back)
+{
+    if (!validRow(row))
+        return false;
+    m_rows[row].back = back;
+    return true;
+}
+
+void ListModel::setCheckable(int row, bool checkable)
+{
+    if (validRow(row))
+        m_rows[row].checkable = checkable;
+}
+
+int ListModel::level(int row) const
+{
+    return validRow(row) ? m_rows.at(row).level : -1;
+}
+
+QList<int> ListModel::checkedRows() const
+{
+    QList<int> out;
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (m_rows.at(i).checked)
+            out.append(i);
+    return out;
+}
+
+void ListModel::setAllChecked(bool checked)
+{
+    for (ListRow& row : m_rows)
+        row.checked = checked;
+}
+
+void ListModel::setRowsChecked(const QList<int>& rows, bool checked)
+{
+    for (int row : rows) {
+        if (!validRow(row))
+            break;
+        m_rows[row].checked = checked;
+    }
+}
+
+void ListModel::clickCheck(int row, bool shift)
+{
+    if (!validRow(row))
+        return;
+    if (shift && m_anchor >= 0) {
+        const int first = m_anchor < row ? m_anchor + 1 : row;
+        const int last = m_anchor < row ? row : m_anchor - 1;
+        for (int i = first; i <= last && i < m_rows.size(); ++i)
+            if (m_rows.at(i).checkable)
+                m_rows[i].checked = !m_rows.at(i).checked;
+    } else if (m_rows.at(row).checkable) {
+        m_rows[row].checked = !m_rows.at(row).checked;
+    }
+    m_anchor = row;
+}
+
+void ListModel::toggleCheckAll()
+{
+    m_checkAll = !m_checkAll;
+    for (ListRow& row : m_rows)
+        if (row.checkable)
+            row.checked = m_checkAll;
+    m_anchor = -1;
+}
+
+bool ListModel::hasChildren(int row) const
+{
+    return validRow(row) && row + 1 < m_rows.size() && m_rows.at(row).level >= 1
+           && m_rows.at(row + 1).level == m_rows.at(row).level + 1;
+}
+
+void ListModel::toggleExpanded(int row)
+{
+    if (!validRow(row))
+        return;
+    m_rows[row].expanded = !m_rows.at(row).expanded;
+    invalidateVisible();
+}
+
+void ListModel::buildVisible() const
+{
+    if (m_visibleValid)
+        return;
+    m_visibleRows.clear();
+    m_visibleOfRow.assign(size_t(m_rows.size()), -1);
+    int hideDeeperThan = INT_MAX;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const ListRow& row = m_rows.at(i);
+        if (row.level > hideDeeperThan)
+            continue;
+        hideDeeperThan = INT_MAX;
+        m_visibleOfRow[size_t(i)] = int(m_visibleRows.size());
+        m_visibleRows.push_back(i);
+        if (row.level >= 1 && !row.expanded)
+            hideDeeperThan = row.level;
+    }
+    m_visibleValid = true;
+}
+
+int ListModel::visibleCount() const
+{
+    buildVisible();
+    return int(m_visibleRows.size());
+}
+
+int ListModel::rowAtVisible(int position) const
+{
+    buildVisible();
+    return position >= 0 && size_t(position) < m_visibleRows.size() ? m_visibleRows[size_t(position)] : -1;
+}
+
+int ListModel::visiblePosition(int row) const
+{
+    buildVisible();
+    return validRow(row) ? m_visibleOfRow[size_t(row)] : -1;
+}
+
+int ListModel::nextVisibleRow(int row) const
+{
+    const int position = row < 0 ? -1 : visiblePosition(row);
+    return rowAtVisible(position + 1);
+}
+
+int ListModel::previousVisibleRow(int row) const
+{
+    const int position = visiblePosition(row);
+    return position > 0 ? rowAtVisible(position - 1) : -1;
+}
+
+int ListModel::currentRow() const
+{
+    return validRow(m_current) ? m_current : -1;
+}
+
+bool ListModel::setCurrentRow(int row)
+{
+    if (row < -1 || row >= m_rows.size())
+        return false;
+    m_current = row;
+    if (currentRowChanged)
+        currentRowChanged(row);
+    return true;
+}
+
+void ListModel::moveCurrent(int row)
+{
+    m_current = row;
+    if (currentRowChanged)
+        currentRowChanged(row);
+}
+
+void ListModel::setSort(bool enable, int col, bool ascending)
+{
+    m_sortEnabled = enable;
+    m_sortColumn = col;
+    m_sortAscending = ascending;
+    m_sorted = false;
+}
+
+void ListModel::clickSortColumn(int col)
+{
+    if (!m_sortEnabled || col < 0 || col >= m_columns.size())
+        return;
+    if (col == m_sortColumn)
+        m_sortAscending = !m_sortAscending;
+    else {
+        m_sortColumn = col;
+        m_sortAscending = true;
+    }
+    m_sorted = false;
+}
+
+bool ListModel::sortIfDue()
+{
+    if (!m_sortEnabled || m_sorted)
+        return false;
+    if (m_sortColumn < 0 || m_sortColumn >= m_columns.size())
+        m_sortColumn = 0;
+    if (m_columns.isEmpty()) {
+        m_sorted = true;
+        return false;
+    }
+    const QList<int> order =
+        SortedRowOrder(m_rows, m_sortColumn, m_columns.at(m_sortColumn).type == ListColumn::Numeric, m_sortAscending);
+    // Put the rows in place by following the permutation's cycles: no second list of rows.
+    std::vector<int> newIndex(size_t(m_rows.size()));
+    for (int i = 0; i < order.size(); ++i)
+        newIndex[size_t(order.at(i))] = i;
+    std::vector<int> target = newIndex;
+    for (int i = 0; i < int(target.size()); ++i) {
+        while (target[size_t(i)] != i) {
+            const int j = target[size_t(i)];
+            m_rows.swapItemsAt(i, j);
+            std::swap(target[size_t(i)], target[size_t(j)]);
+        }
+    }
+    invalidateVisible();
+    if (validRow(m_anchor))
+        m_anchor = newIndex[size_t(m_anchor)];
+    if (validRow(m_rightClickRow))
+        m_rightClickRow = newIndex[size_t(m_rightClickRow)];
+    if (validRow(m_current) && newIndex[size_t(m_current)] != m_current)
+        moveCurrent(newIndex[size_t(m_current)]);
+    m_sorted = true;
+    return true;
+}

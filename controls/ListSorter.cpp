@@ -1,0 +1,156 @@
+#include "ListSorter.h"
+
+#include <QHash>
+#include <QStringView>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+double ListTextToNumber(const QString& text)
+{
+    // Only ASCII can belong to a C number, so the conversion stops at the first other character.
+    char buffer[64];
+    const qsizetype n = std::min<qsizetype>(text.size(), qsizetype(sizeof buffer) - 1);
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == 0 || c > 0x7F)
+            break;
+        buffer[i] = char(c);
+    }
+    buffer[i] = '\0';
+    double value = 0;
+    if (i == n && n < text.size()) {
+        // Longer than the buffer: very long numbers are rare enough to convert the slow way.
+        const QByteArray ascii = text.toLatin1();
+        value = std::strtod(ascii.constData(), nullptr);
+    } else {
+        value = std::strtod(buffer, nullptr);
+    }
+    if (std::isnan(value))
+        return 0;
+    return value + 0.0; // -0 sorts with 0
+}
+
+namespace {
+
+struct NumericKey
+{
+    double value;
+    double key;
+    int row;
+};
+
+// A row key as the sort reads it: int keys stay numbers until two of them are compared as text.
+struct RowKey
+{
+    bool isInt = false;
+    int number = 0;
+    unsigned char length = 0; // of digits
+    std::array<char, 12> digits{};
+    QString text;
+
+    explicit RowKey(const QVariant& key)
+    {
+        if (key.typeId() == QMetaType::Int) {
+            isInt = true;
+            number = key.toInt();
+            length = static_cast<unsigned char>(std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr
+                                                - digits.data());
+        } else if (key.isValid()) {
+            text = key.toString();
+        }
+    }
+    std::string_view digitText() const { return std::string_view(digits.data(), length); }
+    double value() const { return isInt ? double(number) : ListTextToNumber(text); }
+};
+
+// Ordinal comparison of the keys' texts, without making texts of int keys.
+int compareKeyTexts(const RowKey& a, const RowKey& b)
+{
+    if (a.isInt && b.isInt)
+        return a.digitText().compare(b.digitText());
+    const QString sa = a.isInt ? QString::number(a.number) : a.text;
+    const QString sb = b.isInt ? QString::number(b.number) : b.text;
+    return sa.compare(sb, Qt::CaseSensitive);
+}
+
+struct TextKey
+{
+    int rank; // of the cell text among the column's distinct texts
+    RowKey key;
+    int row;
+};
+
+} // namespace
+
+QList<int> SortedRowOrder(const QList<ListRow>& rows, int column, bool numeric, bool ascending)
+{
+    QList<int> order;
+    order.reserve(rows.size());
+    const QString empty;
+    auto cell = [&](const ListRow& row) -> const QString& {
+        return column >= 0 && column < row.cells.size() ? row.cells.at(column) : empty;
+    };
+    if (numeric) {
+        std::vector<NumericKey> keys;
+        keys.reserve(size_t(rows.size()));
+        for (int i = 0; i < rows.size(); ++i)
+            keys.push_back({ListTextToNumber(cell(rows.at(i))), RowKey(rows.at(i).key).value(), i});
+        // Rows equal in both keys keep their order in either direction; no merge buffer needed.
+        const int sign = ascending ? 1 : -1;
+        std::sort(keys.begin(), keys.end(), [sign](const NumericKey& a, const NumericKey& b) {
+            if (a.value != b.value)
+                return sign * (a.value < b.value ? -1 : 1) < 0;
+            if (a.key != b.key)
+                return sign * (a.key < b.key ? -1 : 1) < 0;
+            return a.row < b.row;
+        });
+        for (const NumericKey& k : keys)
+            order.append(k.row);
+    } else {
+        // Columns repeat their texts (accounts, dates, people): each distinct text is compared
+        // once, and the rows are sorted by its rank.
+        QHash<QStringView, int> distinct;
+        distinct.reserve(rows.size() / 4 + 16);
+        std::vector<int> textOf(size_t(rows.size()));
+        for (int i = 0; i < rows.size(); ++i) {
+            const QStringView text(cell(rows.at(i)));
+            auto it = distinct.constFind(text);
+            if (it == distinct.constEnd())
+                it = distinct.insert(text, int(distinct.size()));
+            textOf[size_t(i)] = it.value();
+        }
+        std::vector<QStringView> texts(size_t(distinct.size()));
+        for (auto it = distinct.cbegin(); it != distinct.cend(); ++it)
+            texts[size_t(it.value())] = it.key();
+        std::vector<int> byText(texts.size());
+        for (size_t i = 0; i < byText.size(); ++i)
+            byText[i] = int(i);
+        std::sort(byText.begin(), byText.end(),
+                  [&](int a, int b) { return texts[size_t(a)].compare(texts[size_t(b)], Qt::CaseSensitive) < 0; });
+        std::vector<int> rank(texts.size());
+        for (size_t i = 0; i < byText.size(); ++i)
+            rank[size_t(byText[i])] = int(i);
+
+        std::vector<TextKey> keys;
+        keys.reserve(size_t(rows.size()));
+        for (int i = 0; i < rows.size(); ++i)
+            keys.push_back({rank[size_t(textOf[size_t(i)])], RowKey(rows.at(i).key), i});
+        const int sign = ascending ? 1 : -1;
+        std::sort(keys.begin(), keys.end(), [sign](const TextKey& a, const TextKey& b) {
+            int c = a.rank == b.rank ? 0 : (a.rank < b.rank ? -1 : 1);
+            if (c == 0)
+                c = compareKeyTexts(a.key, b.key);
+            return c != 0 ? sign * c < 0 : a.row < b.row;
+        });
+        for (const TextKey& k : keys)
+            order.append(k.row);
+    }
+    return order;
+}

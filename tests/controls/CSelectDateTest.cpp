@@ -1,0 +1,53 @@
+#include "controls/CDateEditEx.h"
+#include "controls/CSelectDate.h"
+#include "support/TestFolders.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+TEST(CSelectDateTest, MonthModeStartsOnTheCurrentMonth)
+{
+    FixedClock clock(QDateTime(QDate(2013, 5, 20), QTime(9, 0)));
+    CSelectDate dialog(CSelectDate::MonthMode, CSelectDate::Start::Today);
+    dialog.prompt = QStringLiteral("请选择预测的结束月份");
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("输入月份"));
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("1113"))->text(), QStringLiteral("月份："));
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("1114"))->text(), dialog.prompt);
+        EXPECT_EQ(dialog.DateField()->GetText(), QStringLiteral("2013-05"));
+        dialog.findChild<QPushButton*>(QStringLiteral("1"))->click();
+    });
+    ASSERT_EQ(dialog.DoModal(), 1);
+    EXPECT_EQ(dialog.date, CDateTime(2013, 5, 1));
+}
+
+TEST(CSelectDateTest, DayModeShowsTheGivenDateAndTakesTheMendedOne)
+{
+    CSelectDate dialog(CSelectDate::DayMode, CSelectDate::Start::GivenDate);
+    dialog.date = CDateTime(2012, 2, 10);
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("输入日期"));
+        CDateEdit* edit = dialog.DateField()->Edit();
+        EXPECT_EQ(edit->text(), QStringLiteral("2012-02-10"));
+        edit->setCursorPosition(8);
+        QTest::keyClicks(edit, QStringLiteral("31"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    ASSERT_EQ(dialog.DoModal(), 1);
+    EXPECT_EQ(dialog.date, CDateTime(2012, 2, 29));
+}
+
+TEST(CSelectDateTest, CancelKeepsTheDate)
+{
+    CSelectDate dialog(CSelectDate::DayMode, CSelectDate::Start::GivenDate);
+    dialog.date = CDateTime(2012, 2, 10);
+    QTimer::singleShot(0, &dialog, [&] {
+        QTest::keyClicks(dialog.DateField()->Edit(), QStringLiteral("1999"));
+        dialog.findChild<QPushButton*>(QStringLiteral("2"))->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), 2);
+    EXPECT_EQ(dialog.date, CDateTime(2012, 2, 10));
+}
