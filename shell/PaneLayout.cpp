@@ -16,9 +16,12 @@ struct Walker
     {
         for (const auto& owned : list) {
             PaneItem* item = owned.get();
-            item->current = currentCommand > 0
-                && (item->type == PaneItem::CommandLink || item->type == PaneItem::ValueItem)
-                && item->command == currentCommand;
+            // A link is current while its view is shown. A value item's command is the message it
+            // posts, never a view, so it keeps the mark its panel set (the chosen category).
+            if (item->type == PaneItem::CommandLink)
+                item->current = currentCommand > 0 && item->command == currentCommand;
+            else if (item->type != PaneItem::ValueItem)
+                item->current = false;
             const int itemLeft = left;
             if (!item->text.isEmpty()) {
                 const int top = bottom + (depth == 0 ? m.textHeight : 0) + m.textHeight / 2;

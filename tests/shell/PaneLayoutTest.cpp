@@ -86,3 +86,14 @@ TEST(PaneLayoutTest, ItemsBelowTheAreaAreMeasuredNotDrawnAndScrollClamps)
     EXPECT_EQ(ClampPaneScroll(100000, 300, layout.contentHeight), layout.contentHeight - 300 + 20);
     EXPECT_FALSE(PaneScrollButtons(0, 300, 200).shown);
 }
+
+TEST(PaneLayoutTest, ChosenCategoryKeepsItsMarkAcrossLayouts)
+{
+    PaneTree tree;
+    FillCategoryNav(tree, 4, {{QStringLiteral("食品"), 3}}, 0, 0x400 + 149);
+    PaneItem* group = tree.FindItem(nullptr, 4);
+    tree.SetCurrentItemById(group, 1);
+    LayoutPane(tree, QRect(0, 0, 200, 600), 0, 33250, fakeMetrics());
+    EXPECT_TRUE(group->children[0]->current);
+    EXPECT_FALSE(group->children[1]->current);
+}
