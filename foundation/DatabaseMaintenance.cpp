@@ -139,11 +139,15 @@ int RestoreDatabase(const QString& source, bool reopen, QString* error)
         return RestoreNotDatabase;
 
     CloseDatabase();
-    int result = RestoreDone;
-    if (QFileInfo::exists(target) && !keepSafetyCopy(target, error))
-        result = RestoreFailed;
-    else if (!CopyDatabaseFile(source, target, error))
-        result = RestoreFailed;
+    // The source is copied beside the user database first: it may be the safety copy itself,
+    // which is written next, and the final step is then one rename.
+    const QString staged = GetProgramDir() + QStringLiteral("/.") + kUserDatabase + QStringLiteral(".restore");
+    int result = RestoreFailed;
+    if (CopyDatabaseFile(source, staged, error)
+        && (!QFileInfo::exists(target) || keepSafetyCopy(target, error))
+        && MoveFileOver(staged, target, error))
+        result = RestoreDone;
+    QFile::remove(staged);
     reopenIf(reopen);
     return result;
 }
