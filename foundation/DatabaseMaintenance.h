@@ -1,0 +1,55 @@
+#pragma once
+// Backup, restore and compaction of the user database. Each operation closes the program's
+// one connection before it touches the file and opens it again when the caller asks.
+// Copies go through SQLite (DatabaseFileCopy.h), so they are consistent and checked.
+#include <QString>
+
+// The results of AutoBackupDatabase.
+enum AutoBackupResult {
+    AutoBackupDone = 0,
+    AutoBackupNoConnection = 1,  // no database could be opened
+    AutoBackupSwitchedOff = 2,   // RetainFile is 0 or less
+    AutoBackupFolderIsFile = 3,  // the backup folder's path names something that is no folder
+    AutoBackupFolderFailed = 4,  // the backup folder cannot be created
+    AutoBackupCopyFailed = 5,    // the copy could not be made; the earlier copies are untouched
+};
+
+// The results of RestoreDatabase.
+enum RestoreResult {
+    RestoreDone = 0,
+    RestoreSameFile = 1,    // the source is the user database itself
+    RestoreNotDatabase = 2, // the source is no sound database of this program
+    RestoreFailed = 3,      // the copy failed; the user database is as it was
+};
+
+// The results of BackupDatabaseTo.
+enum BackupToResult {
+    BackupToDone = 0,
+    BackupToSameFile = 1, // the target is the database file in use
+    BackupToFailed = 2,
+};
+
+// The rotating backup of the exit: Larkmere_1.mdb (the newest) to Larkmere_N.mdb in the
+// backup folder of the settings (statement 360), N = RetainFile. On the day of the last
+// backup ("BackupTime") only Larkmere_1.mdb is refreshed. Results 2 to 4 leave the
+// connection closed.
+int AutoBackupDatabase(bool reopen);
+
+// Copies the database in use to `path` while the connection stays open.
+int BackupDatabaseTo(const QString& path, QString* error = nullptr);
+
+// Replaces the user database Larkmere.mdb by a checked copy of `source`. The current user
+// database is kept first as "Larkmere_BeforeRestore.mdb" in the program folder. A refused or failed
+// restore leaves the user database as it was.
+int RestoreDatabase(const QString& source, bool reopen, QString* error = nullptr);
+
+// Compacts the database in use (VACUUM). On failure the database is left as it was and opened
+// again whatever `reopen` says, and "数据库操作失败！..." is shown in the plain message box.
+bool CompactDatabase(bool reopen);
+
+// The name the user database is backed up under: "Larkmere".
+QString BackupBaseName();
+// "<program folder>/Larkmere_BeforeRestore.mdb": the user database as it was before the last restore.
+QString RestoreSafetyCopyPath();
+// "<program folder>/Larkmere_YYYYMMDD.mdb" with today's date: the name proposed for a backup by hand.
+QString ProposedBackupPath();

@@ -1,0 +1,352 @@
+#include "foundation/BackupRotation.h"
+#include "foundation/Clock.h"
+#include "foundation/DBPack.h"
+#include "foundation/DatabaseFileCopy.h"
+#include "foundation/DatabaseMaintenance.h"
+#include "foundation/PlainMessageBox.h"
+#include "foundation/SettingKeys.h"
+#include "foundation/SqliteApi.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+qint64 queryNumber(const char* sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    qint64 value = -1;
+    if (sqlite3_prepare_v2(GetDatabaseHandle(), sql, -1, &stmt, nullptr) == SQLITE_OK
+        && sqlite3_step(stmt) == SQLITE_ROW)
+        value = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    return value;
+}
+
+class DatabaseMaintenanceTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        Clock::setNowForTesting(QDateTime(QDate(2024, 5, 20), QTime(18, 0)));
+    }
+    void TearDown() override
+    {
+        Clock::setNowForTesting(QDateTime());
+        DatabaseTest::TearDown();
+    }
+
+    QString userDatabase() const { return programFolder.filePath(QStringLiteral("Larkmere.mdb")); }
+    QString backupFolder() const { return programFolder.filePath(QStringLiteral("Backup")); }
+    QString copy(const QString& name) const { return backupFolder() + QLatin1Char('/') + name; }
+
+    static void setBackupSettings(const QString& dir, int retain)
+    {
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("INSERT INTO Backup_Setting (Dir, RetainFile) VALUES (%s, %d)"),
+                               {SqlArg::Text(dir), SqlArg::Int(retain)}));
+    }
+
+    // A row that tells one state of the user's data from another.
+    static void addMarker(const QString& text)
+    {
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("INSERT INTO Log_Class (Class) VALUES (%s)"), {SqlArg::Text(text)}));
+    }
+    static bool hasMarker(const QString& text)
+    {
+        CDBPack rs;
+        rs.Open(QStringLiteral("SELECT count(*) AS N FROM Log_Class WHERE Class = %s"), {SqlArg::Text(text)});
+        return rs.GetLong("N") > 0;
+    }
+
+    PlainMessageRecorder messages;
+};
+
+TEST(BackupRotationTest, OnlyPlainNumbersBelowOneThousandAreCopies)
+{
+    const BackupRotation rotation(QStringLiteral("/b"), QStringLiteral("Larkmere"));
+    const struct
+    {
+        const char* name;
+        bool temporary;
+        int number;
+    } cases[] = {
+        {"Larkmere_1.mdb", false, 1},        {"Larkmere_999.mdb", false, 999},
+        {"Larkmere_1000.mdb", false, 0},     {"Larkmere_20120315.mdb", false, 0},
+        {"Larkmere_01.mdb", false, 0},       {"Larkmere_+1.mdb", false, 0},
+        {"Larkmere_-1.mdb", false, 0},       {"Larkmere_0.mdb", false, 0},
+        {"Larkmere_.mdb", false, 0},         {"Larkmere_1.mdb.new", false, 0},
+        {"Larkmere_XXX_2.mdb", false, 0},    {"Larkmere_XXX_2.mdb", true, 2},
+        {"Larkmere_2.mdb", true, 0},         {"Larkmere_BeforeRestore.mdb", false, 0},
+        {"Other_1.mdb", false, 0},           {"Larkmere_1 copy.mdb", false, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rotation.copyNumber(QString::fromUtf8(c.name), c.temporary), c.number) << c.name;
+    EXPECT_EQ(rotation.copyPath(2), QStringLiteral("/b/Larkmere_2.mdb"));
+    EXPECT_EQ(BackupRotation(QStringLiteral("/"), QStringLiteral("Larkmere")).copyPath(1),
+              QStringLiteral("/Larkmere_1.mdb"));
+}
+
+TEST_F(DatabaseMaintenanceTest, RotationMovesCopiesUpAndKeepsHandMadeOnes)
+{
+    setBackupSettings(backupFolder(), 3);
+    QDir().mkdir(backupFolder());
+    for (const char* name : {"Larkmere_1.mdb", "Larkmere_2.mdb", "Larkmere_3.mdb", "Larkmere_7.mdb",
+                             "Larkmere_20120315.mdb", "Larkmere_notes.mdb"})
+        writeFile(copy(QString::fromUtf8(name)), name);
+    WriteSetting(SettingKeys::BackupTime, QDateTime(QDate(2024, 5, 19), QTime(18, 0)).toSecsSinceEpoch());
+
+    EXPECT_EQ(AutoBackupDatabase(false), AutoBackupDone);
+    EXPECT_FALSE(IsDatabaseOpen());
+
+    EXPECT_TRUE(CheckDatabaseFile(copy(QStringLiteral("Larkmere_1.mdb"))));
+    EXPECT_EQ(readFile(copy(QStringLiteral("Larkmere_2.mdb"))), "Larkmere_1.mdb");
+    EXPECT_EQ(readFile(copy(QStringLiteral("Larkmere_3.mdb"))), "Larkmere_2.mdb");
+    EXPECT_FALSE(QFileInfo::exists(copy(QStringLiteral("Larkmere_7.mdb"))));
+    EXPECT_EQ(readFile(copy(QStringLiteral("Larkmere_20120315.mdb"))), "Larkmere_20120315.mdb");
+    EXPECT_EQ(readFile(copy(QStringLiteral("Larkmere_notes.mdb"))), "Larkmere_notes.mdb");
+    EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Files | QDir::Hidden).size(), 5);
+}
+
+TEST_F(DatabaseMaintenanceTest, SecondBackupOfTheDayRefreshesOnlyTheNewestCopy)
+{
+    setBackupSettings(backupFolder(), 3);
+    ASSERT_EQ(AutoBackupDatabase(true), AutoBackupDone);
+    WriteSetting(SettingKeys::BackupTime, Clock::now().addSecs(-3600).toSecsSinceEpoch());
+    writeFile(copy(QStringLiteral("Larkmere_2.mdb")), "older");
+    addMarker(QStringLiteral("later that day"));
+
+    EXPECT_EQ(AutoBackupDatabase(true), AutoBackupDone);
+    EXPECT_TRUE(IsDatabaseOpen());
+    EXPECT_EQ(readFile(copy(QStringLiteral("Larkmere_2.mdb"))), "older");
+    EXPECT_FALSE(QFileInfo::exists(copy(QStringLiteral("Larkmere_3.mdb"))));
+
+    // The refreshed copy holds the day's later data.
+    ASSERT_EQ(RestoreDatabase(copy(QStringLiteral("Larkmere_1.mdb")), true), RestoreDone);
+    EXPECT_TRUE(hasMarker(QStringLiteral("later that day")));
+}
+
+TEST_F(DatabaseMaintenanceTest, FirstBackupCreatesTheMissingFolderWithDefaults)
+{
+    EXPECT_EQ(AutoBackupDatabase(false), AutoBackupDone);
+    EXPECT_TRUE(CheckDatabaseFile(copy(QStringLiteral("Larkmere_1.mdb"))));
+}
+
+TEST_F(DatabaseMaintenanceTest, BackupRefusalsLeaveTheFolderAlone)
+{
+    setBackupSettings(backupFolder(), 0);
+    EXPECT_EQ(AutoBackupDatabase(true), AutoBackupSwitchedOff);
+    EXPECT_FALSE(IsDatabaseOpen());
+    EXPECT_FALSE(QFileInfo::exists(backupFolder()));
+
+    ASSERT_TRUE(OpenDatabase(0));
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Backup_Setting")));
+    writeFile(programFolder.filePath(QStringLiteral("AFile")), "x");
+    setBackupSettings(programFolder.filePath(QStringLiteral("AFile")), 5);
+    EXPECT_EQ(AutoBackupDatabase(true), AutoBackupFolderIsFile);
+    EXPECT_EQ(readFile(programFolder.filePath(QStringLiteral("AFile"))), "x");
+
+    ASSERT_TRUE(OpenDatabase(0));
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Backup_Setting")));
+    setBackupSettings(programFolder.filePath(QStringLiteral("no/such/folder")), 5);
+    EXPECT_EQ(AutoBackupDatabase(true), AutoBackupFolderFailed);
+}
+
+TEST_F(DatabaseMaintenanceTest, FailedCopyIsReportedAndKeepsEveryOldCopy)
+{
+    setBackupSettings(backupFolder(), 3);
+    QDir().mkdir(backupFolder());
+    writeFile(copy(QStringLiteral("Larkmere_1.mdb")), "one");
+    writeFile(copy(QStringLiteral("Larkmere_3.mdb")), "three");
+    // The file under the open connection is no database any more.
+    writeFile(userDatabase(), QByteArray(8192, 'z'));
+
+    EXPECT_EQ(AutoBackupDatabase(false), AutoBackupCopyFailed);
+    EXPECT_EQ(readFile(copy(QStringLiteral("Larkmere_1.mdb"))), "one");
+    EXPECT_EQ(readFile(copy(QStringLiteral("Larkmere_3.mdb"))), "three");
+    EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+TEST_F(DatabaseMaintenanceTest, BackupToRefusesTheFileInUseUnderAnyName)
+{
+    const QString link = programFolder.filePath(QStringLiteral("link.mdb"));
+    ASSERT_TRUE(QFile::link(userDatabase(), link));
+    for (const QString& path : {userDatabase(), programFolder.path() + QStringLiteral("/./Larkmere.mdb"), link})
+        EXPECT_EQ(BackupDatabaseTo(path), BackupToSameFile) << path.toStdString();
+    EXPECT_TRUE(IsDatabaseOpen());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+
+    QString error;
+    EXPECT_EQ(BackupDatabaseTo(programFolder.filePath(QStringLiteral("missing/x.mdb")), &error), BackupToFailed);
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(DatabaseMaintenanceTest, BackupWhileOpenIsAConsistentCopy)
+{
+    addMarker(QStringLiteral("kept"));
+    const QString target = programFolder.filePath(QStringLiteral("mine.mdb"));
+    writeFile(target, "an older file of that name");
+    ASSERT_EQ(BackupDatabaseTo(target), BackupToDone);
+    EXPECT_TRUE(IsDatabaseOpen());
+    ASSERT_EQ(RestoreDatabase(target, true), RestoreDone);
+    EXPECT_TRUE(hasMarker(QStringLiteral("kept")));
+}
+
+TEST_F(DatabaseMaintenanceTest, RestoreRefusesTheUserDatabaseItself)
+{
+    const QString link = programFolder.filePath(QStringLiteral("link.mdb"));
+    ASSERT_TRUE(QFile::link(userDatabase(), link));
+    for (const QString& path : {userDatabase(), programFolder.path() + QStringLiteral("//Larkmere.mdb"), link}) {
+        EXPECT_EQ(RestoreDatabase(path, true), RestoreSameFile) << path.toStdString();
+        EXPECT_TRUE(IsDatabaseOpen());
+    }
+}
+
+TEST_F(DatabaseMaintenanceTest, RestoreRefusesForeignFilesAndKeepsTheUsersData)
+{
+    addMarker(QStringLiteral("mine"));
+    const QString foreign = programFolder.filePath(QStringLiteral("foreign.mdb"));
+
+    // A database with the key but without the program's tables.
+    const auto keyedWithoutTables = [&] {
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(foreign).constData(), &db);
+        const QByteArray key = DatabaseKey().toUtf8();
+        sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
+        sqlite3_exec(db, "CREATE TABLE T (A)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    };
+    // A plain SQLite database with the program's tables but no key.
+    const auto plainWithTables = [&] {
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(foreign).constData(), &db);
+        sqlite3_exec(db, "CREATE TABLE DB_Version (Ver_DB); CREATE TABLE Person (A)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    };
+    const std::function<void()> makers[] = {
+        [&] { writeFile(foreign, "not a database at all"); },
+        [&] { writeFile(foreign, QByteArray()); },
+        keyedWithoutTables,
+        plainWithTables,
+        [&] { QFile::remove(foreign); },
+    };
+    const QByteArray before = readFile(userDatabase());
+    for (size_t i = 0; i < std::size(makers); ++i) {
+        QFile::remove(foreign);
+        makers[i]();
+        QString error;
+        EXPECT_EQ(RestoreDatabase(foreign, true, &error), RestoreNotDatabase) << i;
+        EXPECT_FALSE(error.isEmpty()) << i;
+        ASSERT_TRUE(IsDatabaseOpen()) << i;
+        EXPECT_TRUE(hasMarker(QStringLiteral("mine"))) << i;
+    }
+    EXPECT_EQ(readFile(userDatabase()), before);
+    EXPECT_FALSE(QFileInfo::exists(RestoreSafetyCopyPath()));
+}
+
+TEST_F(DatabaseMaintenanceTest, RestoreReplacesTheDataAndKeepsASafetyCopy)
+{
+    const QString saved = programFolder.filePath(QStringLiteral("saved.mdb"));
+    ASSERT_EQ(BackupDatabaseTo(saved), BackupToDone);
+    addMarker(QStringLiteral("after the backup"));
+
+    EXPECT_EQ(RestoreDatabase(saved, false), RestoreDone);
+    EXPECT_FALSE(IsDatabaseOpen());
+    ASSERT_TRUE(OpenDatabase(-1));
+    EXPECT_FALSE(hasMarker(QStringLiteral("after the backup")));
+    EXPECT_TRUE(CheckDatabaseFile(saved));
+
+    ASSERT_TRUE(CheckDatabaseFile(RestoreSafetyCopyPath()));
+    EXPECT_EQ(RestoreDatabase(RestoreSafetyCopyPath(), true), RestoreDone);
+    EXPECT_TRUE(hasMarker(QStringLiteral("after the backup")));
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(DatabaseMaintenanceTest, RestoreRepairsADamagedUserDatabase)
+{
+    const QString saved = programFolder.filePath(QStringLiteral("saved.mdb"));
+    ASSERT_EQ(BackupDatabaseTo(saved), BackupToDone);
+    CloseDatabase();
+    const QByteArray damaged(4096, 'd');
+    writeFile(userDatabase(), damaged);
+
+    EXPECT_EQ(RestoreDatabase(saved, true), RestoreDone);
+    EXPECT_TRUE(IsDatabaseOpen());
+    EXPECT_EQ(readFile(RestoreSafetyCopyPath()), damaged);
+}
+
+TEST_F(DatabaseMaintenanceTest, CompactionKeepsEveryRowAndShrinksTheFile)
+{
+    ASSERT_EQ(sqlite3_exec(GetDatabaseHandle(),
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
+                           "INSERT INTO Log_Class (Class) SELECT printf('%0400d', i) FROM n",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(GetDatabaseHandle(), "DELETE FROM Log_Class WHERE ClassID % 10 <> 0", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    const qint64 rows = queryNumber("SELECT count(*) FROM Log_Class");
+    const qint64 sum = queryNumber("SELECT sum(ClassID) FROM Log_Class");
+    const qint64 sizeBefore = QFileInfo(userDatabase()).size();
+
+    EXPECT_TRUE(CompactDatabase(true));
+    EXPECT_TRUE(IsDatabaseOpen());
+    EXPECT_EQ(queryNumber("SELECT count(*) FROM Log_Class"), rows);
+    EXPECT_EQ(queryNumber("SELECT sum(ClassID) FROM Log_Class"), sum);
+    EXPECT_LT(QFileInfo(userDatabase()).size(), sizeBefore / 3);
+
+    EXPECT_TRUE(CompactDatabase(false));
+    EXPECT_FALSE(IsDatabaseOpen());
+    EXPECT_TRUE(CheckDatabaseFile(userDatabase()));
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(DatabaseMaintenanceTest, FailedCompactionLeavesTheDatabaseAndSaysSo)
+{
+    addMarker(QStringLiteral("precious"));
+    const qint64 rows = queryNumber("SELECT count(*) FROM Log_Class");
+    const QByteArray before = readFile(userDatabase());
+
+    // Another reader holds the file, so the compacted pages cannot be written back.
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(userDatabase()).constData(), &reader, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    const QByteArray key = DatabaseKey().toUtf8();
+    sqlite3_key(reader, key.constData(), static_cast<int>(key.size()));
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT Class FROM Log_Class", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+
+    EXPECT_FALSE(CompactDatabase(false));
+    sqlite3_finalize(stmt);
+    sqlite3_close(reader);
+
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().first().startsWith(QStringLiteral("数据库操作失败！")));
+    // Opened again whatever the caller asked, on the file as it was.
+    ASSERT_TRUE(IsDatabaseOpen());
+    EXPECT_EQ(readFile(userDatabase()), before);
+    EXPECT_EQ(queryNumber("SELECT count(*) FROM Log_Class"), rows);
+    EXPECT_TRUE(hasMarker(QStringLiteral("precious")));
+    CloseDatabase();
+    EXPECT_TRUE(CheckDatabaseFile(userDatabase()));
+}
+} // namespace
