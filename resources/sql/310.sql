@@ -1,0 +1,4 @@
+-- The other users with what each shares, for the share filter of the current user.
+-- args: int
+SELECT Person_No, Person_Name, Address_Share, Event_Share, Log_Share, NoteBook_Share
+FROM Person WHERE Person_No <> %d ORDER BY Person_No

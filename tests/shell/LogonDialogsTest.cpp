@@ -1,0 +1,158 @@
+#include "controls/CComboEx.h"
+#include "controls/MessageBoxScript.h"
+#include "foundation/Database.h"
+#include "foundation/SettingKeys.h"
+#include "shell/CChangePW.h"
+#include "shell/CUserLogon.h"
+#include "shell/UserStore.h"
+#include "support/Screenshot.h"
+#include "support/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+class LogonDialogTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        ASSERT_TRUE(CreateTestDatabase(1)); // the sample: 张明 and 李芳
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("INSERT INTO Person (Person_No, Person_Name) VALUES (2, '妈妈')")));
+        ASSERT_TRUE(UserStore().StorePassword(2, QStringLiteral("mama")));
+    }
+
+    QStringList names(const CUserLogon& dialog)
+    {
+        QStringList out;
+        for (int i = 0; i < dialog.userField()->GetCount(); ++i) {
+            QString text;
+            dialog.userField()->GetLBText(i, text);
+            out << text;
+        }
+        return out;
+    }
+
+    void type(CUserLogon& dialog, const QString& password)
+    {
+        dialog.passwordField()->clear();
+        QTest::keyClicks(dialog.passwordField(), password);
+        QTest::keyClick(dialog.passwordField(), Qt::Key_Return);
+    }
+};
+} // namespace
+
+TEST_F(LogonDialogTest, ListsTheUsersOfTheDatabaseTheCheckBoxNames)
+{
+    CUserLogon dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Bramblecote"));
+    EXPECT_EQ(names(dialog), (QStringList{"管理员", "妈妈"}));
+    EXPECT_EQ(dialog.userField()->GetCurSel(), 0);
+    saveScreenshot(&dialog, QStringLiteral("logon_dialog"));
+
+    dialog.demoBox()->click();
+    EXPECT_EQ(GetCurrentDatabase(), 1);
+    EXPECT_EQ(names(dialog), (QStringList{"张明", "李芳"}));
+    dialog.demoBox()->click();
+    EXPECT_EQ(GetCurrentDatabase(), 0);
+    EXPECT_EQ(names(dialog), (QStringList{"管理员", "妈妈"}));
+    dialog.reject();
+    EXPECT_EQ(dialog.m_nPersonNo, -1);
+}
+
+TEST_F(LogonDialogTest, EnterInThePasswordLogsOnOrRefuses)
+{
+    MessageBoxScript boxes;
+    CUserLogon dialog;
+    dialog.show();
+    dialog.userField()->SetCurSel(1);
+
+    type(dialog, QStringLiteral("papa"));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("密码错误，请重新输入！"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.m_nPersonNo, -1);
+    EXPECT_EQ(dialog.passwordField()->selectedText(), QStringLiteral("papa"));
+
+    type(dialog, QStringLiteral("mama"));
+    EXPECT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(dialog.result(), CUserLogon::LoggedOn);
+    EXPECT_EQ(dialog.m_nPersonNo, 2);
+    EXPECT_FALSE(dialog.m_bDemo);
+
+    // The user chosen last is offered next time.
+    EXPECT_EQ(ReadSetting(SettingKeys::TypeUser), 1u);
+    CUserLogon next;
+    next.show();
+    EXPECT_EQ(next.userField()->GetCurSel(), 1);
+}
+
+TEST_F(LogonDialogTest, SampleDatabaseLogonAndTheHint)
+{
+    MessageBoxScript boxes;
+    CUserLogon dialog;
+    dialog.m_bDemo = true;
+    dialog.show();
+    EXPECT_TRUE(dialog.demoBox()->isChecked());
+    EXPECT_EQ(GetCurrentDatabase(), 1);
+    dialog.findChild<QWidget*>(QStringLiteral("785"))->setFocus();
+    QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("785")), Qt::LeftButton);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("所有用户都未设置初始密码。"));
+    type(dialog, QString());
+    EXPECT_EQ(dialog.result(), CUserLogon::LoggedOn);
+    EXPECT_EQ(dialog.m_nPersonNo, 1);
+    EXPECT_TRUE(dialog.m_bDemo);
+}
+
+TEST_F(LogonDialogTest, FrozenUserAndEmptyUserTableAreRefused)
+{
+    MessageBoxScript boxes;
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("UPDATE Person SET State = 1 WHERE Person_No = 1")));
+    CUserLogon dialog;
+    dialog.show();
+    dialog.userField()->SetCurSel(0);
+    type(dialog, QString());
+    EXPECT_EQ(boxes.last().text, QStringLiteral("该用户已被冻结，不能登录。"));
+    EXPECT_TRUE(dialog.isVisible());
+
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Person")));
+    dialog.FillUserList();
+    EXPECT_EQ(dialog.userField()->GetCount(), 0);
+    type(dialog, QString());
+    EXPECT_EQ(boxes.last().text, QStringLiteral("请选择要登录的用户。"));
+    EXPECT_EQ(dialog.m_nPersonNo, -1);
+}
+
+TEST_F(LogonDialogTest, ChangePasswordDialogFlows)
+{
+    MessageBoxScript boxes;
+    CChangePW dialog;
+    dialog.m_nPersonNo = 2;
+    dialog.show();
+    EXPECT_EQ(dialog.oldField()->maxLength(), 20);
+    auto fill = [&](const char* oldText, const char* newText, const char* confirm) {
+        dialog.oldField()->setText(QString::fromUtf8(oldText));
+        dialog.newField()->setText(QString::fromUtf8(newText));
+        dialog.confirmField()->setText(QString::fromUtf8(confirm));
+        QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("1")), Qt::LeftButton);
+    };
+
+    fill("papa", "新", "新");
+    EXPECT_EQ(boxes.last().text, QStringLiteral("旧密码输入错误，请重新输入！"));
+    EXPECT_EQ(boxes.last().iconId != 0, true);
+    EXPECT_TRUE(dialog.isVisible());
+
+    fill("mama", "新", "旧");
+    EXPECT_EQ(boxes.last().text, QStringLiteral("新密码输入不一致，请重新输入！"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(boxes.shown().size(), 2);
+
+    fill("mama", "", "");
+    EXPECT_EQ(boxes.shown().size(), 2);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(UserStore().CheckLogon(2, QString()), LogonResult::Accepted);
+}
