@@ -225,6 +225,26 @@ TEST(PieWndTest, ShowsTwoPiesWithALegendAndNamesTheSlice)
     QToolTip::hideText();
 }
 
+TEST(PieWndTest, FrameStyleMovesTheBodyAndTheTips)
+{
+    CPieWnd chart;
+    chart.SetTitle(QStringLiteral("支出构成"), 0);
+    chart.SetData(ExpenseShares(), 0);
+    chart.SetFrameStyle(1, RGB(200, 0, 0));
+    EXPECT_EQ(chart.GetBorderStyle(), 1);
+    EXPECT_EQ(chart.GetScrollBarColor(), RGB(200, 0, 0));
+    ShowAndPaint(chart, chart.CalcContentSize() + QSize(20, 40));
+    EXPECT_EQ(chart.bodyRect().topLeft(), QPoint(1, 1));
+    EXPECT_EQ(chart.grab().toImage().pixel(0, 0), qRgb(0, 0, 0)) << "the one-pixel black border";
+
+    const PieGeometry pie = LayoutPie(LayoutPieChart({ExpenseShares(), {}}, 1, false, 6,
+                                                     chart.GetContentSize(), {}).pies[0], true);
+    QTest::mouseMove(&chart, pie.centre + QPoint(5, 20) + chart.bodyRect().topLeft());
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("餐饮：35.00%"));
+    QToolTip::hideText();
+}
+
 TEST(PieWndTest, FitModeAndEmptyPies)
 {
     CPieWnd chart;
