@@ -122,6 +122,8 @@ CREATE TABLE Voucher (
 );
 CREATE INDEX Voucher_Input_Time ON Voucher (Input_Time);
 CREATE INDEX Voucher_Person ON Voucher (Person_No);
+-- Ledger views and totals pick vouchers by entry type.
+CREATE INDEX Voucher_Input_Type ON Voucher (Input_Type, Voucher_No);
 
 -- The two or three lines of a voucher, Line_No 0, 1, 2 (the line index).
 CREATE TABLE Detail_Voucher (
@@ -133,7 +135,8 @@ CREATE TABLE Detail_Voucher (
     IsDebit BOOLEAN NOT NULL DEFAULT 0,
     PRIMARY KEY (Voucher_No, Line_No)
 );
-CREATE INDEX Detail_Voucher_Item ON Detail_Voucher (Item_No, Voucher_No);
+-- Covers the period totals, which sum an item's lines by voucher number alone.
+CREATE INDEX Detail_Voucher_Item ON Detail_Voucher (Item_No, Voucher_No, IsDebit, Cash);
 
 -- Scheduled bookkeeping plans (the plan header) and their lines.
 CREATE TABLE Chargeup_Plan (

@@ -1,0 +1,100 @@
+#include "bookkeeping/ItemCache.h"
+
+#include "bookkeeping/DatabaseItemSource.h"
+
+ItemCache& ItemCache::instance()
+{
+    static ItemCache cache;
+    return cache;
+}
+
+ItemCache::ItemCache()
+    : m_source(std::make_unique<DatabaseItemSource>())
+{
+}
+
+const ItemChart& ItemCache::chart()
+{
+    loadIfNeeded();
+    return m_chart;
+}
+
+void ItemCache::clear()
+{
+    m_chart = ItemChart();
+}
+
+void ItemCache::setSource(std::unique_ptr<ItemSource> source)
+{
+    m_source = source ? std::move(source) : std::make_unique<DatabaseItemSource>();
+    clear();
+}
+
+void ItemCache::loadIfNeeded()
+{
+    if (!m_chart.isEmpty() && !m_stale)
+        return;
+    // The new chart is complete before it replaces the old one, so no reader sees half of it.
+    m_chart = ItemChart(m_source->LoadItems());
+    m_stale = false;
+}
+
+void InvalidateItemCache()
+{
+    ItemCache::instance().invalidate();
+}
+
+void ClearItemCache()
+{
+    ItemCache::instance().clear();
+}
+
+void GetItemList(QList<ItemEntry>& out)
+{
+    out = ItemCache::instance().chart().entries();
+}
+
+int GetItemType(const QString& itemNo)
+{
+    return ItemCache::instance().chart().GetItemType(itemNo);
+}
+
+QString GetItemName(const QString& itemNo)
+{
+    return ItemCache::instance().chart().GetItemName(itemNo);
+}
+
+bool IsLeafItem(const QString& itemNo)
+{
+    return ItemCache::instance().chart().IsLeafItem(itemNo);
+}
+
+QString GetItemFullPath(const QString& itemNo)
+{
+    return ItemCache::instance().chart().GetItemFullPath(itemNo);
+}
+
+bool AllLeafItemsHaveType()
+{
+    return ItemCache::instance().chart().AllLeafItemsHaveType();
+}
+
+int CountItemsOfType(int itemType, bool leafOnly)
+{
+    return ItemCache::instance().chart().CountItemsOfType(itemType, leafOnly);
+}
+
+QString GetItemOfTypeAt(int itemType, int index, bool leafOnly)
+{
+    return ItemCache::instance().chart().GetItemOfTypeAt(itemType, index, leafOnly);
+}
+
+quint32 GetItemPosition(const QString& itemNo, bool leafOnly)
+{
+    return ItemCache::instance().chart().GetItemPosition(itemNo, leafOnly);
+}
+
+int GetItemIndexOfType(const QString& itemNo, bool leafOnly)
+{
+    return ItemCache::instance().chart().GetItemIndexOfType(itemNo, leafOnly);
+}

@@ -1,0 +1,185 @@
+#include "bookkeeping/VoucherStore.h"
+
+#include "bookkeeping/EntryTypes.h"
+#include "bookkeeping/VoucherNumber.h"
+#include "foundation/DBPack.h"
+#include "foundation/SqlTexts.h"
+#include "foundation/SqlTransaction.h"
+
+namespace {
+
+// Renumbering parks a month's numbers 1000 years earlier; no voucher may live there.
+constexpr int kFirstBookYear = 1100;
+
+bool readMonth(const CDateTime& date, QList<VoucherSlot>* vouchers)
+{
+    CDBPack rs;
+    if (!rs.Open(LoadSqlText(413),
+                 {SqlArg::Int(VoucherNumber::MonthFirstOf(date)), SqlArg::Int(VoucherNumber::MonthLastOf(date))}))
+        return false;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        vouchers->append({int(rs.GetLong("Voucher_No")), rs.GetDate("Input_Time")});
+    return true;
+}
+
+bool voucherExists(int number)
+{
+    CDBPack rs;
+    return rs.Open(LoadSqlText(250), {SqlArg::Int(number)}) && !rs.IsEOF();
+}
+
+bool writeVoucher(int number, const VoucherHeader& header, const QList<VoucherLine>& lines)
+{
+    if (!ExecuteSql(LoadSqlText(263), {SqlArg::Int(number), SqlArg::Date(header.Input_Time),
+                                       SqlArg::Int(header.Checker_No), SqlArg::Int(header.Person_No),
+                                       SqlArg::Int(StoredEntryType(header.Input_Type)), SqlArg::Int(header.PlanID),
+                                       SqlArg::Int(header.DepositCode)}))
+        return false;
+    for (const VoucherLine& line : lines) {
+        if (!ExecuteSql(LoadSqlText(264), {SqlArg::Int(number), SqlArg::Int(line.index), SqlArg::Text(line.content),
+                                           SqlArg::Text(line.itemNo), SqlArg::Amount(line.cash),
+                                           SqlArg::Flag(line.isDebit)}))
+            return false;
+    }
+    return true;
+}
+
+void setRefusal(QString* refusal, const QString& text)
+{
+    if (refusal)
+        *refusal = text;
+}
+
+} // namespace
+
+namespace VoucherStoreText {
+
+QString MonthFull()
+{
+    return QStringLiteral("该月的记账凭证已有999张，不能再记入这个月。");
+}
+
+QString DateOutsideBook()
+{
+    return QStringLiteral("记账日期无效，请重新输入。");
+}
+
+QString VoucherGone()
+{
+    return QStringLiteral("该凭证已不存在，可能已被删除。");
+}
+
+} // namespace VoucherStoreText
+
+QList<VoucherSlot> ReadMonthVouchers(const CDateTime& date)
+{
+    QList<VoucherSlot> vouchers;
+    readMonth(date, &vouchers);
+    return vouchers;
+}
+
+int NextVoucherNo(const CDateTime& date, int current)
+{
+    QList<VoucherSlot> vouchers;
+    if (!readMonth(date, &vouchers))
+        return 0;
+    return ChooseVoucherNo(vouchers, date, current);
+}
+
+bool RenumberMonth(int from, bool up)
+{
+    SqlTransaction transaction;
+    if (!transaction.IsActive())
+        return false;
+    for (const RenumberStep& step : GetRenumberSteps(from, up)) {
+        for (int statement : {412, 411}) {
+            if (!ExecuteSql(LoadSqlText(statement), {SqlArg::Raw(QString(QLatin1Char(step.sign))), SqlArg::Int(step.offset),
+                                                     SqlArg::Int(step.lower), SqlArg::Int(step.bound)}))
+                return false;
+        }
+    }
+    return transaction.Commit();
+}
+
+bool DeleteVoucher(int number)
+{
+    SqlTransaction transaction;
+    return transaction.IsActive() && ExecuteSql(LoadSqlText(254), {SqlArg::Int(number)})
+           && ExecuteSql(LoadSqlText(256), {SqlArg::Int(number)}) && transaction.Commit();
+}
+
+int AllocateVoucherNo(const CDateTime& when, int current, QString* refusal)
+{
+    // Vouchers are stored by their day; the time of day takes no part in their order.
+    const CDateTime date = when.DatePart();
+    if (!date.IsValid() || date.GetYear() < kFirstBookYear) {
+        setRefusal(refusal, VoucherStoreText::DateOutsideBook());
+        return 0;
+    }
+    SqlTransaction transaction;
+    if (!transaction.IsActive())
+        return 0;
+    if (current > 0 && !voucherExists(current)) {
+        // Shifting the month down for a voucher that is not there would break its numbers.
+        setRefusal(refusal, VoucherStoreText::VoucherGone());
+        return 0;
+    }
+    QList<VoucherSlot> vouchers;
+    if (!readMonth(date, &vouchers))
+        return 0;
+    const int monthKey = VoucherNumber::MonthKeyOf(date);
+    if (NeedsNewSequence(monthKey, current) && vouchers.size() >= VoucherNumber::MaxSequence) {
+        setRefusal(refusal, VoucherStoreText::MonthFull());
+        return 0;
+    }
+    const int number = ChooseVoucherNo(vouchers, date, current);
+    if (current > 0 && !(DeleteVoucher(current) && RenumberMonth(current, false)))
+        return 0;
+    if (!RenumberMonth(number - 1, true))
+        return 0;
+    return transaction.Commit() ? number : 0;
+}
+
+int SaveVoucher(const VoucherHeader& header, const QList<VoucherLine>& lines, int replacing, QString* refusal)
+{
+    SqlTransaction transaction;
+    if (!transaction.IsActive())
+        return 0;
+    const int number = AllocateVoucherNo(header.Input_Time, replacing, refusal);
+    if (number == 0 || !writeVoucher(number, header, lines))
+        return 0;
+    return transaction.Commit() ? number : 0;
+}
+
+bool RemoveVoucher(int number)
+{
+    SqlTransaction transaction;
+    return transaction.IsActive() && DeleteVoucher(number) && RenumberMonth(number, false) && transaction.Commit();
+}
+
+bool LoadVoucher(int number, VoucherHeader* header, QList<VoucherLine>* lines)
+{
+    CDBPack rs;
+    if (!rs.Open(LoadSqlText(250), {SqlArg::Int(number)}) || rs.IsEOF())
+        return false;
+    if (header) {
+        header->Voucher_No = number;
+        header->Input_Time = rs.GetDate("Input_Time");
+        header->Input_Type = rs.GetChar("Input_Type");
+        header->Person_No = rs.GetLong("Person_No");
+        header->Checker_No = rs.GetLong("Checker_No");
+        header->PlanID = rs.GetLong("PlanID");
+        header->DepositCode = rs.GetLong("DepositCode");
+    }
+    if (lines) {
+        lines->clear();
+        CDBPack rows;
+        if (!rows.Open(LoadSqlText(253), {SqlArg::Int(number)}))
+            return false;
+        for (; !rows.IsEOF(); rows.MoveNext()) {
+            lines->append({rows.GetShort("Line_No"), rows.GetString("Content"), rows.GetString("Item_No"),
+                           rows.GetDouble("Cash"), rows.GetBool("IsDebit")});
+        }
+    }
+    return true;
+}

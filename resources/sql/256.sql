@@ -1,0 +1,3 @@
+-- Deletes a voucher's header.
+-- args: int
+DELETE FROM Voucher WHERE Voucher_No = %d

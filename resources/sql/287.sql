@@ -1,0 +1,3 @@
+-- The number of items.
+-- args:
+SELECT COUNT(*) AS NUM FROM Item

@@ -1,0 +1,145 @@
+#include "CCkCtrlWnd.h"
+
+#include "shell/CMainFrameBase.h"
+#include "controls/CListWnd.h"
+#include "shell/HistoryEntry.h"
+#include "shell/ListLayoutStore.h"
+
+CCkCtrlWnd::CCkCtrlWnd() = default;
+
+bool CCkCtrlWnd::OpenView(int command, bool)
+{
+    SetCurrentCommand(command);
+    return true;
+}
+
+void CCkCtrlWnd::FillCategoryNav(int position, const QMap<QString, int>& categories, int iconId)
+{
+    QList<QPair<QString, int>> byName;
+    for (auto it = categories.cbegin(); it != categories.cend(); ++it)
+        byName.append({it.key(), it.value()});
+    ::FillCategoryNav(paneTree(), position, byName, iconId, CategoryMessage);
+    ForgetRemovedItems();
+}
+
+const HistoryEntry* CCkCtrlWnd::HistoryTarget() const
+{
+    CMainFrameBase* frame = GetMainFrame();
+    return frame ? frame->GetHistoryTarget() : nullptr;
+}
+
+QList<QString> CCkCtrlWnd::GetHistoryTextList() const
+{
+    const HistoryEntry* target = HistoryTarget();
+    return target ? target->strings : QList<QString>();
+}
+
+QList<int> CCkCtrlWnd::GetHistoryIntList() const
+{
+    const HistoryEntry* target = HistoryTarget();
+    return target ? target->numbers : QList<int>();
+}
+
+QList<QVariant> CCkCtrlWnd::GetHistoryExtraList() const
+{
+    const HistoryEntry* target = HistoryTarget();
+    return target ? target->extras : QList<QVariant>();
+}
+
+void CCkCtrlWnd::OnPaneMessage(unsigned message, const QVariant& wParam, const QVariant& lParam)
+{
+    if (message != CategoryMessage)
+        return;
+    const int packed = lParam.toInt();
+    OnCategoryMessage(wParam.toInt(), packed >> 16, packed & 0xFFFF);
+}
+
+void CCkCtrlWnd::OnCategoryMessage(int categoryId, int groupPosition, int itemPosition)
+{
+    OnCategorySelected(categoryId);
+    if (PaneItem* group = FindItem(nullptr, groupPosition))
+        SetCurrentItemById(group, itemPosition);
+    Refresh();
+}
+
+int CCkCtrlWnd::CurrentUser() const
+{
+    const CMainFrameBase* frame = GetMainFrame();
+    return frame ? frame->CurrentUser() : 0;
+}
+
+void CCkCtrlWnd::LoadListColumns(CListWnd* list, int tableId, bool redraw)
+{
+    if (!list)
+        return;
+    const ListLayoutStore store(CurrentUser(), tableId);
+    QList<int> own;
+    for (const ListColumn& column : list->model().columns())
+        own << column.width;
+    const QList<int> widths = store.LoadWidths(own);
+    for (int i = 0; i < widths.size(); ++i) {
+        if (widths.at(i) != own.at(i))
+            list->SetColumnWidth(i, widths.at(i));
+    }
+    if (list->IsSortEnabled()) {
+        const ListLayoutStore::Sort sort = store.LoadSort();
+        list->SetSort(true, sort.column, sort.ascending);
+    }
+    if (redraw)
+        list->Refresh();
+}
+
+void CCkCtrlWnd::SaveListColumns(CListWnd* list, int tableId)
+{
+    if (!list)
+        return;
+    const ListLayoutStore store(CurrentUser(), tableId);
+    QList<int> widths;
+    QList<bool> hidden;
+    for (const ListColumn& column : list->model().columns()) {
+        widths << column.width;
+        hidden << !column.visible;
+    }
+    store.SaveWidths(widths, hidden);
+    if (list->IsSortEnabled()) {
+        int column = 0;
+        bool ascending = false;
+        list->GetSort(&column, &ascending);
+        store.SaveSort({column, ascending});
+    }
+}
+
+void CCkCtrlWnd::SaveHiddenColumns(CListWnd* list, int tableId)
+{
+    if (!list)
+        return;
+    QList<bool> hidden;
+    for (const ListColumn& column : list->model().columns())
+        hidden << !column.visible;
+    ListLayoutStore(CurrentUser(), tableId).SaveHidden(hidden);
+}
+
+void CCkCtrlWnd::LoadHiddenColumns(CListWnd* list, int tableId)
+{
+    if (!list)
+        return;
+    QList<bool> own;
+    for (const ListColumn& column : list->model().columns())
+        own << !column.visible;
+    const QList<bool> hidden = ListLayoutStore(CurrentUser(), tableId).LoadHidden(own);
+    for (int i = 0; i < hidden.size() && i < ListLayoutStore::HiddenBits; ++i)
+        list->SetColumnVisible(i, !hidden.at(i));
+}
+
+void CCkCtrlWnd::RestoreListPosition(int, CListWnd* list, int mode)
+{
+    if (!list)
+        return;
+    if (const HistoryEntry* target = HistoryTarget()) {
+        list->SetInitialScrollPos(target->x, target->y);
+        if (target->selection > -2)
+            list->SetCurSel(target->selection);
+    } else if (mode == 1) {
+        list->SetInitialScrollPos(0, 100000000);
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The base of every module panel: what all of them share on top of the panel interface:
+// per-user list layouts, the history step's parameters while the user goes back or forward,
+// and the pane's group of category items.
+#include "shell/CControlWnd.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+class CListWnd;
+
+class CCkCtrlWnd : public CControlWnd
+{
+    Q_OBJECT
+
+public:
+    // The message that category items send to their pane.
+    static constexpr unsigned CategoryMessage = 0x400 + 149;
+    // The category id of "所有类别".
+    static constexpr int AllCategories = 255;
+
+    CCkCtrlWnd();
+
+    // The panel's open routine: shows the view of the command; true when it opened a view.
+    // historyNavigation says that the frame is reopening a step of the history.
+    virtual bool OpenView(int command, bool historyNavigation);
+    // Reloads the panel's list for one category.
+    virtual void OnCategorySelected(int) {}
+
+    // Rebuilds the category group at a top-level position of the pane: one item per category
+    // (by name), then "所有类别" marked current. An empty map removes the group.
+    void FillCategoryNav(int position, const QMap<QString, int>& categories, int iconId);
+
+    // The logged-on user's stored layout of a list, by its table id (the view command that
+    // shows it). Nothing happens for a null list.
+    void LoadListColumns(CListWnd* list, int tableId, bool redraw);
+    void SaveListColumns(CListWnd* list, int tableId);
+    void SaveHiddenColumns(CListWnd* list, int tableId);
+    void LoadHiddenColumns(CListWnd* list, int tableId);
+    // While the frame reopens a step of the history: the step's scroll position and
+    // selection (a selection of -2 leaves the current row alone). Otherwise mode 1 scrolls
+    // to the end of the list and other modes do nothing.
+    void RestoreListPosition(int ignored, CListWnd* list, int mode);
+
+    // While the frame reopens a step of the history: that step's parameters; else empty lists.
+    QList<QString> GetHistoryTextList() const;
+    QList<int> GetHistoryIntList() const;
+    QList<QVariant> GetHistoryExtraList() const;
+    // The history step being reopened, or null.
+    const HistoryEntry* HistoryTarget() const;
+
+protected:
+    int CurrentUser() const;
+    void OnPaneMessage(unsigned message, const QVariant& wParam, const QVariant& lParam) override;
+    // A category item was clicked: the category id and the group and item positions.
+    void OnCategoryMessage(int categoryId, int groupPosition, int itemPosition);
+};

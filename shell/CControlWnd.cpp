@@ -1,0 +1,369 @@
+#include "CControlWnd.h"
+
+#include "controls/CListWnd.h"
+#include "shell/CMainFrameBase.h"
+#include "shell/HistoryEntry.h"
+#include "shell/TaskPanePainter.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+CControlWnd::CControlWnd()
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_repeat.setInterval(100);
+    connect(&m_repeat, &QTimer::timeout, this, [this] {
+        if (m_buttons.ScrollPressedInside())
+            pressAt(mapFromGlobal(QCursor::pos()));
+    });
+}
+
+CControlWnd::~CControlWnd()
+{
+    for (const QPointer<QWidget>& w : m_owned)
+        delete w.data();
+}
+
+void CControlWnd::GetCaption(CaptionInfo*) {}
+
+void CControlWnd::SaveState(HistoryEntry* entry)
+{
+    SaveCommonState(entry);
+}
+
+void CControlWnd::GetColors(COLORREF*, COLORREF*) const {}
+
+QFont CControlWnd::ApplyFont(const QFont&)
+{
+    return QFont();
+}
+
+bool CControlWnd::Create(int left, int top, int right, int bottom, QWidget* parent)
+{
+    if (!parent)
+        return false;
+    setParent(parent);
+    setObjectName(QString::number(PaneControlId));
+    setGeometry(left, top, right - left, bottom - top);
+    for (const QPointer<QWidget>& w : m_owned) {
+        if (w)
+            w->setParent(parent);
+    }
+    show();
+    return true;
+}
+
+void CControlWnd::SetPaneColors(COLORREF back, COLORREF border)
+{
+    if (m_back == back && m_border == border)
+        return;
+    m_back = back;
+    m_border = border;
+    update();
+}
+
+void CControlWnd::GetPaneColors(COLORREF* back, COLORREF* border) const
+{
+    if (back)
+        *back = m_back;
+    if (border)
+        *border = m_border;
+}
+
+QFont CControlWnd::SetPaneFont(const QFont& font)
+{
+    ApplyFont(font);
+    const QFont previous = m_fontSet ? m_font : QApplication::font();
+    m_font = font;
+    m_fontSet = true;
+    update();
+    return previous;
+}
+
+void CControlWnd::SetCollapsed(bool collapsed)
+{
+    if (m_collapsed == collapsed)
+        return;
+    m_collapsed = collapsed;
+    update();
+}
+
+CMainFrameBase* CControlWnd::GetMainFrame() const
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* frame = qobject_cast<CMainFrameBase*>(w))
+            return frame;
+    }
+    return nullptr;
+}
+
+void CControlWnd::SaveCommonState(HistoryEntry* entry) const
+{
+    if (!entry)
+        return;
+    entry->command = m_currentCommand;
+    entry->title = GetCommandTitle(m_currentCommand);
+    entry->x = entry->y = 0;
+    entry->selection = -2;
+    entry->clearLists();
+}
+
+void CControlWnd::SaveListPosition(const CListWnd* list, bool withSelection, int* x, int* y, int* row)
+{
+    if (row)
+        *row = -2;
+    if (!list)
+        return;
+    list->GetScrollOrigin(x, y);
+    if (withSelection && row)
+        *row = list->GetCurSel();
+}
+
+void CControlWnd::SetContentWindows(QWidget* first, QWidget* second)
+{
+    m_first = first;
+    m_second = second;
+    for (QWidget* w : {first, second}) {
+        if (!w)
+            continue;
+        if (std::find(m_owned.begin(), m_owned.end(), QPointer<QWidget>(w)) == m_owned.end())
+            m_owned.emplace_back(w);
+        if (parentWidget() && w->parentWidget() != parentWidget())
+            w->setParent(parentWidget());
+        w->show();
+    }
+}
+
+void CControlWnd::SetSplit(bool stacked, int firstShare)
+{
+    m_stacked = stacked;
+    m_firstShare = firstShare;
+}
+
+bool CControlWnd::MainContentHoldsFocus() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && m_first && (focus == m_first || focus->parentWidget() == m_first);
+}
+
+void CControlWnd::FocusMainContent()
+{
+    if (m_first)
+        m_first->setFocus(Qt::OtherFocusReason);
+}
+
+PaneItem* CControlWnd::AddItem(PaneItem* parent, int position, const QString& text, unsigned command, int iconId,
+                               unsigned tooltipId, bool enabled)
+{
+    return m_tree.AddItem(parent, position, text, command, iconId, tooltipId, enabled);
+}
+
+void CControlWnd::RemoveItem(PaneItem* parent, int position)
+{
+    m_tree.RemoveItem(parent, position);
+    ForgetRemovedItems();
+}
+
+void CControlWnd::ForgetRemovedItems()
+{
+    // The last layout may still point into the removed subtree.
+    m_layout = PaneLayoutResult();
+    for (PaneItem** p : {&m_hovered, &m_pressed, &m_lastClicked}) {
+        if (*p && !m_tree.ContainsItem(*p))
+            *p = nullptr;
+    }
+    update();
+}
+
+void CControlWnd::CheckRadio(PaneItem* item)
+{
+    m_tree.CheckRadio(item);
+    m_pressed = nullptr;
+    repaint();
+}
+
+void CControlWnd::OnPaneMessage(unsigned, const QVariant&, const QVariant&) {}
+
+PaneMetrics CControlWnd::metrics() const
+{
+    return TaskPaneMetrics(m_fontSet ? m_font : QApplication::font());
+}
+
+void CControlWnd::relayout()
+{
+    if (m_collapsed) {
+        m_layout = PaneLayoutResult();
+        return;
+    }
+    m_layout = LayoutPane(m_tree, rect(), m_scroll, unsigned(m_currentCommand), metrics());
+    m_contentHeight = m_layout.contentHeight;
+    m_buttons.SetScrollState(PaneScrollButtons(m_scroll, rect().bottom() + 1, m_contentHeight));
+}
+
+void CControlWnd::paintEvent(QPaintEvent*)
+{
+    relayout();
+    QPainter painter(this);
+    TaskPaneView view;
+    view.client = rect();
+    view.back = m_back;
+    view.border = m_border;
+    view.collapsed = m_collapsed;
+    view.font = m_fontSet ? m_font : QApplication::font();
+    view.layout = &m_layout;
+    view.scroll = m_scroll;
+    view.hovered = m_hovered;
+    view.pressed = m_pressed;
+    view.buttons = &m_buttons;
+    PaintTaskPane(painter, view);
+}
+
+void CControlWnd::resizeEvent(QResizeEvent*)
+{
+    m_buttons.Layout(rect());
+}
+
+void CControlWnd::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    PaneItem* hovered = m_collapsed ? nullptr : HitTestPane(m_layout, p, m_scroll);
+    const bool changed = m_buttons.MouseMove(p) || hovered != m_hovered;
+    m_hovered = hovered;
+    setCursor(hovered ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (changed)
+        update();
+}
+
+void CControlWnd::leaveEvent(QEvent*)
+{
+    if (m_buttons.MouseLeave())
+        update();
+}
+
+void CControlWnd::pressAt(const QPoint& p)
+{
+    const int step = m_buttons.Press(p);
+    if (step != 0) {
+        scrollBy(step);
+        if (!m_repeat.isActive())
+            m_repeat.start();
+    }
+}
+
+void CControlWnd::scrollBy(int step)
+{
+    const int offset = ClampPaneScroll(m_scroll + step, rect().bottom() + 1, m_contentHeight);
+    if (offset != m_scroll) {
+        m_scroll = offset;
+        relayout();
+    }
+    update();
+}
+
+void CControlWnd::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressed = m_hovered;
+    pressAt(event->position().toPoint());
+    update();
+}
+
+void CControlWnd::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint p = event->position().toPoint();
+    for (int id : {PaneButtons::ScrollUp, PaneButtons::ScrollDown}) {
+        const PaneButton& b = m_buttons.button(id);
+        if (b.visible && b.rect.contains(p))
+            pressAt(p);
+    }
+}
+
+void CControlWnd::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_hovered && m_tree.ContainsItem(m_hovered)) {
+        PaneItem* item = m_hovered;
+        const int depth = [&] {
+            int d = 0;
+            for (const PaneItem* p = m_tree.GetParentItem(item); p; p = m_tree.GetParentItem(p))
+                ++d;
+            return d;
+        }();
+        const QRect scrolled = item->rect.translated(0, -m_scroll);
+        const QRect box(scrolled.left(), scrolled.top(), PaneGeometry::ExpandBoxIndent, scrolled.height());
+        const bool boxHit = depth > 0 && item->hasChildren() && box.contains(event->position().toPoint());
+        if (item->hasChildren() && (item->type == PaneItem::GroupHeading || boxHit)) {
+            item->expanded = !item->expanded;
+            update();
+        }
+        if (!boxHit)
+            clickItem(item);
+    }
+    m_repeat.stop();
+    if (m_buttons.Release() == PaneButtons::Collapse)
+        emit collapseToggleRequested();
+    update();
+}
+
+void CControlWnd::clickItem(PaneItem* item)
+{
+    switch (item->type) {
+    case PaneItem::CommandLink:
+        emit paneCommand(int(item->command & 0xFFFF));
+        break;
+    case PaneItem::ValueItem: {
+        auto payload = [&](int which) -> QVariant {
+            const unsigned kind = which == 1 ? (item->kinds & 0xFFFF) : (item->kinds >> 16);
+            if (kind == PaneItem::TextValue)
+                return item->valueText(which);
+            return which == 1 ? item->value1 : item->value2;
+        };
+        postPaneMessage(item->command, payload(1), payload(2));
+        break;
+    }
+    case PaneItem::CheckItem:
+        item->checked = !item->checked;
+        postPaneMessage(item->command, int(item->checked), 0);
+        repaint();
+        break;
+    case PaneItem::RadioItem:
+        CheckRadio(item);
+        postPaneMessage(item->command, item->value1, 0);
+        break;
+    default:
+        return;
+    }
+    m_lastClicked = item;
+}
+
+void CControlWnd::postPaneMessage(unsigned message, const QVariant& wParam, const QVariant& lParam)
+{
+    QMetaObject::invokeMethod(
+        this, [this, message, wParam, lParam] { OnPaneMessage(message, wParam, lParam); }, Qt::QueuedConnection);
+}
+
+void CControlWnd::wheelEvent(QWheelEvent* event)
+{
+    if (!m_buttons.button(PaneButtons::ScrollUp).visible)
+        return;
+    const int delta = event->angleDelta().y();
+    if (delta == 0)
+        return;
+    const int before = m_scroll;
+    scrollBy(delta < 0 ? PaneGeometry::ScrollStep : -PaneGeometry::ScrollStep);
+    if (before != m_scroll)
+        update();
+}
+
+void CControlWnd::focusInEvent(QFocusEvent*)
+{
+    FocusMainContent();
+}

@@ -1,0 +1,514 @@
+#include "CMainFrameBase.h"
+
+#include "controls/CCaptionWnd.h"
+#include "controls/CDToolBar.h"
+#include "controls/CWndWithMenu.h"
+#include "controls/MenuEx.h"
+#include "foundation/Clock.h"
+#include "foundation/ColorMath.h"
+#include "foundation/ConstTexts.h"
+#include "foundation/FontMapping.h"
+#include "foundation/ProgramFolder.h"
+#include "foundation/SettingKeys.h"
+#include "foundation/StringTable.h"
+#include "shell/CCkCtrlWnd.h"
+#include "shell/FrameLayout.h"
+#include "shell/ToolbarLayouts.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+
+namespace {
+constexpr COLORREF MenuHighlight = 0x32B4FA;
+}
+
+CMainFrameBase::CMainFrameBase(QWidget* parent)
+    : QMainWindow(parent), m_menu(std::make_unique<CMenuEx>()), m_router(*this)
+{
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("FrameClient"));
+    m_client->setAutoFillBackground(true);
+    QPalette white = m_client->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_client->setPalette(white);
+    m_client->setMinimumSize(MinClientWidth, MinClientHeight);
+    m_client->installEventFilter(this);
+    setCentralWidget(m_client);
+
+    m_mainToolbar = new CDToolBar;
+    m_mainToolbar->Create(m_client, QRect(0, 0, m_client->width(), CDToolBar::Height), 1);
+    connect(m_mainToolbar, &CDToolBar::commandTriggered, this, [this](unsigned id) { ExecuteCommand(int(id)); });
+    connect(m_mainToolbar, &CDToolBar::dropDownOpening, this, [this](unsigned buttonId) {
+        for (const HistoryDropDownItem& item : HistoryDropDown(int(buttonId)))
+            m_mainToolbar->AddDropDownItem(buttonId, ToolBarButtonKind, item.title, item.iconId, item.command & 0xFFFF);
+    });
+    connect(m_mainToolbar, &CDToolBar::dropDownEntryPicked, this,
+            [this](unsigned buttonId, int position) { PickHistoryDropDown(int(buttonId), position); });
+    m_moduleToolbar = new CDToolBar;
+    m_moduleToolbar->Create(m_client, QRect(0, CDToolBar::Height, m_client->width(), CDToolBar::Height), 2);
+    connect(m_moduleToolbar, &CDToolBar::commandTriggered, this, [this](unsigned id) { ExecuteCommand(int(id)); });
+    m_captionBar = new CCaptionWnd(m_client);
+    m_captionBar->setObjectName(QStringLiteral("CaptionBar"));
+    m_captionBar->hide();
+    connect(m_captionBar, &CCaptionWnd::buttonClicked, this, [this](unsigned id) { ExecuteCommand(int(id)); });
+    SetUIFont(m_fontSizeIndex);
+    SetFrameTitle();
+    SetupToolbar(m_fontSizeIndex);
+    SetupModuleToolbar(m_fontSizeIndex);
+    // Context menus of the lists and charts send their commands through the routing too.
+    CWndWithMenu::SetCommandRouter([this](unsigned id) { ExecuteCommand(int(id)); });
+    RestoreWindowPlacement();
+}
+
+CMainFrameBase::~CMainFrameBase()
+{
+    CWndWithMenu::SetCommandRouter(nullptr);
+    m_router.setPanel(nullptr);
+    delete m_panel;
+    m_panel = nullptr;
+}
+
+// ---- Commands ----
+
+void CMainFrameBase::ExecuteCommand(int id)
+{
+    m_router.execute(id);
+    // A history step whose command was refused, or opened nothing, must not linger: the next
+    // switch would take it for history navigation and reopen a stale view.
+    if (const HistoryEntry* target = m_history.pendingTarget(); target && (target->command & 0xFFFF) == id)
+        m_history.cancelPendingTarget();
+}
+
+CommandState CMainFrameBase::QueryCommandState(int id)
+{
+    CommandState state;
+    m_router.update(id, state);
+    return state;
+}
+
+void CMainFrameBase::RouteMenuCommands(QMenuBar* bar)
+{
+    connect(bar, &QMenuBar::triggered, this, [this](QAction* action) {
+        if (action->data().isValid())
+            ExecuteCommand(action->data().toInt());
+    });
+    for (QAction* action : bar->actions()) {
+        if (QMenu* menu = action->menu()) {
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenuActions(menu); });
+            for (QMenu* sub : menu->findChildren<QMenu*>())
+                connect(sub, &QMenu::aboutToShow, this, [this, sub] { updateMenuActions(sub); });
+        }
+    }
+}
+
+void CMainFrameBase::RouteMenuCommands(QMenu* menu)
+{
+    connect(menu, &QMenu::triggered, this, [this](QAction* action) {
+        if (action->data().isValid())
+            ExecuteCommand(action->data().toInt());
+    });
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenuActions(menu); });
+}
+
+void CMainFrameBase::updateMenuActions(QMenu* menu)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || action->menu() || !action->data().isValid())
+            continue;
+        const CommandState state = QueryCommandState(action->data().toInt());
+        action->setEnabled(state.enabled);
+        if (state.checkable || action->isCheckable()) {
+            action->setCheckable(true);
+            action->setChecked(state.checked);
+        }
+    }
+}
+
+bool CMainFrameBase::OnCommand(int id)
+{
+    if (id == PanelCommands::Back) {
+        navigate(NavigationHistory::Direction::Back);
+        return true;
+    }
+    if (id == PanelCommands::Forward) {
+        navigate(NavigationHistory::Direction::Forward);
+        return true;
+    }
+    if (PanelForCommand(id) != PanelKind::None) {
+        SwitchPanel(*this, m_history, id);
+        return true;
+    }
+    if (id == PanelCommands::Exit) {
+        close();
+        return true;
+    }
+    return false;
+}
+
+bool CMainFrameBase::OnUpdateCommand(int id, CommandState& state)
+{
+    if (id == PanelCommands::Back) {
+        state.enabled = m_history.canGoBack();
+        return true;
+    }
+    if (id == PanelCommands::Forward) {
+        state.enabled = m_history.canGoForward();
+        return true;
+    }
+    return false;
+}
+
+void CMainFrameBase::navigate(NavigationHistory::Direction direction)
+{
+    const int command = m_history.targetStep(direction);
+    if (command != 0)
+        ExecuteCommand(command & 0xFFFF);
+}
+
+// ---- Panel switch ----
+
+bool CMainFrameBase::MayOpenView(int command) const
+{
+    return m_modules.HasPanel(PanelForCommand(command)) && IsViewAllowed(command);
+}
+
+bool CMainFrameBase::CreatePanel(PanelKind kind)
+{
+    std::unique_ptr<CCkCtrlWnd> panel = m_modules.CreatePanel(kind);
+    if (!panel || !panel->Create(0, 0, 0, 0, m_client))
+        return false;
+    m_panel = panel.release();
+    connect(m_panel, &CControlWnd::paneCommand, this, &CMainFrameBase::ExecuteCommand, Qt::QueuedConnection);
+    connect(m_panel, &CControlWnd::collapseToggleRequested, this, &CMainFrameBase::ToggleNavigationPane);
+    connect(m_panel, &CControlWnd::captionChanged, this, &CMainFrameBase::RefreshCaption);
+    m_router.setPanel(m_panel);
+    return true;
+}
+
+bool CMainFrameBase::OpenView(int command, bool historyNavigation)
+{
+    return m_panel && m_panel->OpenView(command, historyNavigation);
+}
+
+void CMainFrameBase::FinishSwitch()
+{
+    ApplyPanelStyle();
+    SetupModuleToolbar(m_fontSizeIndex);
+    LayoutPanels();
+}
+
+void CMainFrameBase::DestroyCurrentPanel()
+{
+    if (!m_panel)
+        return;
+    m_router.setPanel(nullptr);
+    CCkCtrlWnd* panel = m_panel;
+    m_panel = nullptr;
+    // The switch may run inside one of the panel's own calls: hide it now, delete it once
+    // that call has returned.
+    for (QWidget* w : {panel->MainContent(), panel->SecondContent()}) {
+        if (w)
+            w->hide();
+    }
+    panel->hide();
+    panel->disconnect(this);
+    panel->deleteLater();
+}
+
+void CMainFrameBase::ApplyPanelStyle()
+{
+    if (!m_panel)
+        return;
+    m_panel->SetPaneFont(m_uiFont);
+    m_panel->SetPaneColors(m_theme.color[ThemeColors::Navi], m_theme.color[ThemeColors::NaviBorder]);
+    m_panel->SetColors(m_theme.color[ThemeColors::Main], m_theme.color[ThemeColors::MainCap], true);
+    m_panel->SetScrollBarColor(m_theme.color[ThemeColors::Scroll]);
+}
+
+// ---- Layout ----
+
+void CMainFrameBase::RecalcLayout()
+{
+    const int width = m_client->width();
+    int top = 0;
+    for (QWidget* bar : {static_cast<QWidget*>(m_mainToolbar), static_cast<QWidget*>(m_moduleToolbar)}) {
+        if (!bar)
+            continue;
+        const int height = bar->sizeHint().height();
+        bar->setGeometry(0, top, width, height);
+        top += height;
+    }
+    LayoutPanels();
+}
+
+void CMainFrameBase::LayoutPanels()
+{
+    if (!m_panel)
+        return;
+    FrameLayoutInput in;
+    in.client = m_client->rect();
+    in.mainToolbarHeight = m_mainToolbar ? m_mainToolbar->height() : 0;
+    in.moduleToolbarHeight = m_moduleToolbar ? m_moduleToolbar->height() : 0;
+    in.paneCollapsed = m_navigationHidden;
+    in.wantsCaptionBar = m_panel->WantsCaptionBar();
+    in.hasSecondWindow = m_panel->SecondContent() != nullptr;
+    in.stacked = m_panel->IsStacked();
+    in.firstShare = m_panel->FirstShare();
+    const FrameLayoutResult out = LayoutFrame(in);
+
+    m_panel->setGeometry(out.pane);
+    m_panel->SetCollapsed(m_navigationHidden);
+    if (in.wantsCaptionBar) {
+        RefreshCaption();
+        if (m_captionBar) {
+            m_captionBar->setGeometry(out.caption);
+            m_captionBar->show();
+        }
+    } else if (m_captionBar) {
+        m_captionBar->hide();
+    }
+    if (QWidget* first = m_panel->MainContent())
+        first->setGeometry(out.first);
+    if (QWidget* second = m_panel->SecondContent())
+        second->setGeometry(out.second);
+}
+
+void CMainFrameBase::GetDataWndAlign(bool* vertical, int* percent) const
+{
+    if (vertical)
+        *vertical = ReadSetting(SettingKeys::DataWndVertAlign, m_currentUser) != 0;
+    if (percent)
+        *percent = ClampAlignPercent(int(ReadSetting(SettingKeys::DataWndAlignPercent, m_currentUser)));
+}
+
+void CMainFrameBase::SetDataWndAlign(bool vertical, int percent)
+{
+    WriteSetting(SettingKeys::DataWndVertAlign, vertical ? 1 : 0, m_currentUser);
+    WriteSetting(SettingKeys::DataWndAlignPercent, quint32(std::max(0, percent)), m_currentUser);
+    LayoutPanels();
+}
+
+void CMainFrameBase::ToggleNavigationPane()
+{
+    m_navigationHidden = !m_navigationHidden;
+    LayoutPanels();
+}
+
+void CMainFrameBase::RefreshCaption()
+{
+    if (!m_panel || !m_captionBar)
+        return;
+    CaptionInfo info;
+    m_panel->GetCaption(&info);
+    m_captionBar->SetCaption(info);
+    m_captionBar->update();
+}
+
+void CMainFrameBase::SetupToolbar(int fontSize)
+{
+    m_mainToolbar->RemoveAllButtons();
+    const QList<ToolbarButtonSpec> specs = MainToolbarButtons();
+    for (const ToolbarButtonSpec& b : specs) {
+        if (b.command != PanelCommands::Back && b.command != PanelCommands::Forward)
+            continue;
+        m_mainToolbar->AddButton(unsigned(b.id), ToolBarButtonKind, unsigned(b.captionId), unsigned(b.tooltipId),
+                                 unsigned(b.iconId), unsigned(b.command));
+        m_mainToolbar->SetButtonNotifyWnd(unsigned(b.id), this);
+    }
+    QFont font = m_uiFont;
+    font.setPixelSize(FontSizeToHeight(fontSize));
+    m_mainToolbar->SetFont(font);
+    UpdateHistoryButtons();
+    RecalcLayout();
+}
+
+void CMainFrameBase::SetupModuleToolbar(int fontSize)
+{
+    QFont font = m_uiFont;
+    font.setPixelSize(FontSizeToHeight(fontSize));
+    m_moduleToolbar->SetFont(font);
+    m_moduleToolbar->SetBkColor(m_theme.color[ThemeColors::BK]);
+    RecalcLayout();
+}
+
+void CMainFrameBase::SetUIFont(int sizeIndex)
+{
+    QFont font(MapFontFace(ConstText::FontSong));
+    font.setPixelSize(FontSizeToHeight(sizeIndex));
+    font.setWeight(QFont::Normal);
+    m_uiFont = font;
+}
+
+void CMainFrameBase::SetFrameTitle(const QString& userName)
+{
+    QString title = LoadStringText(ProductTitleId) + QString::asprintf("%.2f", GetFileVersionNumber());
+    if (!userName.isEmpty())
+        title += QStringLiteral("  -  ") + userName;
+    setWindowTitle(title);
+}
+
+void CMainFrameBase::ApplyMenuColors(COLORREF frameColor)
+{
+    const COLORREF back = LightenColor(frameColor, 1.0);
+    QMenuBar* bar = menuBar();
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+        m_menu->SetMenuBackground(menu, back, MenuHighlight);
+    CWndWithMenu::SetMenuColors(back, MenuHighlight);
+    bar->update();
+}
+
+void CMainFrameBase::PreviewSetting(int which, quint32 value)
+{
+    static constexpr ThemeColors::Index order[] = {ThemeColors::Navi, ThemeColors::NaviBorder, ThemeColors::Main,
+                                                   ThemeColors::MainCap, ThemeColors::Scroll, ThemeColors::Frame,
+                                                   ThemeColors::BK, ThemeColors::Btn};
+    if (which >= 0 && which < 8) {
+        m_theme.color[order[which]] = COLORREF(value);
+        if (order[which] == ThemeColors::Frame)
+            ApplyMenuColors(COLORREF(value));
+    } else if (which == 10) {
+        m_fontSizeIndex = int(value);
+        SetUIFont(m_fontSizeIndex);
+    } else {
+        return;
+    }
+    ApplyPanelStyle();
+    LayoutPanels();
+    update();
+}
+
+void CMainFrameBase::BringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+BackgroundSetting CMainFrameBase::LoadBackgroundSetting(int place) const
+{
+    return DefaultBackgroundSetting(place, GetProgramDir(), m_theme.color[ThemeColors::Main]);
+}
+
+// ---- History ----
+
+void CMainFrameBase::ResetHistory()
+{
+    m_history.reset();
+    UpdateHistoryButtons();
+}
+
+void CMainFrameBase::SavePanelState()
+{
+    if (m_panel)
+        m_panel->SaveState(&m_history.current());
+}
+
+void CMainFrameBase::UpdateHistoryButtons()
+{
+    m_mainToolbar->EnableButton(0, m_history.canGoBack());
+    m_mainToolbar->EnableButton(1, m_history.canGoForward());
+    m_mainToolbar->repaint();
+    emit historyChanged();
+}
+
+QList<HistoryDropDownItem> CMainFrameBase::HistoryDropDown(int direction) const
+{
+    QList<HistoryDropDownItem> items;
+    if (direction != 0 && direction != 1)
+        return items;
+    const auto dir = direction == 0 ? NavigationHistory::Direction::Back : NavigationHistory::Direction::Forward;
+    for (const HistoryEntry* entry : m_history.stepsToward(dir))
+        items.append({entry->title, HistoryIconId, entry->command});
+    return items;
+}
+
+int CMainFrameBase::PickHistoryDropDown(int direction, int k)
+{
+    if (direction != 0 && direction != 1)
+        return 0;
+    const auto dir = direction == 0 ? NavigationHistory::Direction::Back : NavigationHistory::Direction::Forward;
+    return m_history.targetDropDownEntry(dir, k) & 0xFFFF;
+}
+
+void CMainFrameBase::OpenHomeLink(int kind, const QVariant& parameter)
+{
+    if (kind == 3) {
+        if (parameter.toInt() == 6)
+            ExecuteCommand(PanelCommands::IncomeBalance);
+        else if (parameter.toInt() == 7)
+            ExecuteCommand(PanelCommands::ExpenseBalance);
+        return;
+    }
+    const BookkeepingServices* books = m_modules.Bookkeeping();
+    if (kind != 2 || !books)
+        return;
+    const QString code = parameter.toString();
+    const int command = books->GetReportCommandOfItemType(books->GetItemType(code), true);
+    if (PanelForCommand(command) == PanelKind::None)
+        return;
+    const QDate today = Clock::now().date();
+    const int month = (today.year() * 100 + today.month()) * 1000;
+    HistoryEntry& target = m_history.prepareLinkTarget();
+    target.command = command;
+    target.x = target.y = 0;
+    target.selection = -2;
+    target.strings = {code};
+    target.numbers = {month, month + 999};
+    ExecuteCommand(command & 0xFFFF);
+}
+
+// ---- Window ----
+
+void CMainFrameBase::RestoreWindowPlacement()
+{
+    const int width = int(ReadSetting(SettingKeys::Width));
+    const int height = int(ReadSetting(SettingKeys::Height));
+    if (width > 0 && height > 0)
+        resize(width, height);
+    else
+        resize(1024, 720);
+    m_startMaximized = ReadSetting(SettingKeys::Maximum) != 0;
+}
+
+void CMainFrameBase::SaveWindowPlacement() const
+{
+    const QRect normal = isMaximized() ? normalGeometry() : geometry();
+    WriteSetting(SettingKeys::Width, quint32(std::max(0, normal.width())));
+    WriteSetting(SettingKeys::Height, quint32(std::max(0, normal.height())));
+    WriteSetting(SettingKeys::Maximum, isMaximized() ? 1 : 0);
+}
+
+void CMainFrameBase::ShowFrame()
+{
+    if (m_startMaximized)
+        showMaximized();
+    else
+        show();
+}
+
+void CMainFrameBase::closeEvent(QCloseEvent* event)
+{
+    if (m_panel && !m_panel->CanExecuteCommand(PanelCommands::Exit)) {
+        event->ignore();
+        return;
+    }
+    SaveWindowPlacement();
+    event->accept();
+}
+
+void CMainFrameBase::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_panel && !focusWidget())
+        m_panel->FocusMainContent();
+}
+
+bool CMainFrameBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize)
+        RecalcLayout();
+    return QMainWindow::eventFilter(watched, event);
+}

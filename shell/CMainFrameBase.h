@@ -1,0 +1,177 @@
+#pragma once
+// The generic main frame: toolbars, caption bar, the one current panel with its task pane
+// and content windows, command routing and the navigation history. What depends on the
+// database (users, rights, menus, music ...) is added by CMainFrame.
+#include "foundation/ColorRef.h"
+#include "shell/CommandRouter.h"
+#include "shell/ModuleRegistry.h"
+#include "shell/NavigationHistory.h"
+#include "shell/PanelSwitch.h"
+#include "shell/ThemeColors.h"
+#include "shell/UserRights.h"
+
+#include <QFont>
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+class CCaptionWnd;
+class CCkCtrlWnd;
+class CDToolBar;
+class CMenuEx;
+class QMenu;
+class QMenuBar;
+
+// One entry of the back or forward drop-down list.
+struct HistoryDropDownItem
+{
+    QString title;
+    int iconId = 0;
+    int command = 0;
+};
+
+class CMainFrameBase : public QMainWindow, public CommandTarget, private PanelSwitchHost
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MinClientWidth = 600;
+    static constexpr int MinClientHeight = 400;
+    static constexpr int HistoryIconId = 732;
+    static constexpr int ProductTitleId = 128;
+
+    explicit CMainFrameBase(QWidget* parent = nullptr);
+    ~CMainFrameBase() override;
+
+    // The modules' panels and services.
+    ModuleRegistry& Modules() { return m_modules; }
+
+    // ---- Commands ----
+    // Where every command goes: the panel's veto, the panel, the frame.
+    void ExecuteCommand(int id);
+    // Whether a command's menu entry or button is enabled (and checked), on the same road.
+    CommandState QueryCommandState(int id);
+    // Menu entries carrying a command id in QAction::data() run it, and are enabled by the
+    // router each time their menu opens.
+    void RouteMenuCommands(QMenuBar* bar);
+    void RouteMenuCommands(QMenu* menu);
+
+    // ---- Overridable steps (the base does little) ----
+    virtual void SetupMenu() {}
+    // The base gives the main toolbar only the back and forward buttons.
+    virtual void SetupToolbar(int fontSize);
+    void SetUIFont(int sizeIndex);
+    virtual bool UpgradeDatabase() { return true; }
+    // The base sets only the module toolbar's font, height and colour.
+    virtual void SetupModuleToolbar(int fontSize);
+    virtual void FreeUserData() {}
+    virtual void LoadUserTable() {}
+    virtual void SaveBackgroundSetting(int, const BackgroundSetting&) {}
+    virtual BackgroundSetting LoadBackgroundSetting(int place) const;
+    // Whether the user may open the view; every view in the base.
+    virtual bool IsViewAllowed(int) const { return true; }
+
+    // ---- Panel and layout ----
+    int GetCurrentPanelID() const { return m_currentPanelId; }
+    CCkCtrlWnd* CurrentPanel() const { return m_panel; }
+    void ApplyPanelStyle();
+    void DestroyCurrentPanel() override;
+    void RecalcLayout();
+    void LayoutPanels();
+    void GetDataWndAlign(bool* vertical, int* percent) const;
+    void SetDataWndAlign(bool vertical, int percent);
+    void SetFrameTitle(const QString& userName = QString());
+    void ApplyMenuColors(COLORREF frameColor);
+    bool IsNavigationHidden() const { return m_navigationHidden; }
+    // The pane's header button: 200 pixels wide or 8.
+    void ToggleNavigationPane();
+    // The panel has new data for the caption bar.
+    void RefreshCaption();
+    // A setting shown at once without being saved: 0 to 7 a theme colour in the order Navi,
+    // NaviBorder, Main, MainCap, Scroll, Frame, BK, Btn; 10 the interface font size index.
+    void PreviewSetting(int which, quint32 value);
+    // A second program start asked this one to come to the front.
+    void BringToFront();
+    // The area below the menu bar that holds toolbars, pane, caption and content windows.
+    QWidget* ClientArea() const { return m_client; }
+    CDToolBar* MainToolbar() const { return m_mainToolbar; }
+    CDToolBar* ModuleToolbar() const { return m_moduleToolbar; }
+    CCaptionWnd* CaptionBar() const { return m_captionBar; }
+
+    // ---- History ----
+    void ResetHistory();
+    bool IsHistoryNavigation() const { return m_history.hasPendingTarget(); }
+    HistoryEntry* GetHistoryTarget() { return m_history.pendingTarget(); }
+    const NavigationHistory& History() const { return m_history; }
+    void SavePanelState() override;
+    void UpdateHistoryButtons() override;
+    // The steps of the back (0) or forward (1) drop-down list, nearest first.
+    QList<HistoryDropDownItem> HistoryDropDown(int direction) const;
+    // Entry k of that list becomes the step to reopen; returns the command the toolbar
+    // then posts, or 0 when there is no such step.
+    int PickHistoryDropDown(int direction, int k);
+    // The home page's links: kind 2 opens an item's detail table for this month, kind 3 the
+    // income (6) or expense (7) balance table.
+    void OpenHomeLink(int kind, const QVariant& parameter);
+
+    // ---- The logged-on user (set by the session) ----
+    int CurrentUser() const { return m_currentUser; }
+    int FontSizeIndex() const { return m_fontSizeIndex; }
+    const QFont& UIFont() const { return m_uiFont; }
+    const ThemeColors& Theme() const { return m_theme; }
+    const UserRights& Rights() const { return m_rights; }
+
+    // ---- Window placement under "Wnd" ----
+    void RestoreWindowPlacement();
+    void SaveWindowPlacement() const;
+    // Shows the frame as it was left: maximised or at its stored size.
+    void ShowFrame();
+
+signals:
+    // Back or forward became available or not.
+    void historyChanged();
+
+protected:
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CommandState& state) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    int m_requestedUser = 0;
+    int m_currentUser = 0;
+    QString m_userName;
+    int m_userLevel = 0;
+    ThemeColors m_theme = ThemeColors::Defaults();
+    int m_colorScheme = 1;
+    int m_fontSizeIndex = 0;
+    bool m_navigationHidden = false;
+    QFont m_uiFont;
+    UserRights m_rights = UserRights::All();
+    bool m_exitAtOnce = false;
+    CDToolBar* m_mainToolbar = nullptr;   // children of the client area
+    CDToolBar* m_moduleToolbar = nullptr;
+    CCaptionWnd* m_captionBar = nullptr;
+    std::unique_ptr<CMenuEx> m_menu;
+
+private:
+    // PanelSwitchHost
+    int CurrentPanelCommand() const override { return m_currentPanelId; }
+    void SetCurrentPanelCommand(int command) override { m_currentPanelId = command; }
+    bool MayOpenView(int command) const override;
+    bool HasPanel() const override { return m_panel != nullptr; }
+    bool CreatePanel(PanelKind kind) override;
+    bool OpenView(int command, bool historyNavigation) override;
+    void FinishSwitch() override;
+
+    void navigate(NavigationHistory::Direction direction);
+    void updateMenuActions(QMenu* menu);
+
+    QWidget* m_client = nullptr;
+    ModuleRegistry m_modules;
+    CommandRouter m_router;
+    NavigationHistory m_history;
+    int m_currentPanelId = 0;
+    CCkCtrlWnd* m_panel = nullptr; // owned
+    bool m_startMaximized = false;
+};

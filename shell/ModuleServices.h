@@ -1,0 +1,16 @@
+#pragma once
+// What the shell asks of the bookkeeping module. The module implements it and registers it
+// with the ModuleRegistry at start-up; the shell never includes the module itself.
+#include <QString>
+
+class BookkeepingServices
+{
+public:
+    virtual ~BookkeepingServices() = default;
+    // The item's type (1 to 8) from the item cache; 0 when unknown or without a type.
+    virtual int GetItemType(const QString& itemNo) const = 0;
+    // The detail table (detail) or balance table view command that shows items of the type.
+    virtual int GetReportCommandOfItemType(int itemType, bool detail) const = 0;
+    // The bookkeeping view kind of a command (1 ledgers ... 9 budget lists); 0 otherwise.
+    virtual int GetAccountCommandKind(int command) const = 0;
+};

@@ -1,0 +1,36 @@
+#include "PanelSwitch.h"
+
+#include "shell/NavigationHistory.h"
+
+SwitchOutcome SwitchPanel(PanelSwitchHost& host, NavigationHistory& history, int command)
+{
+    const PanelKind kind = PanelForCommand(command);
+    const bool nav = history.hasPendingTarget();
+    if (kind == PanelKind::None || !host.MayOpenView(command)) {
+        history.cancelPendingTarget();
+        return SwitchOutcome::Unavailable;
+    }
+    if (!nav && host.CurrentPanelCommand() == command && !RunsAgainWhenCurrent(command))
+        return SwitchOutcome::AlreadyShown;
+
+    host.SavePanelState();
+    if (!KeepsPanel(host.CurrentPanelCommand(), command))
+        host.DestroyCurrentPanel();
+    host.SetCurrentPanelCommand(command);
+    if (!host.HasPanel() && !host.CreatePanel(kind)) {
+        host.SetCurrentPanelCommand(0);
+        history.cancelPendingTarget();
+        host.UpdateHistoryButtons();
+        return SwitchOutcome::CreateFailed;
+    }
+    SwitchOutcome outcome = SwitchOutcome::NothingToDo;
+    if (host.OpenView(command, nav)) {
+        history.commit();
+        outcome = SwitchOutcome::Opened;
+    } else {
+        history.cancelPendingTarget();
+    }
+    host.UpdateHistoryButtons();
+    host.FinishSwitch();
+    return outcome;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A fresh user database with an empty chart of accounts, open for the test's lifetime; every
+// plain message it shows fails the test unless the test clears it.
+#include "bookkeeping/VoucherStore.h"
+#include "foundation/PlainMessageBox.h"
+#include "support/TestDatabase.h"
+
+#include <QStringList>
+
+class BookDatabaseTest : public DatabaseTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs a statement of the test's own; fails the test when it does not run.
+    void exec(const QString& sql);
+    void addItem(const QString& code, const QString& name, int type);
+    // A voucher of two lines on two items, with `content` on both lines.
+    int addVoucher(const CDateTime& date, int inputType, const QString& content, const QString& debitItem,
+                   const QString& creditItem, double cash, int replacing = 0);
+    // "number date content" of every voucher with its line count, in number order.
+    QStringList book();
+
+    PlainMessageRecorder messages;
+};

@@ -1,0 +1,289 @@
+#include "BookDatabase.h"
+
+#include "bookkeeping/VoucherNumber.h"
+#include "foundation/DBPack.h"
+
+#include <QRandomGenerator>
+#include <algorithm>
+#include <functional>
+#include <map>
+
+namespace {
+
+class VoucherStoreTest : public BookDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        BookDatabaseTest::SetUp();
+        addItem(QStringLiteral("101"), QStringLiteral("现金"), 3);
+        addItem(QStringLiteral("201"), QStringLiteral("饮食"), 2);
+    }
+    int add(int month, int day, const QString& content, int replacing = 0)
+    {
+        return addVoucher(CDateTime(2024, month, day), 3, content, QStringLiteral("201"), QStringLiteral("101"),
+                          10.0, replacing);
+    }
+    // March 2024: a on day 1, b on day 5, c on day 9.
+    void march()
+    {
+        ASSERT_EQ(add(3, 1, QStringLiteral("a")), 202403001);
+        ASSERT_EQ(add(3, 5, QStringLiteral("b")), 202403002);
+        ASSERT_EQ(add(3, 9, QStringLiteral("c")), 202403003);
+    }
+};
+
+TEST_F(VoucherStoreTest, EmptyMonthStartsAtOne)
+{
+    EXPECT_EQ(NextVoucherNo(CDateTime(2024, 2, 29), 0), 202402001);
+    EXPECT_EQ(add(2, 29, QStringLiteral("a")), 202402001);
+}
+
+TEST_F(VoucherStoreTest, NewEntryOnADayGoesAfterThatDaysEntries)
+{
+    march();
+    EXPECT_EQ(add(3, 5, QStringLiteral("d")), 202403003);
+    EXPECT_EQ(book(), (QStringList{"202403001 2024-03-01 a/2", "202403002 2024-03-05 b/2", "202403003 2024-03-05 d/2",
+                                   "202403004 2024-03-09 c/2"}));
+    EXPECT_EQ(add(3, 10, QStringLiteral("e")), 202403005);
+}
+
+TEST_F(VoucherStoreTest, ChangingTheDateMovesTheEntryAndItsLines)
+{
+    march();
+    EXPECT_EQ(add(3, 9, QStringLiteral("b"), 202403002), 202403003);
+    EXPECT_EQ(book(), (QStringList{"202403001 2024-03-01 a/2", "202403002 2024-03-09 c/2", "202403003 2024-03-09 b/2"}));
+    EXPECT_EQ(add(3, 1, QStringLiteral("b"), 202403003), 202403002);
+    EXPECT_EQ(book(), (QStringList{"202403001 2024-03-01 a/2", "202403002 2024-03-01 b/2", "202403003 2024-03-09 c/2"}));
+}
+
+TEST_F(VoucherStoreTest, ChangingAnEntryWithoutItsDateKeepsItsNumber)
+{
+    march();
+    EXPECT_EQ(add(3, 5, QStringLiteral("B"), 202403002), 202403002);
+    EXPECT_EQ(book(), (QStringList{"202403001 2024-03-01 a/2", "202403002 2024-03-05 B/2", "202403003 2024-03-09 c/2"}));
+}
+
+TEST_F(VoucherStoreTest, MovingToAnotherMonthClosesTheOldMonthAndOpensTheNew)
+{
+    march();
+    ASSERT_EQ(add(4, 3, QStringLiteral("x")), 202404001);
+    ASSERT_EQ(add(4, 8, QStringLiteral("y")), 202404002);
+    EXPECT_EQ(add(4, 5, QStringLiteral("a"), 202403001), 202404002);
+    EXPECT_EQ(book(), (QStringList{"202403001 2024-03-05 b/2", "202403002 2024-03-09 c/2", "202404001 2024-04-03 x/2",
+                                   "202404002 2024-04-05 a/2", "202404003 2024-04-08 y/2"}));
+}
+
+TEST_F(VoucherStoreTest, DeletingClosesTheGap)
+{
+    march();
+    EXPECT_TRUE(RemoveVoucher(202403001));
+    EXPECT_EQ(book(), (QStringList{"202403001 2024-03-05 b/2", "202403002 2024-03-09 c/2"}));
+}
+
+TEST_F(VoucherStoreTest, LoadsTheHeaderAndLinesThatWereSaved)
+{
+    VoucherHeader header;
+    header.Input_Time = CDateTime(2024, 5, 6);
+    header.Input_Type = 11; // stored as 3
+    header.Person_No = 4;
+    header.PlanID = 7;
+    header.DepositCode = 12;
+    const QList<VoucherLine> lines = {{0, QStringLiteral("午饭'; DROP TABLE Voucher; --"), QStringLiteral("201"), 25.5, true},
+                                      {1, QStringLiteral("午饭"), QStringLiteral("101"), 25.5, false}};
+    QString refusal;
+    const int number = SaveVoucher(header, lines, 0, &refusal);
+    ASSERT_EQ(number, 202405001);
+    VoucherHeader loaded;
+    QList<VoucherLine> loadedLines;
+    ASSERT_TRUE(LoadVoucher(number, &loaded, &loadedLines));
+    EXPECT_EQ(loaded.Input_Time, CDateTime(2024, 5, 6));
+    EXPECT_EQ(loaded.Input_Type, 3);
+    EXPECT_EQ(loaded.Person_No, 4);
+    EXPECT_EQ(loaded.Checker_No, 0);
+    EXPECT_EQ(loaded.PlanID, 7);
+    EXPECT_EQ(loaded.DepositCode, 12);
+    EXPECT_EQ(loadedLines, lines);
+    EXPECT_FALSE(LoadVoucher(202405002, &loaded, &loadedLines));
+}
+
+TEST_F(VoucherStoreTest, FullMonthRefusesANewVoucherButTakesChanges)
+{
+    exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 999) "
+                        "INSERT INTO Voucher (Voucher_No, Input_Time, Input_Type, Person_No) "
+                        "SELECT 202406000 + i, '2024-06-' || printf('%02d', 1 + (i - 1) / 34), 3, 1 FROM n"));
+    exec(QStringLiteral("INSERT INTO Detail_Voucher (Voucher_No, Line_No, Content, Item_No, Cash, IsDebit) "
+                        "SELECT Voucher_No, 0, 'f', '201', 1, 1 FROM Voucher"));
+    ASSERT_EQ(add(7, 1, QStringLiteral("july")), 202407001);
+    const QStringList before = book();
+
+    VoucherHeader header;
+    header.Input_Time = CDateTime(2024, 6, 30);
+    header.Input_Type = 3;
+    QString refusal;
+    EXPECT_EQ(SaveVoucher(header, {{0, QStringLiteral("g"), QStringLiteral("201"), 1.0, true}}, 0, &refusal), 0);
+    EXPECT_EQ(refusal, VoucherStoreText::MonthFull());
+    refusal.clear();
+    EXPECT_EQ(SaveVoucher(header, {{0, QStringLiteral("g"), QStringLiteral("201"), 1.0, true}}, 202407001, &refusal), 0);
+    EXPECT_EQ(refusal, VoucherStoreText::MonthFull());
+    EXPECT_EQ(book(), before);
+
+    // A voucher moved within the full month takes its new place.
+    refusal.clear();
+    header.Input_Time = CDateTime(2024, 6, 1);
+    EXPECT_EQ(SaveVoucher(header, {{0, QStringLiteral("moved"), QStringLiteral("201"), 1.0, true}}, 202406999, &refusal),
+              202406035);
+    EXPECT_TRUE(refusal.isEmpty());
+    EXPECT_EQ(book().size(), before.size());
+    EXPECT_TRUE(book().contains(QStringLiteral("202406035 2024-06-01 moved/1")));
+    EXPECT_TRUE(book().contains(QStringLiteral("202406999 2024-06-30 f/1")));
+}
+
+TEST_F(VoucherStoreTest, RewritingAVoucherThatIsGoneIsRefused)
+{
+    march();
+    VoucherHeader header;
+    header.Input_Time = CDateTime(2024, 3, 2);
+    QString refusal;
+    EXPECT_EQ(SaveVoucher(header, {}, 202403007, &refusal), 0);
+    EXPECT_EQ(refusal, VoucherStoreText::VoucherGone());
+    header.Input_Time = CDateTime::Invalid();
+    EXPECT_EQ(SaveVoucher(header, {}, 0, &refusal), 0);
+    EXPECT_EQ(refusal, VoucherStoreText::DateOutsideBook());
+    EXPECT_EQ(book().size(), 3);
+}
+
+struct FailurePoint
+{
+    const char* name;
+    const char* trigger;
+};
+
+class VoucherStoreFailure : public VoucherStoreTest, public ::testing::WithParamInterface<FailurePoint>
+{
+};
+
+// A write that fails half-way through leaves every voucher as it was.
+TEST_P(VoucherStoreFailure, LeavesTheBookAsItWas)
+{
+    march();
+    ASSERT_EQ(add(4, 3, QStringLiteral("x")), 202404001);
+    exec(QStringLiteral("CREATE TEMP TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+             .arg(QString::fromLatin1(GetParam().trigger)));
+
+    VoucherHeader header;
+    header.Input_Time = CDateTime(2024, 4, 1);
+    header.Input_Type = 3;
+    const QList<VoucherLine> lines = {{0, QStringLiteral("b"), QStringLiteral("201"), 1.0, true},
+                                      {1, QStringLiteral("b"), QStringLiteral("101"), 1.0, false}};
+    QString refusal;
+    const std::function<bool()> operations[] = {
+        [&] { return SaveVoucher(header, lines, 202403002, &refusal) != 0; }, // moved to another month
+        [&] { return SaveVoucher(header, lines, 0, &refusal) != 0; },
+        [&] { return RemoveVoucher(202403001); },
+    };
+    int failures = 0;
+    for (const auto& operation : operations) {
+        const QStringList before = book();
+        if (!operation()) {
+            ++failures;
+            EXPECT_EQ(book().join(QLatin1Char('|')).toStdString(), before.join(QLatin1Char('|')).toStdString());
+        }
+    }
+    EXPECT_GT(failures, 0);
+    EXPECT_EQ(messages.texts().size(), failures);
+    messages.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, VoucherStoreFailure,
+    ::testing::Values(FailurePoint{"HeaderInsert", "BEFORE INSERT ON Voucher"},
+                      FailurePoint{"SecondLineInsert", "BEFORE INSERT ON Detail_Voucher WHEN NEW.Line_No = 1"},
+                      FailurePoint{"HeaderRenumber", "BEFORE UPDATE ON Voucher"},
+                      FailurePoint{"LineRenumberBack", "BEFORE UPDATE ON Detail_Voucher WHEN NEW.Voucher_No > 200000000"},
+                      FailurePoint{"LineDelete", "BEFORE DELETE ON Detail_Voucher"},
+                      FailurePoint{"HeaderDelete", "BEFORE DELETE ON Voucher"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the test expects of one voucher.
+struct Expected
+{
+    CDateTime date;
+    qint64 order = 0; // when it took its place on that date
+    int lines = 2;
+};
+
+TEST_F(VoucherStoreTest, RandomAddChangeDeleteKeepsMonthsDenseOrderedAndWhole)
+{
+    QRandomGenerator random(4108);
+    std::map<QString, Expected> model; // by content
+    qint64 clock = 0;
+    int nextId = 0;
+    const auto randomDate = [&] {
+        return CDateTime(2024, 1 + int(random.bounded(3)), 1 + int(random.bounded(28)));
+    };
+    const auto numberOf = [&](const QString& content) {
+        CDBPack rs;
+        rs.Open(QStringLiteral("SELECT Voucher_No FROM Detail_Voucher WHERE Content = %s AND Line_No = 0"),
+                {SqlArg::Text(content)});
+        return int(rs.GetLong("Voucher_No"));
+    };
+
+    for (int step = 0; step < 300; ++step) {
+        const int action = model.empty() ? 0 : int(random.bounded(10));
+        auto pick = model.begin();
+        std::advance(pick, model.empty() ? 0 : random.bounded(int(model.size())));
+        VoucherHeader header;
+        header.Input_Type = 3;
+        if (action < 5) { // add
+            const QString content = QStringLiteral("v%1").arg(nextId++);
+            header.Input_Time = randomDate();
+            const int lines = 2 + int(random.bounded(2));
+            QList<VoucherLine> rows;
+            for (int i = 0; i < lines; ++i)
+                rows.append({i, content, QStringLiteral("201"), 1.0 + i, i == 0});
+            QString refusal;
+            ASSERT_NE(SaveVoucher(header, rows, 0, &refusal), 0);
+            model[content] = {header.Input_Time, ++clock, lines};
+        } else if (action < 8) { // change, often the date
+            const QString content = pick->first;
+            Expected& expected = pick->second;
+            header.Input_Time = random.bounded(2) ? randomDate() : expected.date;
+            QList<VoucherLine> rows;
+            for (int i = 0; i < 2; ++i)
+                rows.append({i, content, QStringLiteral("101"), 5.0, i == 1});
+            QString refusal;
+            ASSERT_NE(SaveVoucher(header, rows, numberOf(content), &refusal), 0) << refusal.toStdString();
+            if (header.Input_Time != expected.date)
+                expected.order = ++clock;
+            expected.date = header.Input_Time;
+            expected.lines = 2;
+        } else { // delete
+            ASSERT_TRUE(RemoveVoucher(numberOf(pick->first)));
+            model.erase(pick);
+        }
+    }
+
+    // Every month numbered 1, 2, 3 ... in date order, same-day entries in the order they came.
+    std::vector<std::pair<Expected, QString>> ordered;
+    for (const auto& [content, expected] : model)
+        ordered.push_back({expected, content});
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.first.date, a.first.order) < std::pair(b.first.date, b.first.order);
+    });
+    QStringList expectedBook;
+    int month = 0;
+    int sequence = 0;
+    for (const auto& [expected, content] : ordered) {
+        const int key = VoucherNumber::MonthKeyOf(expected.date);
+        sequence = key == month ? sequence + 1 : 1;
+        month = key;
+        expectedBook.append(QStringLiteral("%1 %2 %3/%4")
+                                .arg(VoucherNumber::MonthFirst(key) + sequence)
+                                .arg(expected.date.ToIsoDate(), content)
+                                .arg(expected.lines));
+    }
+    EXPECT_EQ(book(), expectedBook);
+}
+
+} // namespace
