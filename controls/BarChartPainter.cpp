@@ -1,10 +1,20 @@
 #include "BarChartPainter.h"
 
 #include "controls/ChartAxisPainter.h"
-#include "controls/ChartDrawing.h"
+#include "foundation/AlphaDrawing.h"
+#include "foundation/ColorMath.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+
+namespace {
+
+void FillGradient(QPainter& painter, const QRect& r, COLORREF from, COLORREF to, GradientDirection direction)
+{
+    FillGradientRect(painter, r.x(), r.y(), r.x() + r.width(), r.y() + r.height(), from, to, direction);
+}
+
+} // namespace
 
 QSize BarChartPainter::Layout(const CurveChartData& data, QSize body)
 {
@@ -37,8 +47,7 @@ QList<ChartBar> BarChartPainter::Paint(QPainter& painter, const CurveChartData& 
         painter.drawText(label.box, Qt::AlignCenter | Qt::TextSingleLine, label.text);
     for (const ChartBar& bar : layout.bars) {
         if (!bar.rect.isEmpty())
-            chartdraw::FillGradientRect(painter, bar.rect, chartdraw::LightenColor(bar.colour, 1.0), bar.colour,
-                                        false);
+            FillGradient(painter, bar.rect, LightenColor(bar.colour, 1.0), bar.colour, GradientHorizontal);
     }
     painter.restore();
 
@@ -52,8 +61,7 @@ QList<ChartBar> BarChartPainter::Paint(QPainter& painter, const CurveChartData& 
     painter.drawText(layout.legendCaptionBox, flags, BarLegendCaption());
     for (const BarLegendEntry& entry : layout.legend) {
         painter.drawText(entry.nameBox, flags, entry.name);
-        chartdraw::FillGradientRect(painter, entry.swatch, chartdraw::LightenColor(entry.colour, 1.0),
-                                    entry.colour, true);
+        FillGradient(painter, entry.swatch, LightenColor(entry.colour, 1.0), entry.colour, GradientVertical);
     }
     painter.restore();
     return layout.bars;

@@ -1,14 +1,10 @@
 #pragma once
 // The scrolling window the charts share: it lays the chart out for its body, paints the picture
-// once into an off-screen layer and only composes it on later paints. Its scroll bars are Qt's
-// until the program's own scroll window base takes their place.
+// once into the base's body layer and lets the base compose it on later paints.
+#include "controls/CScrollWnd.h"
 #include "controls/ChartView.h"
-#include "foundation/ColorRef.h"
 
-#include <QAbstractScrollArea>
-#include <QImage>
-
-class CChartWnd : public QAbstractScrollArea
+class CChartWnd : public CScrollWnd
 {
     Q_OBJECT
 public:
@@ -22,13 +18,12 @@ public:
     QFont SetFont(const QFont& font);
     QFont GetFont() const { return m_font; }
 
+    // The base's background, with the picture painted again in the new colour.
     void SetBkColor(int flag, COLORREF colour);
-    COLORREF GetBkColor() const { return m_background; }
 
-    QSize GetBodySize() const;
+    QSize GetBodySize() const { return bodyRect().size(); }
     // The content size of the last layout, never smaller than the body.
-    QSize GetContentSize() const;
-    QPoint GetScrollOrigin() const;
+    QSize GetContentSize() const { return totalSize(); }
 
     bool IsLayoutCurrent() const { return m_layoutCurrent; }
     bool IsPictureCurrent() const { return m_pictureCurrent; }
@@ -41,19 +36,17 @@ protected:
     // The visible part of the chart into the body layer.
     virtual void DrawChart(QPainter& painter, const ChartView& view) = 0;
 
-    void paintEvent(QPaintEvent* event) override;
-    // A body of a new size (the window's, or a scroll bar coming or going) is laid out anew.
-    bool viewportEvent(QEvent* event) override;
-    void scrollContentsBy(int dx, int dy) override;
+    void DrawLayers() override;
+    // Scrolling keeps the scale and paints the picture again at the new origin.
+    void OnHScroll(ScrollCode code, int pos) override;
+    void OnVScroll(ScrollCode code, int pos) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    // A mouse position in body coordinates, as the painters' rectangles are.
+    QPoint ToBody(QPoint widgetPosition) const { return widgetPosition - bodyRect().topLeft(); }
 
 private:
-    void UpdateScrollBars();
-
     QFont m_font;
-    COLORREF m_background;
-    int m_backgroundFlag = 0;
-    QSize m_content;
-    QImage m_layer;
     bool m_layoutCurrent = false;
     bool m_pictureCurrent = false;
 };

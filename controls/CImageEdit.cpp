@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -33,17 +32,11 @@ bool isTypedText(const QString& text)
 } // namespace
 
 CImageEdit::CImageEdit(QWidget* parent)
-    : QWidget(parent), m_scrollBar(new QScrollBar(Qt::Vertical, this)), m_blinkTimer(new QTimer(this)),
-      m_face(ConstText::FontSong)
+    : CScrollWnd(parent), m_blinkTimer(new QTimer(this)), m_face(ConstText::FontSong)
 {
-    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setCursor(Qt::IBeamCursor);
-    m_scrollBar->hide();
-    m_scrollBar->setCursor(Qt::ArrowCursor);
-    connect(m_scrollBar, &QScrollBar::valueChanged, this, [this] { update(); });
     m_blinkTimer->setInterval(BlinkInterval);
     connect(m_blinkTimer, &QTimer::timeout, this, &CImageEdit::onBlink);
 }
@@ -55,7 +48,7 @@ void CImageEdit::SetText(const QString& text)
     m_buffer.setText(text);
     m_layout.clear();
     m_caretPoint = QPoint();
-    m_scrollBar->setValue(0);
+    ScrollTo(int(ScrollBar::Vertical), 0);
     update();
 }
 
@@ -130,18 +123,6 @@ void CImageEdit::Redraw()
     update();
 }
 
-QRect CImageEdit::bodyRect() const
-{
-    const int header = qMin(m_headerHeight, height() / 2);
-    const int bar = m_scrollBar->isVisibleTo(this) ? m_scrollBar->sizeHint().width() : 0;
-    return QRect(0, header, qMax(0, width() - bar), qMax(0, height() - header));
-}
-
-int CImageEdit::scrollPosition() const
-{
-    return m_scrollBar->value();
-}
-
 void CImageEdit::DrawHeader(QPainter&, const QRect&) {}
 
 void CImageEdit::ensureFont()
@@ -165,29 +146,37 @@ void CImageEdit::ensureFont()
 void CImageEdit::ensureLayout()
 {
     ensureFont();
-    const QRect body = bodyRect();
-    m_layout.setWidth(body.width());
+    // The header first, so that the body the text is laid out for is the real one.
+    if (m_appliedHeader != m_headerHeight)
+        applyScrollSizes();
+    m_layout.setWidth(bodyRect().width());
     m_layout.layout(m_buffer.text(), m_buffer.changedFrom());
     m_buffer.clearChanged();
-    const bool needBar = m_layout.contentHeight() > body.height();
-    if (needBar != m_scrollBar->isVisibleTo(this)) {
-        m_scrollBar->setVisible(needBar);
+    applyScrollSizes();
+    if (bodyRect().width() != m_layout.width()) {
+        // The bar came or went: the lines are laid out once more for the new width.
         m_layout.setWidth(bodyRect().width());
         m_layout.layout(m_buffer.text());
+        applyScrollSizes();
     }
-    updateScrollBar();
     const int lineHeight = m_layout.metrics().lineHeight;
     m_caretPoint = m_layout.caretPoint(m_buffer.text(), m_buffer.caret(), m_caretPoint.y() / lineHeight);
 }
 
-void CImageEdit::updateScrollBar()
+void CImageEdit::applyScrollSizes()
 {
-    const QRect body = bodyRect();
-    const int barWidth = m_scrollBar->sizeHint().width();
-    m_scrollBar->setGeometry(width() - barWidth, body.top(), barWidth, body.height());
-    m_scrollBar->setRange(0, qMax(0, m_layout.contentHeight() - body.height()));
-    m_scrollBar->setPageStep(qMax(1, body.height()));
-    m_scrollBar->setSingleStep(m_layout.metrics().lineHeight);
+    const QSize total(bodyRect().width(), m_layout.contentHeight());
+    const int lineHeight = m_layout.metrics().lineHeight;
+    if (m_appliedHeader == m_headerHeight && total == m_appliedTotal && lineHeight == m_appliedLineHeight)
+        return;
+    const int pageHeight = bodyRect().height();
+    SetScrollSizes(m_headerHeight, total, QSize(0, pageHeight), QSize(0, lineHeight));
+    // A new header height changes the body: the page step follows it.
+    if (bodyRect().height() != pageHeight)
+        SetScrollSizes(m_headerHeight, total, QSize(0, bodyRect().height()), QSize(0, lineHeight));
+    m_appliedHeader = m_headerHeight;
+    m_appliedTotal = total;
+    m_appliedLineHeight = lineHeight;
 }
 
 void CImageEdit::afterEdit(bool refused)
@@ -240,9 +229,9 @@ void CImageEdit::keepCaretInView()
     const int bodyHeight = bodyRect().height();
     const int y = m_caretPoint.y();
     if (y < scrollPosition())
-        m_scrollBar->setValue(y);
+        ScrollTo(int(ScrollBar::Vertical), y);
     else if (y + lineHeight > scrollPosition() + bodyHeight)
-        m_scrollBar->setValue(y + lineHeight - bodyHeight);
+        ScrollTo(int(ScrollBar::Vertical), y + lineHeight - bodyHeight);
 }
 
 void CImageEdit::restartBlink()
@@ -259,25 +248,25 @@ void CImageEdit::onBlink()
         update();
 }
 
-void CImageEdit::paintEvent(QPaintEvent*)
+void CImageEdit::DrawLayers()
 {
     ensureLayout();
-    QPainter painter(this);
-    const QRect body = bodyRect();
-    if (body.top() > 0) {
-        painter.save();
-        const QRect band(0, 0, width(), body.top());
+    if (QImage* header = GetMemDC(HeaderLayer); header && headerRect().height() > 0) {
+        QPainter painter(header);
+        const QRect band(QPoint(0, 0), headerRect().size());
         painter.setClipRect(band);
         DrawHeader(painter, band);
-        painter.restore();
     }
+    QImage* layer = GetMemDC(BodyLayer);
+    if (!layer)
+        return;
     m_picture.prepare();
-    painter.save();
-    painter.translate(body.topLeft());
-    painter.setClipRect(QRect(QPoint(0, 0), body.size()));
+    QPainter painter(layer);
+    const QSize body = bodyRect().size();
+    painter.setClipRect(QRect(QPoint(0, 0), body));
     const TextEditPainter textPainter(m_layout, m_buffer.text());
     const TextEditLook look{m_font, m_textColour, m_backColour, m_picture.isOn() ? &m_picture : nullptr};
-    textPainter.paintBody(painter, body.size(), scrollPosition(), m_buffer.selection(), look);
+    textPainter.paintBody(painter, body, scrollPosition(), m_buffer.selection(), look);
     if (hasFocus() && !m_readOnly && m_blink >= 5)
         textPainter.paintCaret(painter, m_caretPoint, scrollPosition(), m_textColour);
     if (!m_preedit.isEmpty()) {
@@ -292,12 +281,13 @@ void CImageEdit::paintEvent(QPaintEvent*)
         painter.setPen(ToQColor(m_textColour));
         painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, m_preedit);
     }
-    painter.restore();
 }
 
-void CImageEdit::resizeEvent(QResizeEvent*)
+void CImageEdit::resizeEvent(QResizeEvent* event)
 {
+    CScrollWnd::resizeEvent(event);
     m_layout.clear();
+    m_appliedHeader = -1;
     update();
 }
 
@@ -370,12 +360,8 @@ void CImageEdit::keyPressEvent(QKeyEvent* event)
             afterEdit(!m_buffer.typeText(event->text()));
         return event->accept();
     }
-    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
-        m_scrollBar->triggerAction(event->key() == Qt::Key_PageUp ? QAbstractSlider::SliderPageStepSub
-                                                                   : QAbstractSlider::SliderPageStepAdd);
-        return event->accept();
-    }
-    QWidget::keyPressEvent(event);
+    // Page Up and Page Down scroll, as in every scroll window.
+    CScrollWnd::keyPressEvent(event);
 }
 
 void CImageEdit::inputMethodEvent(QInputMethodEvent* event)
@@ -403,41 +389,48 @@ QVariant CImageEdit::inputMethodQuery(Qt::InputMethodQuery query) const
     case Qt::ImSurroundingText: return m_buffer.text();
     case Qt::ImCurrentSelection: return m_buffer.selectedText();
     case Qt::ImHints: return int(Qt::ImhMultiLine);
-    default: return QWidget::inputMethodQuery(query);
+    default: return CScrollWnd::inputMethodQuery(query);
     }
 }
 
 void CImageEdit::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !bodyRect().contains(event->position().toPoint()))
-        return QWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton || !bodyRect().contains(event->position().toPoint())) {
+        setCursor(Qt::ArrowCursor);
+        return CScrollWnd::mousePressEvent(event);
+    }
     setFocus(Qt::MouseFocusReason);
     ensureLayout();
     moveToPoint(contentPoint(event->position().toPoint()), false);
     m_selecting = true;
 }
 
+void CImageEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // In the body a second press places the caret again; on a bar it scrolls again.
+    if (event->button() == Qt::LeftButton && bodyRect().contains(event->position().toPoint()))
+        return mousePressEvent(event);
+    setCursor(Qt::ArrowCursor);
+    CScrollWnd::mouseDoubleClickEvent(event);
+}
+
 void CImageEdit::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     setCursor(bodyRect().contains(pos) ? Qt::IBeamCursor : Qt::ArrowCursor);
-    if (!m_selecting)
-        return;
-    ensureLayout();
-    moveToPoint(contentPoint(pos), true);
+    if (m_selecting) {
+        ensureLayout();
+        moveToPoint(contentPoint(pos), true);
+    }
+    // A dragged thumb moves on.
+    CScrollWnd::mouseMoveEvent(event);
 }
 
 void CImageEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         m_selecting = false;
-}
-
-void CImageEdit::wheelEvent(QWheelEvent* event)
-{
-    const int steps = event->angleDelta().y() / 120;
-    m_scrollBar->setValue(scrollPosition() - steps * 3 * m_layout.metrics().lineHeight);
-    event->accept();
+    CScrollWnd::mouseReleaseEvent(event);
 }
 
 void CImageEdit::contextMenuEvent(QContextMenuEvent* event)
@@ -453,7 +446,7 @@ void CImageEdit::focusInEvent(QFocusEvent* event)
     m_blink = 4;
     m_blinkTimer->start();
     update();
-    QWidget::focusInEvent(event);
+    CScrollWnd::focusInEvent(event);
 }
 
 void CImageEdit::focusOutEvent(QFocusEvent* event)
@@ -461,7 +454,7 @@ void CImageEdit::focusOutEvent(QFocusEvent* event)
     m_blinkTimer->stop();
     m_blink = 0;
     update();
-    QWidget::focusOutEvent(event);
+    CScrollWnd::focusOutEvent(event);
 }
 
 QMenu* CImageEdit::PrepareContextMenu()
@@ -491,7 +484,7 @@ QMenu* CImageEdit::PrepareContextMenu()
     // Converted and coloured each time before it shows, as every context menu is.
     m_menuStyle->FreeItems();
     m_menuStyle->ConvertPopupMenu(m_menu);
-    m_menuStyle->SetMenuBackground(m_menu, CachedSystemColors().menuBack, CachedSystemColors().menuSecond);
+    m_menuStyle->SetMenuBackground(m_menu, GetMenuBackColor(), GetMenuOtherColor());
     return m_menu;
 }
 

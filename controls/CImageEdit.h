@@ -1,21 +1,20 @@
 #pragma once
 // The program's own multi-line text editor: word-wrapped text of equal line heights over a plain
 // colour or a background picture, with its own caret, selection, clipboard, undo ring and context
-// menu. A derived editor can paint a header band across the top (the diary page).
+// menu. A derived editor can paint a header band across the top (the diary page). The scroll
+// window base gives it the vertical bar and the header and body layers.
 #include "BackgroundPicture.h"
+#include "CScrollWnd.h"
 #include "EditBuffer.h"
 #include "TextLayout.h"
-#include "foundation/ColorRef.h"
 
 #include <QFont>
-#include <QWidget>
 
 class CMenuEx;
 class QMenu;
-class QScrollBar;
 class QTimer;
 
-class CImageEdit : public QWidget
+class CImageEdit : public CScrollWnd
 {
     Q_OBJECT
 public:
@@ -58,23 +57,22 @@ public:
     qsizetype caretPosition() const { return m_buffer.caret(); }
     const TextSelection& selection() const { return m_buffer.selection(); }
     const TextLayout& layout() const { return m_layout; }
-    QRect bodyRect() const;
-    int scrollPosition() const;
+    int scrollPosition() const { return GetScrollOrigin().y(); }
 
 protected:
-    // Paints the header band (headerHeight > 0); nothing here.
+    // Paints the header band (headerHeight > 0) in header-layer coordinates; nothing here.
     virtual void DrawHeader(QPainter& painter, const QRect& band);
     int headerHeight() const { return m_headerHeight; }
 
-    void paintEvent(QPaintEvent* event) override;
+    void DrawLayers() override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -84,7 +82,8 @@ private:
     bool handleEditKey(QKeyEvent* event);
     void ensureFont();
     void ensureLayout();
-    void updateScrollBar();
+    // Hands the content height to the base when it, the header or the body changed.
+    void applyScrollSizes();
     // After an edit (layout refreshed) or a caret move (layout kept): caret point, view, repaint.
     void afterEdit(bool refused);
     void afterMove();
@@ -100,7 +99,6 @@ private:
     EditBuffer m_buffer;
     TextLayout m_layout;
     BackgroundPicture m_picture;
-    QScrollBar* m_scrollBar = nullptr;
     QTimer* m_blinkTimer = nullptr;
     QMenu* m_menu = nullptr;
     CMenuEx* m_menuStyle = nullptr;
@@ -114,6 +112,9 @@ private:
     bool m_strikeOut = false;
     QFont m_font;
     bool m_fontStale = true;
+    QSize m_appliedTotal;      // what applyScrollSizes last gave the base
+    int m_appliedLineHeight = 0;
+    int m_appliedHeader = -1; // -1: lay out the scroll sizes again
 
     COLORREF m_backColour = 0xFFFFFF;
     int m_headerHeight = 0;

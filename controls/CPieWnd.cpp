@@ -1,17 +1,10 @@
 #include "CPieWnd.h"
 
 #include <QMouseEvent>
-#include <QScrollBar>
 #include <QToolTip>
 
 namespace {
 constexpr int TipShowMs = 20000;
-
-COLORREF AverageColor(COLORREF a, COLORREF b)
-{
-    return RGB((GetRValue(a) + GetRValue(b)) / 2, (GetGValue(a) + GetGValue(b)) / 2,
-               (GetBValue(a) + GetBValue(b)) / 2);
-}
 } // namespace
 
 CPieWnd::CPieWnd(QWidget* parent) : CChartWnd(parent) {}
@@ -46,12 +39,10 @@ void CPieWnd::SetFitMode(bool fit)
 
 void CPieWnd::SetFrameStyle(int borderStyle, COLORREF scrollBarColour)
 {
-    setFrameShape(borderStyle == 0 ? QFrame::NoFrame : QFrame::Box);
-    QPalette palette = horizontalScrollBar()->palette();
-    palette.setColor(QPalette::Button, ToQColor(scrollBarColour));
-    palette.setColor(QPalette::Window, ToQColor(AverageColor(scrollBarColour, RGB(255, 255, 255))));
-    horizontalScrollBar()->setPalette(palette);
-    verticalScrollBar()->setPalette(palette);
+    SetBorderStyle(borderStyle);
+    SetScrollBarColor(scrollBarColour);
+    // A wider or narrower border changes the body the chart is laid out for.
+    Redraw();
 }
 
 int CPieWnd::GetItemCount() const
@@ -82,16 +73,12 @@ void CPieWnd::DrawChart(QPainter& painter, const ChartView& view)
     m_painter.Paint(painter, m_content, view, m_finder);
 }
 
-bool CPieWnd::viewportEvent(QEvent* event)
+void CPieWnd::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->type() == QEvent::MouseMove) {
-        const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();
-        const QString tip = TipAt(position);
-        // Off every slice the last tip stays until the mouse leaves its small rectangle.
-        if (!tip.isEmpty()) {
-            QToolTip::showText(viewport()->mapToGlobal(position), tip, viewport(),
-                               QRect(position - QPoint(2, 2), QSize(4, 4)), TipShowMs);
-        }
-    }
-    return CChartWnd::viewportEvent(event);
+    const QPoint position = event->position().toPoint();
+    const QString tip = TipAt(ToBody(position));
+    // Off every slice the last tip stays until the mouse leaves its small rectangle.
+    if (!tip.isEmpty())
+        QToolTip::showText(mapToGlobal(position), tip, this, QRect(position - QPoint(2, 2), QSize(4, 4)), TipShowMs);
+    CChartWnd::mouseMoveEvent(event);
 }

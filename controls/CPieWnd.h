@@ -19,20 +19,20 @@ public:
 
     // Two pies one above the other, sized to the legend's height.
     void SetFitMode(bool fit);
-    // A border (0 none, otherwise a line) and the scroll bars' colour.
+    // The base's border style and scroll-bar colour in one call.
     void SetFrameStyle(int borderStyle, COLORREF scrollBarColour);
 
     int GetItemCount() const;
     // The content size, also before the window is shown (the pie-chart dialog sizes itself by it).
     QSize CalcContentSize();
 
-    // The tip at a viewport position, or empty.
+    // The tip at a body position, or empty.
     QString TipAt(QPoint position) const;
 
 protected:
     QSize CalcLayout(QSize body) override;
     void DrawChart(QPainter& painter, const ChartView& view) override;
-    bool viewportEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     PieChartContent m_content;

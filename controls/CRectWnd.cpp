@@ -38,17 +38,15 @@ void CRectWnd::DrawChart(QPainter& painter, const ChartView& view)
     m_bars = m_painter.Paint(painter, m_data, view);
 }
 
-bool CRectWnd::viewportEvent(QEvent* event)
+void CRectWnd::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->type() == QEvent::MouseMove) {
-        const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();
-        const int bar = FindBar(m_bars, position);
-        if (bar >= 0) {
-            QToolTip::showText(viewport()->mapToGlobal(position), BarTipText(m_bars[bar].value), viewport(),
-                               m_bars[bar].rect, TipShowMs);
-        } else {
-            QToolTip::hideText();
-        }
+    const QPoint position = event->position().toPoint();
+    const int bar = FindBar(m_bars, ToBody(position));
+    if (bar >= 0) {
+        const QRect area = m_bars[bar].rect.translated(bodyRect().topLeft());
+        QToolTip::showText(mapToGlobal(position), BarTipText(m_bars[bar].value), this, area, TipShowMs);
+    } else {
+        QToolTip::hideText();
     }
-    return CChartWnd::viewportEvent(event);
+    CChartWnd::mouseMoveEvent(event);
 }

@@ -19,15 +19,15 @@ public:
     const ChartScale& GetScale() const { return m_painter.Scale(); }
     int GetBarWidth() const { return m_painter.BarWidth(); }
 
-    // The bars of the last paint, in viewport positions: one tip each.
+    // The bars of the last paint, in body positions: one tip each.
     const QList<ChartBar>& GetBarTips() const { return m_bars; }
-    // The tip at a viewport position: the bar's amount with two decimals, or empty.
+    // The tip at a body position: the bar's amount with two decimals, or empty.
     QString TipAt(QPoint position) const;
 
 protected:
     QSize CalcLayout(QSize body) override;
     void DrawChart(QPainter& painter, const ChartView& view) override;
-    bool viewportEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     CurveChartData m_data;

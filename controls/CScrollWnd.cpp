@@ -41,6 +41,11 @@ bool CScrollWnd::Create(QWidget* parent, const QRect& rect, int id)
 
 void CScrollWnd::SetScrollSizes(int headerHeight, QSize total, QSize page, QSize line)
 {
+    // A hidden window gets its resize event only when shown; lay out for the size it has now.
+    if (m_geometry.client() != rect()) {
+        m_geometry.resize(rect());
+        releaseLayers();
+    }
     if (m_geometry.layout(headerHeight, total, page, line))
         releaseLayers();
 }

@@ -1,7 +1,8 @@
 #include "ChartAxisPainter.h"
 
-#include "controls/ChartDrawing.h"
 #include "controls/ChartValueAxis.h"
+#include "foundation/ConstTexts.h"
+#include "foundation/FontMapping.h"
 
 #include <QPainter>
 
@@ -27,10 +28,19 @@ QPen LinePen(AxisLineKind kind)
 
 } // namespace
 
+QFont TitleFont()
+{
+    QFont font(MapFontFace(ConstText::FontSong));
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(14);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
 void PaintTitle(QPainter& painter, const ChartPlot& plot, const QString& title)
 {
     painter.save();
-    painter.setFont(chartdraw::TitleFont());
+    painter.setFont(TitleFont());
     painter.setPen(QColor(0, 0, 255));
     painter.drawText(QRect(plot.Left(), plot.Top() - 30, plot.rect.width(), 30),
                      Qt::AlignCenter | Qt::TextSingleLine, title);

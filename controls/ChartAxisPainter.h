@@ -9,6 +9,9 @@ class QPainter;
 
 namespace ChartAxisPainter {
 
+// Chart and pie titles: 14 pixels, bold, the program's Song face.
+QFont TitleFont();
+
 // Blue, bold, centred in the 30 pixels above the plot.
 void PaintTitle(QPainter& painter, const ChartPlot& plot, const QString& title);
 // Grid lines across the plot, the value labels and the y title, in black in the given font.

@@ -1,8 +1,8 @@
 #include "CurveChartPainter.h"
 
 #include "controls/ChartAxisPainter.h"
-#include "controls/ChartDrawing.h"
 #include "controls/CurveChartLayout.h"
+#include "foundation/AlphaDrawing.h"
 
 #include <QPainter>
 
@@ -47,8 +47,7 @@ void CurveChartPainter::Paint(QPainter& painter, const CurveChartData& data, con
             painter.setPen(QPen(DropColour, 1));
             painter.drawLine(point.x, plot.Bottom(), point.x, point.y);
             if (previous && previous->hasValue) {
-                chartdraw::DrawSmoothLine(painter, QPoint(previous->x, previous->y), QPoint(point.x, point.y),
-                                          CurveColour, 2);
+                DrawSmoothLine(painter, previous->x, previous->y, point.x, point.y, CurveColour, 2);
             }
         }
         previous = &point;

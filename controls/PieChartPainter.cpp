@@ -1,6 +1,8 @@
 #include "PieChartPainter.h"
 
-#include "controls/ChartDrawing.h"
+#include "controls/ChartAxisPainter.h"
+#include "foundation/AlphaDrawing.h"
+#include "foundation/ColorMath.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -26,8 +28,9 @@ void PieChartPainter::Paint(QPainter& painter, const PieChartContent& content, c
     painter.setPen(Qt::black);
     const QFontMetrics metrics(view.font);
     for (const PieLegendEntry& entry : layout.legend) {
-        chartdraw::FillGradientRect(painter, entry.swatch, chartdraw::LightenColor(entry.colour, 2.0),
-                                    entry.colour, true);
+        const QRect& s = entry.swatch;
+        FillGradientRect(painter, s.x(), s.y(), s.x() + s.width(), s.y() + s.height(),
+                         LightenColor(entry.colour, 2.0), entry.colour, GradientVertical);
         // A name longer than its column is shortened; the slice's tip gives it whole.
         painter.drawText(entry.nameBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          metrics.elidedText(entry.name, Qt::ElideRight, std::max(0, entry.nameBox.width())));
@@ -44,7 +47,7 @@ void PieChartPainter::PaintPie(QPainter& painter, const QRect& rect, const QStri
     const PieGeometry geometry = LayoutPie(rect, !title.isEmpty());
     if (!title.isEmpty()) {
         painter.save();
-        painter.setFont(chartdraw::TitleFont());
+        painter.setFont(ChartAxisPainter::TitleFont());
         painter.setPen(QColor(0, 0, 255));
         painter.drawText(geometry.titleBox, Qt::AlignCenter | Qt::TextSingleLine, title);
         painter.restore();
@@ -53,17 +56,19 @@ void PieChartPainter::PaintPie(QPainter& painter, const QRect& rect, const QStri
         return;
     finder.SetPie(pie, geometry.centre, geometry.radius);
 
+    const QRect& sq = geometry.square;
+    const auto fillSlice = [&](COLORREF colour, double start, double sweep) {
+        FillGradientPie(painter, sq.x(), sq.y(), sq.x() + sq.width(), sq.y() + sq.height(),
+                        LightenColor(colour, 2.0), colour, start, sweep);
+    };
     const QList<PieSlice> slices = PieSlices(items);
     if (slices.isEmpty()) {
-        chartdraw::FillGradientPie(painter, geometry.square, chartdraw::LightenColor(EmptyColour, 2.0), EmptyColour,
-                                   0, 360);
+        fillSlice(EmptyColour, 0, 360);
         return;
     }
     for (int i = 0; i < slices.size(); ++i) {
         if (slices[i].sweep == 0)
             continue;
-        const COLORREF colour = items[i].colour;
-        chartdraw::FillGradientPie(painter, geometry.square, chartdraw::LightenColor(colour, 2.0), colour,
-                                   slices[i].start, slices[i].sweep);
+        fillSlice(items[i].colour, slices[i].start, slices[i].sweep);
     }
 }

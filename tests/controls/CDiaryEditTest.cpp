@@ -40,8 +40,10 @@ TEST(CDiaryEdit, BandSitsAboveTheText)
     CDiaryEdit edit;
     edit.resize(320, 240);
     edit.SetText(QStringLiteral("今天"));
-    EXPECT_EQ(edit.bodyRect().top(), CDiaryEdit::BandHeight);
+    // The band and the body are laid out by the paint.
     const QImage image = edit.grab().toImage();
+    EXPECT_EQ(edit.bodyRect().top(), CDiaryEdit::BandHeight);
+    EXPECT_EQ(edit.headerRect(), QRect(0, 0, 320, CDiaryEdit::BandHeight));
     EXPECT_EQ(image.pixelColor(5, CDiaryEdit::BandHeight - 1), QColor(0, 0, 0x80))
         << "navy line at the band's foot";
     EXPECT_EQ(image.pixelColor(5, CDiaryEdit::BandHeight + 5), QColor(Qt::white));

@@ -2,6 +2,8 @@
 // menu's states and the background picture.
 #include "controls/BackgroundPicture.h"
 #include "controls/CImageEdit.h"
+#include "controls/MenuEx.h"
+#include "foundation/ConstTexts.h"
 #include "support/Screenshot.h"
 
 #include <gtest/gtest.h>
@@ -299,4 +301,36 @@ TEST_F(EditorTest, ScreenshotOfTheContextMenu)
     menu->adjustSize();
     EXPECT_FALSE(saveScreenshot(menu, QStringLiteral("text_editor_menu")).isEmpty());
     EXPECT_EQ(menu->actions().size(), 7 + 3) << "seven entries and three separators";
+}
+
+TEST_F(EditorTest, ContextMenuTakesTheSharedMenuColours)
+{
+    CWndWithMenu::SetMenuColors(0x123456, 0x654321);
+    edit.PrepareContextMenu();
+    bool coloured = false;
+    for (const CMenuEx* style : edit.findChildren<CMenuEx*>())
+        coloured = coloured || (style->colors().back == 0x123456 && style->colors().highlight == 0x654321);
+    CWndWithMenu::SetMenuColors(CachedSystemColors().menuBack, CachedSystemColors().menuSecond);
+    EXPECT_TRUE(coloured);
+}
+
+TEST_F(EditorTest, LongTextScrollsWithTheBaseBar)
+{
+    QString text;
+    for (int i = 0; i < 40; ++i)
+        text += QStringLiteral("第%1行\r\n").arg(i + 1);
+    edit.SetText(text);
+    edit.grab();
+    ASSERT_TRUE(edit.geometry().hasBar(ScrollBar::Vertical));
+    EXPECT_EQ(edit.bodyRect().width(), 300 - ScrollGeometry::BarThickness);
+    EXPECT_EQ(edit.totalSize().height(), edit.layout().contentHeight());
+    EXPECT_EQ(edit.layout().width(), edit.bodyRect().width()) << "laid out for the body the bar leaves";
+
+    sendKey(Qt::Key_PageDown);
+    EXPECT_EQ(edit.scrollPosition(), edit.bodyRect().height());
+    // A click on the bar's track below the thumb pages on; the caret stays where it was.
+    const QRect bar = edit.geometry().barRect(ScrollBar::Vertical);
+    QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(bar.center().x(), bar.bottom() - 20));
+    EXPECT_EQ(edit.scrollPosition(), 2 * edit.bodyRect().height());
+    EXPECT_EQ(edit.caretPosition(), 0);
 }

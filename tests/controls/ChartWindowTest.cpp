@@ -3,7 +3,6 @@
 #include "controls/CRectWnd.h"
 #include "support/Screenshot.h"
 
-#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -101,7 +100,7 @@ TEST(CurveWndTest, DrawsOnceAndKeepsTheScaleWhileScrolling)
     chart.grab();
 
     const ChartScale scale = chart.GetScale();
-    chart.horizontalScrollBar()->setValue(20);
+    chart.ScrollTo(1, 20);
     EXPECT_EQ(chart.GetScrollOrigin().x(), 20);
     EXPECT_TRUE(chart.IsLayoutCurrent());
     EXPECT_FALSE(chart.IsPictureCurrent());
@@ -157,7 +156,7 @@ TEST(RectWndTest, ShowsThreeSeriesWithATipPerBar)
 
     // Hovering shows the bar's amount.
     const ChartBar& expense = chart.GetBarTips()[1];
-    QTest::mouseMove(chart.viewport(), expense.rect.center());
+    QTest::mouseMove(&chart, expense.rect.center() + chart.bodyRect().topLeft());
     EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
     EXPECT_EQ(QToolTip::text(), QStringLiteral("3800.00"));
     QToolTip::hideText();
@@ -173,12 +172,13 @@ TEST(RectWndTest, TipsFollowTheCurrentDataAndScrolling)
     ShowAndPaint(chart, QSize(600, 400));
     ASSERT_EQ(chart.GetBarTips().size(), 90);
     // The horizontal bar took its height from the body, and the scale knows it.
-    EXPECT_TRUE(chart.horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(chart.geometry().hasBar(ScrollBar::Horizontal));
+    EXPECT_FALSE(chart.geometry().hasBar(ScrollBar::Vertical));
     EXPECT_LT(chart.GetBodySize().height(), 400);
     EXPECT_EQ(chart.GetScale().plotHeight, chart.GetBodySize().height() - 100);
     const QRect first = chart.GetBarTips()[0].rect;
 
-    chart.horizontalScrollBar()->setValue(100);
+    chart.ScrollTo(1, 100);
     chart.grab();
     ASSERT_EQ(chart.GetBarTips().size(), 90);
     EXPECT_EQ(chart.GetBarTips()[0].rect, first.translated(-100, 0));
@@ -219,7 +219,27 @@ TEST(PieWndTest, ShowsTwoPiesWithALegendAndNamesTheSlice)
     EXPECT_TRUE(IsBluish(chart.grab().toImage().pixel(pie0.centre + QPoint(5, 20))));
     EXPECT_FALSE(saveScreenshot(&chart, QStringLiteral("pie_chart_two_pies")).isEmpty());
 
-    QTest::mouseMove(chart.viewport(), pie0.centre + QPoint(5, 20));
+    QTest::mouseMove(&chart, pie0.centre + QPoint(5, 20) + chart.bodyRect().topLeft());
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("餐饮：35.00%"));
+    QToolTip::hideText();
+}
+
+TEST(PieWndTest, FrameStyleMovesTheBodyAndTheTips)
+{
+    CPieWnd chart;
+    chart.SetTitle(QStringLiteral("支出构成"), 0);
+    chart.SetData(ExpenseShares(), 0);
+    chart.SetFrameStyle(1, RGB(200, 0, 0));
+    EXPECT_EQ(chart.GetBorderStyle(), 1);
+    EXPECT_EQ(chart.GetScrollBarColor(), RGB(200, 0, 0));
+    ShowAndPaint(chart, chart.CalcContentSize() + QSize(20, 40));
+    EXPECT_EQ(chart.bodyRect().topLeft(), QPoint(1, 1));
+    EXPECT_EQ(chart.grab().toImage().pixel(0, 0), qRgb(0, 0, 0)) << "the one-pixel black border";
+
+    const PieGeometry pie = LayoutPie(LayoutPieChart({ExpenseShares(), {}}, 1, false, 6,
+                                                     chart.GetContentSize(), {}).pies[0], true);
+    QTest::mouseMove(&chart, pie.centre + QPoint(5, 20) + chart.bodyRect().topLeft());
     EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
     EXPECT_EQ(QToolTip::text(), QStringLiteral("餐饮：35.00%"));
     QToolTip::hideText();
