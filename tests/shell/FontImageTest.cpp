@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -200,7 +201,6 @@ TEST_F(FontImageDialogTest, PictureCheckAndCentredFollowTheRules)
     EXPECT_FALSE(dialog.m_bPicture);
     EXPECT_FALSE(item(dialog, 1034)->isEnabled());
     EXPECT_FALSE(item(dialog, 1070)->isEnabled());
-    saveScreenshot(&dialog, QStringLiteral("font_image_dialog"));
     dialog.reject();
 }
 
@@ -264,7 +264,18 @@ TEST_F(FontImageDialogTest, PictureButtonChoosesTheFileOrTheBackgroundColour)
     EXPECT_EQ(dialog.m_clrBack, 0xE0F0E0u);
 
     click(dialog, 1068);
-    const QString picture = QStringLiteral("/pictures/lake.jpg");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picture = folder.filePath(QStringLiteral("lake.png"));
+    QImage lake(120, 90, QImage::Format_RGB32);
+    {
+        QPainter painter(&lake);
+        QLinearGradient sky(0, 0, 0, 90);
+        sky.setColorAt(0, QColor(0x8c, 0xc4, 0xf0));
+        sky.setColorAt(1, QColor(0x3a, 0x8a, 0x5c));
+        painter.fillRect(lake.rect(), sky);
+    }
+    ASSERT_TRUE(lake.save(picture));
     script.chooseFile(picture);
     click(dialog, 1103);
     EXPECT_EQ(script.last().kind, SystemDialogKind::OpenFile);
@@ -279,6 +290,7 @@ TEST_F(FontImageDialogTest, PictureButtonChoosesTheFileOrTheBackgroundColour)
     EXPECT_EQ(dialog.m_strPicture, picture);
     EXPECT_EQ(dialog.m_clrBack, 0xE0F0E0u);
 
+    saveScreenshot(&dialog, QStringLiteral("font_image_dialog"));
     click(dialog, 1);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     const BackgroundSetting background = dialog.GetBackgroundSetting();
