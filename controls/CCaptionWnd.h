@@ -11,6 +11,7 @@ class CCaptionWnd : public CWndExBtn
 public:
     static constexpr int BarHeight = 30;
     static constexpr COLORREF TitleColor = 0xFF0000;
+    static constexpr COLORREF FrameColor = 0x800000; // navy: the frame's line around the bar
 
     explicit CCaptionWnd(QWidget* parent = nullptr);
 
@@ -32,7 +33,7 @@ protected:
 private:
     CaptionInfo m_info;
     COLORREF m_back;
-    COLORREF m_frame = 0x800000;
+    COLORREF m_frame = FrameColor;
     QFont m_font;
     CaptionLayout m_layout;
 };

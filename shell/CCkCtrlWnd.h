@@ -28,6 +28,9 @@ public:
     virtual bool OpenView(int command, bool historyNavigation);
     // Reloads the panel's list for one category.
     virtual void OnCategorySelected(int) {}
+    // The ledger view a search result was found in (its toolbar follows that ledger); 0 for a
+    // panel that shows no search result.
+    virtual int LedgerCommand() const { return 0; }
 
     // Rebuilds the category group at a top-level position of the pane: one item per category
     // (by name), then "所有类别" marked current. An empty map removes the group.

@@ -1,23 +1,75 @@
 #pragma once
 // The program's main frame: the generic frame plus what depends on the database and the
-// logged-on user. The session, menus, music and background jobs are added here as they come.
+// logged-on user: the session, the menu bar with the finance menu, the toolbars by rights and
+// the per-user settings the modules ask for.
 #include "shell/CMainFrameBase.h"
-#include "shell/UserShareTable.h"
+#include "shell/HomePromptSettings.h"
+#include "shell/UserSession.h"
+
+class CUserLogon;
 
 class CMainFrame : public CMainFrameBase
 {
     Q_OBJECT
 
 public:
-    explicit CMainFrame(QWidget* parent = nullptr);
+    static constexpr int RelogonCommand = 32750;
+    static constexpr int ShareSettingsCommand = 32752;
+    static constexpr int ChangePasswordCommand = 32753;
 
+    explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    void SetDemoDatabase(bool sample) { m_sampleDatabase = sample; }
     bool IsSampleDatabase() const { return m_sampleDatabase; }
     const UserShareTable& UserTable() const { return m_userTable; }
-    // A view opens only for a user with the right to it, whatever road the command took
-    // (menu, accelerator, history step or home-page link).
+
+    // ---- The session ----
+    void StartUserSession() override;
+    void EndUserSession() override;
+    void LoadUserSettings() override;
+    void LoadUserTable() override;
+    void FreeUserData() override;
+    void SetupMenu() override;
+    void SetupModuleToolbar(int fontSize) override;
+    // A view opens, and a command runs, only for a user with the right to it.
     bool IsViewAllowed(int command) const override;
 
+    // ---- What the modules ask ----
+    QString GetUserName(int personNo) const;
+    // 0 address book, 1 events, 2 diary, 3 notebook.
+    QString GetShareFilter(int module) const;
+    int GetShareFlag(int personNo, int module) const;
+    // False, with every right granted, when the user has no rights row.
+    bool GetUserRights(int personNo, UserRights* rights) const;
+    HomePromptSettings LoadHomePromptSettings() const;
+    bool SaveHomePromptSettings(const HomePromptSettings& settings) const;
+    FontSetting LoadFontSetting(int place) const;
+    bool SaveFontSetting(int place, const FontSetting& font) const;
+    BackgroundSetting LoadBackgroundSetting(int place) const override;
+    void SaveBackgroundSetting(int place, const BackgroundSetting& background) override;
+    bool GetColorScheme(int number, ColorScheme* out) const;
+    // Whether the open database holds any vouchers, addresses, diary pages or events.
+    bool HasAnyUserData() const;
+
+    // ---- Commands of the user menu ----
+    // Shows the logon dialog again; a logon there starts a new session on the database it
+    // chose, anything else leaves the frame on the database it had.
+    void Relogon();
+    void ChangePassword();
+
+signals:
+    // Emitted before the logon dialog of a re-logon may close or switch the database: the
+    // session's background jobs stop here.
+    void databaseSwitching();
+
 protected:
+    bool OnCommand(int id) override;
+    QList<ToolbarButtonSpec> MainToolbarButtonSpecs() const override;
+    // Runs the logon dialog; tests drive it without a modal loop.
+    virtual int RunLogonDialog(CUserLogon& dialog);
+
     bool m_sampleDatabase = false;
+    UserSession m_session; // the row, rights and colours read at the session's start
     UserShareTable m_userTable;
 };

@@ -3,12 +3,14 @@
 #include "controls/CCaptionWnd.h"
 #include "controls/CDToolBar.h"
 #include "controls/CWndWithMenu.h"
+#include "controls/DialogTheme.h"
 #include "controls/MenuEx.h"
 #include "foundation/Clock.h"
 #include "foundation/ColorMath.h"
 #include "foundation/ConstTexts.h"
 #include "foundation/FontMapping.h"
 #include "foundation/ProgramFolder.h"
+#include "foundation/RegistrySettings.h"
 #include "foundation/SettingKeys.h"
 #include "foundation/StringTable.h"
 #include "shell/CCkCtrlWnd.h"
@@ -74,7 +76,10 @@ CMainFrameBase::~CMainFrameBase()
 
 void CMainFrameBase::ExecuteCommand(int id)
 {
-    m_router.execute(id);
+    // Whatever road the command took (menu, key, toolbar, history step, home-page link),
+    // a user without the right to it gets nothing.
+    if (IsViewAllowed(id))
+        m_router.execute(id);
     // A history step whose command was refused, or opened nothing, must not linger: the next
     // switch would take it for history navigation and reopen a stale view.
     if (const HistoryEntry* target = m_history.pendingTarget(); target && (target->command & 0xFFFF) == id)
@@ -85,6 +90,8 @@ CommandState CMainFrameBase::QueryCommandState(int id)
 {
     CommandState state;
     m_router.update(id, state);
+    if (!IsViewAllowed(id))
+        state.enabled = false;
     return state;
 }
 
@@ -95,12 +102,16 @@ void CMainFrameBase::RouteMenuCommands(QMenuBar* bar)
             ExecuteCommand(action->data().toInt());
     });
     for (QAction* action : bar->actions()) {
-        if (QMenu* menu = action->menu()) {
-            connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenuActions(menu); });
-            for (QMenu* sub : menu->findChildren<QMenu*>())
-                connect(sub, &QMenu::aboutToShow, this, [this, sub] { updateMenuActions(sub); });
-        }
+        if (QMenu* menu = action->menu())
+            RouteMenuUpdates(menu);
     }
+}
+
+void CMainFrameBase::RouteMenuUpdates(QMenu* menu)
+{
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenuActions(menu); });
+    for (QMenu* sub : menu->findChildren<QMenu*>())
+        connect(sub, &QMenu::aboutToShow, this, [this, sub] { updateMenuActions(sub); });
 }
 
 void CMainFrameBase::RouteMenuCommands(QMenu* menu)
@@ -109,7 +120,7 @@ void CMainFrameBase::RouteMenuCommands(QMenu* menu)
         if (action->data().isValid())
             ExecuteCommand(action->data().toInt());
     });
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenuActions(menu); });
+    RouteMenuUpdates(menu);
 }
 
 void CMainFrameBase::updateMenuActions(QMenu* menu)
@@ -165,6 +176,48 @@ void CMainFrameBase::navigate(NavigationHistory::Direction direction)
     const int command = m_history.targetStep(direction);
     if (command != 0)
         ExecuteCommand(command & 0xFFFF);
+}
+
+// ---- The user session ----
+
+void CMainFrameBase::LoadUserSettings()
+{
+    m_userName = QStringLiteral("Sample User");
+    m_theme = ThemeColors::Defaults();
+}
+
+void CMainFrameBase::StartUserSession()
+{
+    LoadUserSettings();
+    SetFrameTitle(m_userName);
+    m_navigationHidden = ReadSetting(SettingKeys::HideNavigationWnd, m_currentUser) != 0;
+    SetThemeButtonColor(m_theme.color[ThemeColors::Btn]);
+    SetThemeBackColor(m_theme.color[ThemeColors::BK]);
+    LoadUserTable();
+    SetupMenu();
+    m_menu->ConvertMenu(menuBar());
+    ApplyMenuColors(m_theme.color[ThemeColors::Frame]);
+    SetUIFont(m_fontSizeIndex);
+    ResetHistory();
+    m_mainToolbar->SetBkColor(m_theme.color[ThemeColors::Frame]);
+    SetupToolbar(m_fontSizeIndex);
+    SetupModuleToolbar(m_fontSizeIndex);
+    m_mainToolbar->update();
+    m_moduleToolbar->update();
+    m_captionBar->SetColors(m_theme.color[ThemeColors::Frame], CCaptionWnd::FrameColor);
+    ExecuteCommand(PanelCommands::Home);
+}
+
+void CMainFrameBase::EndUserSession()
+{
+    setWindowTitle(LoadStringText(ProductTitleId));
+    WriteSetting(SettingKeys::HideNavigationWnd, m_navigationHidden ? 1 : 0, m_currentUser);
+    const ThemeColors defaults = ThemeColors::Defaults();
+    SetThemeButtonColor(defaults.color[ThemeColors::Btn]);
+    SetThemeBackColor(defaults.color[ThemeColors::BK]);
+    DestroyCurrentPanel();
+    m_currentPanelId = 0;
+    FreeUserData();
 }
 
 // ---- Panel switch ----
@@ -306,30 +359,42 @@ void CMainFrameBase::RefreshCaption()
     m_captionBar->update();
 }
 
+QList<ToolbarButtonSpec> CMainFrameBase::MainToolbarButtonSpecs() const
+{
+    QList<ToolbarButtonSpec> specs = MainToolbarButtons();
+    specs.erase(std::remove_if(specs.begin(), specs.end(), [](const ToolbarButtonSpec& b) { return b.id > 2; }),
+                specs.end());
+    return specs;
+}
+
 void CMainFrameBase::SetupToolbar(int fontSize)
 {
+    Q_UNUSED(fontSize); // the toolbars take the interface font, whose size is already set
+    m_mainToolbar->SetFont(m_uiFont);
     m_mainToolbar->RemoveAllButtons();
-    const QList<ToolbarButtonSpec> specs = MainToolbarButtons();
-    for (const ToolbarButtonSpec& b : specs) {
-        if (b.command != PanelCommands::Back && b.command != PanelCommands::Forward)
-            continue;
-        m_mainToolbar->AddButton(unsigned(b.id), ToolBarButtonKind, unsigned(b.captionId), unsigned(b.tooltipId),
-                                 unsigned(b.iconId), unsigned(b.command));
-        m_mainToolbar->SetButtonNotifyWnd(unsigned(b.id), this);
+    m_mainToolbar->SetIconSize(24);
+    for (const ToolbarButtonSpec& b : MainToolbarButtonSpecs()) {
+        m_mainToolbar->AddButton(unsigned(b.id), b.separator ? ToolBarSeparatorKind : ToolBarButtonKind,
+                                 unsigned(b.captionId), unsigned(b.tooltipId), unsigned(b.iconId),
+                                 unsigned(b.command));
+        if (b.command == PanelCommands::Back || b.command == PanelCommands::Forward)
+            m_mainToolbar->SetButtonNotifyWnd(unsigned(b.id), this);
+        // The calculator shares the calendar's id: it becomes an entry of its list and must not
+        // change the calendar button's state.
+        else if (!b.separator && b.right >= 0)
+            m_mainToolbar->EnableButton(unsigned(b.id), m_rights.has(UserRights::Right(b.right)));
     }
-    QFont font = m_uiFont;
-    font.setPixelSize(FontSizeToHeight(fontSize));
-    m_mainToolbar->SetFont(font);
     UpdateHistoryButtons();
     RecalcLayout();
 }
 
 void CMainFrameBase::SetupModuleToolbar(int fontSize)
 {
-    QFont font = m_uiFont;
-    font.setPixelSize(FontSizeToHeight(fontSize));
-    m_moduleToolbar->SetFont(font);
-    m_moduleToolbar->SetBkColor(m_theme.color[ThemeColors::BK]);
+    Q_UNUSED(fontSize);
+    m_moduleToolbar->SetFont(m_uiFont);
+    m_moduleToolbar->RemoveAllButtons();
+    m_moduleToolbar->SetIconSize(24);
+    m_moduleToolbar->SetBkColor(m_theme.color[ThemeColors::Frame]);
     RecalcLayout();
 }
 

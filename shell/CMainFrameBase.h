@@ -8,7 +8,9 @@
 #include "shell/NavigationHistory.h"
 #include "shell/PanelSwitch.h"
 #include "shell/ThemeColors.h"
+#include "shell/ToolbarLayouts.h"
 #include "shell/UserRights.h"
+#include "shell/UserSettingsRow.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -56,19 +58,32 @@ public:
     void RouteMenuCommands(QMenuBar* bar);
     void RouteMenuCommands(QMenu* menu);
 
+    // ---- The user session ----
+    // The user the next session starts for (chosen at logon).
+    void SetRequestedUser(int personNo) { m_requestedUser = personNo; }
+    int RequestedUser() const { return m_requestedUser; }
+    // Title, theme, menus, font, history, toolbars and caption for the requested user, then
+    // the home page.
+    virtual void StartUserSession();
+    // Back to a frame without a user: product title, default theme, no panel, no user data.
+    virtual void EndUserSession();
+    // The base knows no users: a sample user in the default colours.
+    virtual void LoadUserSettings();
+
     // ---- Overridable steps (the base does little) ----
     virtual void SetupMenu() {}
-    // The base gives the main toolbar only the back and forward buttons.
-    virtual void SetupToolbar(int fontSize);
+    // The buttons of MainToolbarButtonSpecs, each enabled by the user's right.
+    void SetupToolbar(int fontSize);
     void SetUIFont(int sizeIndex);
     virtual bool UpgradeDatabase() { return true; }
-    // The base sets only the module toolbar's font, height and colour.
+    // Empties the module toolbar and gives it the font and the Frame colour; CMainFrame
+    // adds the buttons of the current view.
     virtual void SetupModuleToolbar(int fontSize);
     virtual void FreeUserData() {}
     virtual void LoadUserTable() {}
     virtual void SaveBackgroundSetting(int, const BackgroundSetting&) {}
     virtual BackgroundSetting LoadBackgroundSetting(int place) const;
-    // Whether the user may open the view; every view in the base.
+    // Whether the user may run the command or open the view; everything in the base.
     virtual bool IsViewAllowed(int) const { return true; }
 
     // ---- Panel and layout ----
@@ -116,6 +131,12 @@ public:
 
     // ---- The logged-on user (set by the session) ----
     int CurrentUser() const { return m_currentUser; }
+    const QString& UserName() const { return m_userName; }
+    int UserLevel() const { return m_userLevel; }
+    // Music folder, welcome word and picture, share flags, entry and display modes.
+    const UserSettingsRow& UserSettings() const { return m_user; }
+    // Set when the session must end the program without the exit-time work.
+    bool ExitsAtOnce() const { return m_exitAtOnce; }
     int FontSizeIndex() const { return m_fontSizeIndex; }
     const QFont& UIFont() const { return m_uiFont; }
     const ThemeColors& Theme() const { return m_theme; }
@@ -132,6 +153,10 @@ signals:
     void historyChanged();
 
 protected:
+    // Back, forward and a separator; CMainFrame adds one button per module.
+    virtual QList<ToolbarButtonSpec> MainToolbarButtonSpecs() const;
+    // Enables a menu's entries by the router each time it opens.
+    void RouteMenuUpdates(QMenu* menu);
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;
     void closeEvent(QCloseEvent* event) override;
@@ -142,6 +167,7 @@ protected:
     int m_currentUser = 0;
     QString m_userName;
     int m_userLevel = 0;
+    UserSettingsRow m_user;
     ThemeColors m_theme = ThemeColors::Defaults();
     int m_colorScheme = 1;
     int m_fontSizeIndex = 0;

@@ -13,4 +13,7 @@ public:
     virtual int GetReportCommandOfItemType(int itemType, bool detail) const = 0;
     // The bookkeeping view kind of a command (1 ledgers ... 9 budget lists); 0 otherwise.
     virtual int GetAccountCommandKind(int command) const = 0;
+    // Forgets what the module keeps of the session's database (the chart of accounts, the
+    // credit cards), so that the next session reads its own.
+    virtual void ClearUserCaches() const = 0;
 };

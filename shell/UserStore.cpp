@@ -110,6 +110,15 @@ bool UserStore::SaveShareFlags(int personNo, int addressShare, int noteBookShare
                                          SqlArg::Int(personNo)});
 }
 
+bool UserStore::HasAnyUserData() const
+{
+    for (int number : {330, 301, 315, 282}) {
+        if (rowExists(number, {}).value_or(false))
+            return true;
+    }
+    return false;
+}
+
 HomePromptSettings UserStore::LoadHomePromptSettings(int personNo) const
 {
     HomePromptSettings settings;

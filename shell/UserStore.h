@@ -46,6 +46,9 @@ public:
                                             const QString& programDir) const;
     bool SaveBackgroundSetting(int personNo, int place, const BackgroundSetting& background) const;
 
+    // Whether the open database holds any vouchers, addresses, diary pages or events.
+    bool HasAnyUserData() const;
+
     LogonResult CheckLogon(int personNo, const QString& typedPassword) const;
     PasswordChangeResult ChangePassword(int personNo, const QString& oldPassword, const QString& newPassword,
                                         const QString& confirmation) const;

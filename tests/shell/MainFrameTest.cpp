@@ -20,6 +20,7 @@ struct FakeBooks : BookkeepingServices
         return type == 2 && detail ? 32931 : 0;
     }
     int GetAccountCommandKind(int) const override { return 0; }
+    void ClearUserCaches() const override {}
 };
 
 void drainEvents()

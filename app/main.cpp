@@ -1,0 +1,20 @@
+// Cotekeep, the main program.
+#include "bookkeeping/BookkeepingModule.h"
+#include "shell/CCotekeepApp.h"
+
+#include <QApplication>
+#include <clocale>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Cotekeep"));
+    // Numbers in statements and files are written with a point, whatever the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
+
+    CCotekeepApp app;
+    app.SetModuleSetup([](ModuleRegistry& registry) { RegisterBookkeepingModule(registry); });
+    if (!app.InitInstance())
+        return app.ExitInstance(0);
+    return app.ExitInstance(QApplication::exec());
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The test hook of the system's colour, font and file-open dialogs. While a SystemDialogScript
+// lives, the functions of SystemDialogs.h show nothing: they record what the dialog would have
+// been preset with and answer from the script, so no test ever waits on a modal dialog.
+// One script at a time.
+#include "foundation/ColorRef.h"
+
+#include <QFont>
+#include <QList>
+#include <QString>
+
+enum class SystemDialogKind { Color, Font, OpenFile };
+
+struct ShownSystemDialog
+{
+    SystemDialogKind kind = SystemDialogKind::Color;
+    COLORREF color = 0;  // the preset colour
+    QFont font;          // the preset font
+    QString title;       // file dialog
+    QString path;        // the preset path
+    QString filter;      // in Qt's form
+    bool accepted = false;
+};
+
+class SystemDialogScript
+{
+public:
+    SystemDialogScript();
+    ~SystemDialogScript();
+    SystemDialogScript(const SystemDialogScript&) = delete;
+    SystemDialogScript& operator=(const SystemDialogScript&) = delete;
+
+    // The answers of the next dialogs, in order.
+    void chooseColor(COLORREF color);
+    void chooseFont(const QFont& font);
+    void chooseFile(const QString& path);
+    void cancel();
+
+    const QList<ShownSystemDialog>& shown() const { return m_shown; }
+    // The last dialog shown; a default record when none was.
+    ShownSystemDialog last() const;
+    // Dialogs that found no answer left; they were cancelled.
+    int unanswered() const { return m_unanswered; }
+    // Answers meant for another kind of dialog; the dialog was cancelled.
+    int mismatched() const { return m_mismatched; }
+
+    static SystemDialogScript* active();
+
+    struct Answer
+    {
+        bool accepted = false;
+        COLORREF color = 0;
+        QFont font;
+        QString path;
+    };
+    // Records the dialog and gives the scripted answer.
+    Answer respond(ShownSystemDialog dialog);
+
+private:
+    struct Scripted
+    {
+        bool cancel = false;
+        SystemDialogKind kind = SystemDialogKind::Color;
+        Answer answer;
+    };
+    QList<Scripted> m_answers;
+    QList<ShownSystemDialog> m_shown;
+    int m_unanswered = 0;
+    int m_mismatched = 0;
+    SystemDialogScript* m_previous = nullptr;
+};

@@ -1,0 +1,3 @@
+-- Whether any address was kept.
+-- args:
+SELECT Address_No FROM Address LIMIT 1

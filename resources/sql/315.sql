@@ -1,0 +1,3 @@
+-- Whether any diary page was written.
+-- args:
+SELECT Log_No FROM Diary LIMIT 1

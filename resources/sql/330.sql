@@ -1,0 +1,3 @@
+-- Whether any voucher was written.
+-- args:
+SELECT Voucher_No FROM Voucher LIMIT 1

@@ -1,0 +1,82 @@
+#include "CCotekeepApp.h"
+
+#include "foundation/Database.h"
+#include "shell/CMainFrame.h"
+#include "shell/CUserLogon.h"
+#include "shell/SingleInstanceGuard.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <QTimer>
+
+// Start-up steps for whoever looks (QT_LOGGING_RULES="cotekeep.startup.debug=true").
+Q_LOGGING_CATEGORY(lcStartup, "cotekeep.startup", QtInfoMsg)
+
+CCotekeepApp::CCotekeepApp(const QString& guardName, const QString& guardFolder, QObject* parent)
+    : QObject(parent),
+      m_guardName(guardName.isEmpty() ? SingleInstanceGuard::DefaultName() : guardName),
+      m_guardFolder(guardFolder)
+{
+}
+
+CCotekeepApp::~CCotekeepApp() = default;
+
+bool CCotekeepApp::InitInstance()
+{
+    m_guard = std::make_unique<SingleInstanceGuard>(m_guardName, m_guardFolder);
+    switch (m_guard->Start()) {
+    case SingleInstanceGuard::Outcome::First:
+        break;
+    case SingleInstanceGuard::Outcome::Other:
+        qCDebug(lcStartup) << "another copy runs; it was asked to come to the front";
+        return false;
+    case SingleInstanceGuard::Outcome::Failed:
+        qCDebug(lcStartup) << "the single-instance lock could not be taken";
+        return false;
+    }
+
+    connect(m_guard.get(), &SingleInstanceGuard::activateRequested, this,
+            [] { qCDebug(lcStartup) << "a later start asked for the main window"; });
+
+    // Closing the logon dialog must not end the program before the frame is there.
+    const bool quitOnClose = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    CUserLogon logon;
+    const int result = RunLogonDialog(logon);
+    QApplication::setQuitOnLastWindowClosed(quitOnClose);
+    if (result != CUserLogon::LoggedOn) {
+        qCDebug(lcStartup) << "nobody logged on";
+        CloseDatabase();
+        return false;
+    }
+
+    m_frame = std::make_unique<CMainFrame>();
+    if (m_moduleSetup)
+        m_moduleSetup(m_frame->Modules());
+    m_frame->SetRequestedUser(logon.m_nPersonNo);
+    m_frame->SetDemoDatabase(logon.m_bDemo);
+    // Brought up to date before any module reads it.
+    if (!m_frame->UpgradeDatabase()) {
+        CloseDatabase();
+        return false;
+    }
+    connect(m_guard.get(), &SingleInstanceGuard::activateRequested, m_frame.get(), &CMainFrame::BringToFront);
+    m_frame->ShowFrame();
+    m_frame->StartUserSession();
+    qCDebug(lcStartup) << "session started for user" << m_frame->CurrentUser();
+    return true;
+}
+
+int CCotekeepApp::ExitInstance(int loopResult)
+{
+    m_frame.reset();
+    CloseDatabase();
+    m_guard.reset();
+    return loopResult;
+}
+
+int CCotekeepApp::RunLogonDialog(CUserLogon& dialog)
+{
+    QTimer::singleShot(0, &dialog, [] { qCDebug(lcStartup) << "logon dialog shown"; });
+    return dialog.DoModal();
+}

@@ -1,0 +1,125 @@
+#include "controls/CComboEx.h"
+#include "foundation/Database.h"
+#include "shell/CCotekeepApp.h"
+#include "shell/CMainFrame.h"
+#include "shell/CUserLogon.h"
+#include "support/TestDatabase.h"
+
+#include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+class TestApp : public CCotekeepApp
+{
+public:
+    using CCotekeepApp::CCotekeepApp;
+    std::function<int(CUserLogon&)> logon;
+
+protected:
+    int RunLogonDialog(CUserLogon& dialog) override
+    {
+        dialog.show();
+        const int result = logon(dialog);
+        dialog.hide();
+        return result;
+    }
+};
+
+class StartupTest : public ProgramTest
+{
+protected:
+    QTemporaryDir runtime;
+
+    void SetUp() override
+    {
+        ResetDataLayerForTesting();
+        ASSERT_TRUE(CreateTestDatabase(0));
+        ASSERT_TRUE(CreateTestDatabase(1));
+    }
+    void TearDown() override { ResetDataLayerForTesting(); }
+
+    QProcessEnvironment programEnvironment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("cotekeep.startup.debug=true"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime.filePath(QStringLiteral("config")));
+        return env;
+    }
+
+    // Reads the program's log until the line appears or the time is up.
+    static bool waitForLog(QProcess& process, QByteArray& log, const QByteArray& line, int ms = 20000)
+    {
+        QDeadlineTimer deadline(ms);
+        while (!log.contains(line) && !deadline.hasExpired()) {
+            process.waitForReadyRead(200);
+            log += process.readAllStandardError();
+            if (process.state() == QProcess::NotRunning) {
+                log += process.readAllStandardError();
+                break;
+            }
+        }
+        return log.contains(line);
+    }
+};
+} // namespace
+
+TEST_F(StartupTest, LogonStartsTheSessionAndCancellingEndsTheProgram)
+{
+    {
+        TestApp app(QStringLiteral("startup-test"), runtime.path());
+        app.logon = [](CUserLogon& dialog) {
+            EXPECT_EQ(dialog.userField()->GetCount(), 1); // the user database's administrator
+            dialog.Logon();
+            return dialog.result();
+        };
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_NE(app.MainFrame(), nullptr);
+        EXPECT_TRUE(app.MainFrame()->isVisible());
+        EXPECT_EQ(app.MainFrame()->windowTitle(), QStringLiteral("Bramblecote5.15  -  管理员"));
+        EXPECT_FALSE(app.MainFrame()->IsSampleDatabase());
+        EXPECT_EQ(app.ExitInstance(3), 3);
+        EXPECT_FALSE(IsDatabaseOpen());
+    }
+    {
+        TestApp app(QStringLiteral("startup-test"), runtime.path());
+        app.logon = [](CUserLogon&) { return int(QDialog::Rejected); };
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_EQ(app.MainFrame(), nullptr);
+        EXPECT_FALSE(IsDatabaseOpen());
+        app.ExitInstance(0);
+    }
+}
+
+TEST_F(StartupTest, ASecondStartEndsAndAsksTheFirstForItsWindow)
+{
+    QProcess first;
+    first.setProcessEnvironment(programEnvironment());
+    first.start(QStringLiteral(COTEKEEP_PROGRAM), {});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    QByteArray firstLog;
+    ASSERT_TRUE(waitForLog(first, firstLog, "logon dialog shown")) << firstLog.toStdString();
+
+    QProcess second;
+    second.setProcessEnvironment(programEnvironment());
+    second.start(QStringLiteral(COTEKEEP_PROGRAM), {});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    const QByteArray secondLog = second.readAllStandardError();
+    EXPECT_TRUE(secondLog.contains("another copy runs")) << secondLog.toStdString();
+    EXPECT_FALSE(secondLog.contains("logon dialog shown"));
+
+    EXPECT_TRUE(waitForLog(first, firstLog, "a later start asked for the main window")) << firstLog.toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.terminate();
+    if (!first.waitForFinished(10000)) {
+        first.kill();
+        first.waitForFinished(5000);
+    }
+}
