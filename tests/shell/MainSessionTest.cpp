@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -192,6 +193,11 @@ TEST_F(MainSessionTest, RelogonAsAUserWithFewerRightsReplacesMenusToolbarsAndHis
     EXPECT_FALSE(frame.History().canGoBack());
     EXPECT_EQ(frame.Theme().color[ThemeColors::BK], 0xE6FFE1u); // "绿色草原"
     EXPECT_EQ(cachesCleared, 1);
+    saveScreenshot(&frame, QStringLiteral("main_frame_fewer_rights"));
+    QMenu* finance = MainMenuBuilder::FinanceMenu(frame.menuBar());
+    finance->popup(frame.mapToGlobal(QPoint(40, 20)));
+    saveScreenshot(finance, QStringLiteral("finance_menu_fewer_rights"));
+    finance->hide();
 
     // A greyed entry stays greyed when its menu opens, and no road opens the view.
     EXPECT_FALSE(frame.QueryCommandState(33050).enabled);
