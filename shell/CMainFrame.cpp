@@ -69,10 +69,9 @@ void CMainFrame::StartUserSession()
     CMainFrameBase::StartUserSession();
     if (m_user.voucherInput == ProfessionalEntryMode) {
         OwnMessageBoxId(235, 552, MB_ICONINFORMATION, this);
-        // Leaves without the exit-time work, and starts nothing for this session.
+        // Leaves without the exit-time work; nothing more is started for this session.
         m_exitAtOnce = true;
         QTimer::singleShot(0, this, [this] { close(); });
-        return;
     }
 }
 

@@ -379,8 +379,8 @@ void CMainFrameBase::SetupToolbar(int fontSize)
                                  unsigned(b.command));
         if (b.command == PanelCommands::Back || b.command == PanelCommands::Forward)
             m_mainToolbar->SetButtonNotifyWnd(unsigned(b.id), this);
-        // The calculator shares the calendar's id: it becomes an entry of its list and must not
-        // change the calendar button's state.
+        // Only buttons that need a right are switched: the calculator, which joins the calendar
+        // button's list under the same id, must not re-enable a calendar the user may not open.
         else if (!b.separator && b.right >= 0)
             m_mainToolbar->EnableButton(unsigned(b.id), m_rights.has(UserRights::Right(b.right)));
     }
