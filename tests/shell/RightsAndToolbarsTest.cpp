@@ -30,6 +30,39 @@ TEST(UserRightsTest, SystemEntriesFollowRightAndLevel)
     EXPECT_TRUE(IsCommandAllowed(none, 0, 32761));
 }
 
+TEST(UserRightsTest, EachFinanceMenuEntryNeedsItsRight)
+{
+    const struct
+    {
+        UserRights::Right right;
+        QList<int> commands;
+    } table[] = {
+        {UserRights::Voucher, {32900, 32907, 32908, 32999}},
+        {UserRights::VoucherQuery, {32930, 32937, 32940, 32947}},
+        {UserRights::VoucherGraph, {32920, 32922, 32951}},
+        {UserRights::Budget, {32960, 32962}},
+        {UserRights::Goods, {33250, 33251}},
+        {UserRights::Address, {33150, 33153}},
+        {UserRights::NoteBook, {33300, 33301}},
+        {UserRights::Event, {33100}},
+        {UserRights::Log, {33050, 33053}},
+        {UserRights::Calendar, {33000, 33001}},
+        {UserRights::SystemSet, {33201, 33202}},
+    };
+    for (const auto& row : table) {
+        UserRights only = UserRights::None();
+        only.allow[row.right] = 1;
+        UserRights allBut = UserRights::All();
+        allBut.allow[row.right] = 0;
+        for (int command : row.commands) {
+            EXPECT_EQ(RightForCommand(command), row.right) << command;
+            EXPECT_TRUE(IsCommandAllowed(only, 1, command)) << command;
+            EXPECT_FALSE(IsCommandAllowed(allBut, 0, command)) << command;
+        }
+    }
+    EXPECT_EQ(RightForCommand(32850), -1);
+}
+
 TEST(ToolbarLayoutsTest, MainToolbarButtonsAndTheirRights)
 {
     const auto buttons = MainToolbarButtons();
