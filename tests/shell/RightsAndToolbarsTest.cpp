@@ -90,4 +90,30 @@ TEST(ToolbarLayoutsTest, ModuleToolbarPerView)
     EXPECT_EQ(pages[5].tooltipId, 728); // diary-page browsing tips
     EXPECT_EQ(ModuleToolbarButtons(32921, 6).at(3).captionId, 203);
     EXPECT_EQ(ModuleToolbarButtons(32922, 6).at(3).captionId, 225);
+    EXPECT_EQ(ModuleToolbarButtons(33000, 0).at(4).tooltipId, 671); // finding a date in the calendar
+}
+
+TEST(ToolbarLayoutsTest, EveryModuleButtonHasItsCaptionTooltipAndIcon)
+{
+    const struct
+    {
+        int view;
+        int kind;
+        int ledger;
+    } views[] = {{32900, 1, 0}, {32907, 1, 0}, {32908, 1, 0}, {32999, 2, 32900}, {32999, 2, 32907},
+                 {32935, 3, 0}, {32945, 4, 0}, {32920, 5, 0}, {32921, 6, 0}, {32922, 6, 0},
+                 {32951, 7, 0}, {32960, 8, 0}, {32962, 9, 0}, {32850, 0, 0}, {33000, 0, 0},
+                 {33001, 0, 0}, {33050, 0, 0}, {33052, 0, 0}, {33100, 0, 0}, {33101, 0, 0},
+                 {33150, 0, 0}, {33151, 0, 0}, {33152, 0, 0}, {33154, 0, 0}, {33201, 0, 0},
+                 {33202, 0, 0}};
+    for (const auto& v : views) {
+        for (const ToolbarButtonSpec& b : ModuleToolbarButtons(v.view, v.kind, v.ledger)) {
+            if (b.separator)
+                continue;
+            EXPECT_GT(b.captionId, 0) << v.view << " " << b.command;
+            EXPECT_GT(b.tooltipId, 0) << v.view << " " << b.command;
+            EXPECT_GT(b.iconId, 0) << v.view << " " << b.command;
+        }
+    }
+    EXPECT_EQ(ModuleToolbarButtons(32922, 6).at(3).iconId, 423);
 }
