@@ -71,6 +71,9 @@ TEST(PaneLayoutTest, ReleaseOnTheExpandBoxOnlyToggles)
 {
     Pane p;
     const int scroll = 20;
+    // A nested link with children: its text opens the view, its box only expands.
+    p.tree.AddItem(p.group, 2, p.nested->text, 32901);
+    p.nested->type = PaneItem::CommandLink;
     LayoutPane(p.tree, QRect(0, 0, 200, 600), scroll, 0, fakeMetrics());
     const auto at = [scroll](const PaneItem* item, int dx) {
         return QPoint(item->rect.left() + dx, item->rect.center().y() - scroll);
@@ -85,7 +88,7 @@ TEST(PaneLayoutTest, ReleaseOnTheExpandBoxOnlyToggles)
     } cases[] = {
         {"nested box", p.nested, at(p.nested, 4), true, false},
         {"nested text", p.nested, at(p.nested, 20), false, true},
-        {"heading", p.group, at(p.group, 4), true, true}, // top level: no box, the heading toggles
+        {"heading", p.group, at(p.group, 4), true, true}, // a heading toggles wherever it is hit
         {"link left edge", p.link, at(p.link, 4), false, true},
         // The box where it would be without the scroll offset is not the box.
         {"box ignoring the scroll", p.nested, QPoint(p.nested->rect.left() + 4, p.nested->rect.center().y()), false,
