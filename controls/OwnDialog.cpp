@@ -2,6 +2,7 @@
 
 #include "ButtonSetup.h"
 #include "ButtonST.h"
+#include "CImageEdit.h"
 #include "DialogField.h"
 #include "DialogTheme.h"
 
@@ -115,7 +116,8 @@ bool COwnDialog::IsNavigableControl(const QWidget* widget)
     if (!widget || !widget->isEnabled() || !widget->isVisible())
         return false;
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget)
-        || qobject_cast<const QPlainTextEdit*>(widget) || dynamic_cast<const CDialogField*>(widget);
+        || qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const CImageEdit*>(widget)
+        || dynamic_cast<const CDialogField*>(widget);
 }
 
 QWidget* COwnDialog::fieldOf(QWidget* widget) const

@@ -39,7 +39,7 @@ public:
     const QList<QPointer<QWidget>>& navigationList() const { return m_navigation; }
     QWidget* GetPrevNavigable(QWidget* field) const;
     QWidget* GetNextNavigable(QWidget* field) const;
-    // An enabled, visible edit (single- or multi-line) or composite dialog field.
+    // An enabled, visible edit (single- or multi-line), text editor or composite dialog field.
     static bool IsNavigableControl(const QWidget* widget);
 
 protected:
