@@ -1,6 +1,7 @@
 #include "CComboEx.h"
 
 #include "CComboPopupWnd.h"
+#include "Draw3dRect.h"
 #include "FieldPainting.h"
 #include "foundation/ConstTexts.h"
 #include "foundation/FontMapping.h"
@@ -165,7 +166,7 @@ void CComboEx::paintEvent(QPaintEvent*)
     const QRect face = rect();
     const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
     painter.fillRect(face, focused ? highlight : palette().color(QPalette::Base));
-    FieldPainting::Draw3dRect(painter, face, 0x808080, enabled ? 0xFFFFFF : m_faceColour);
+    Draw3dRect(painter, face, 0x808080, enabled ? 0xFFFFFF : m_faceColour);
 
     const QRect inner = face.adjusted(1, 1, -1, -1);
     QRect text = inner.adjusted(0, 0, -kButtonWidth, 0);

@@ -2,6 +2,7 @@
 
 #include "CSelectDayWnd.h"
 #include "CSelectMonthWnd.h"
+#include "Draw3dRect.h"
 #include "FieldPainting.h"
 #include "foundation/ConstTexts.h"
 #include "foundation/FontMapping.h"
@@ -99,7 +100,7 @@ void CDateEditEx::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect client = rect();
     painter.fillRect(client, palette().color(QPalette::Base));
-    FieldPainting::Draw3dRect(painter, client, 0x808080, 0xFFFFFF);
+    Draw3dRect(painter, client, 0x808080, 0xFFFFFF);
     FieldPainting::DrawDropButton(painter, buttonRect(), m_faceColour, m_pressed, isEnabled());
 }
 

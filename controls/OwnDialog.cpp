@@ -5,6 +5,7 @@
 #include "CImageEdit.h"
 #include "DialogField.h"
 #include "DialogTheme.h"
+#include "MessageBoxTypes.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -33,6 +34,14 @@ COwnDialog::~COwnDialog()
 {
     if (m_filtering)
         qApp->removeEventFilter(this);
+}
+
+int COwnDialog::DoModal()
+{
+    const int result = exec();
+    if (result == QDialog::Accepted)
+        return IDOK;
+    return result == QDialog::Rejected ? IDCANCEL : result;
 }
 
 int COwnDialog::GetHeightChange() const

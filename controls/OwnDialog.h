@@ -17,6 +17,10 @@ public:
     explicit COwnDialog(QWidget* parent = nullptr);
     ~COwnDialog() override;
 
+    // Runs the dialog modally: IDOK when accepted, IDCANCEL when rejected, any other code as the
+    // dialog ended with it.
+    virtual int DoModal();
+
     // The current window height minus the height right after the dialog opened.
     int GetHeightChange() const;
     QRect InitialWindowRect() const { return m_initialRect; }
