@@ -21,7 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kPictureFilter = QStringLiteral("图片文件(BMP, JPG, GIF)|*.bmp; *.jpg; *.gif|所有文件 (*.*)|*.*||");
 // The preview's place in the client area, in pixels.
 const QRect kPreviewRect(QPoint(235, 16), QPoint(430, 185) - QPoint(1, 1));
 
@@ -130,13 +129,8 @@ int CFontImage::DoModal()
 
 void CFontImage::SetSettings(const FontSetting& font, const BackgroundSetting& background)
 {
-    m_strFaceName = font.faceName;
+    takeFont(font);
     m_clrText = font.color;
-    m_nHeight = font.height;
-    m_bBold = font.bold;
-    m_bItalic = font.italic;
-    m_bUnderline = font.underline;
-    m_bStrikeOut = font.strikeOut;
     m_bPicture = background.type == 1;
     m_clrBack = background.color;
     m_strPicture = background.picturePath;
@@ -172,6 +166,16 @@ FontSetting CFontImage::fontMembers() const
     font.underline = m_bUnderline;
     font.strikeOut = m_bStrikeOut;
     return font;
+}
+
+void CFontImage::takeFont(const FontSetting& font)
+{
+    m_strFaceName = font.faceName;
+    m_nHeight = font.height;
+    m_bBold = font.bold;
+    m_bItalic = font.italic;
+    m_bUnderline = font.underline;
+    m_bStrikeOut = font.strikeOut;
 }
 
 void CFontImage::OnInitDialog()
@@ -235,12 +239,7 @@ void CFontImage::OnFont()
     if (!chosen)
         return;
     TakeDialogFont(*chosen, &font);
-    m_strFaceName = font.faceName;
-    m_nHeight = font.height;
-    m_bBold = font.bold;
-    m_bItalic = font.italic;
-    m_bUnderline = font.underline;
-    m_bStrikeOut = font.strikeOut;
+    takeFont(font); // the font dialog has no colour: the text colour stays
     UpdatePreview();
 }
 
@@ -255,7 +254,7 @@ void CFontImage::OnColor()
 void CFontImage::OnPicture()
 {
     if (m_bPicture) {
-        const QString path = ChooseFileToOpen(this, QStringLiteral("打开"), m_strPicture, kPictureFilter);
+        const QString path = ChooseFileToOpen(this, QStringLiteral("打开"), m_strPicture, ConstText::PictureFilter);
         if (path.isEmpty())
             return;
         m_strPicture = path;

@@ -60,6 +60,8 @@ private:
     void UpdateEnabling();
     void UpdatePreview();
     FontSetting fontMembers() const;
+    // Face, height and styles; the colour is chosen apart.
+    void takeFont(const FontSetting& font);
 
     unsigned m_nOptions = FontImageRules::AllOptions;
     QSlider* m_slider;

@@ -215,17 +215,16 @@ void CMainFrame::Relogon()
     const int previous = GetCurrentDatabase();
     CUserLogon dialog(this);
     dialog.m_bDemo = m_sampleDatabase;
-    if (RunLogonDialog(dialog) != CUserLogon::LoggedOn) {
-        if (GetCurrentDatabase() != previous)
+    const bool loggedOn = RunLogonDialog(dialog) == CUserLogon::LoggedOn;
+    // A database that cannot be opened or brought up to date was reported by the data layer;
+    // the session on screen goes on with the database it had.
+    if (!loggedOn || !OpenDatabase(dialog.m_bDemo ? 1 : 0) || !UpgradeDatabase()) {
+        if (GetCurrentDatabase() != previous || !IsDatabaseOpen())
             OpenDatabase(previous);
         return;
     }
     SetDemoDatabase(dialog.m_bDemo);
     SetRequestedUser(dialog.m_nPersonNo);
-    if (!OpenDatabase(dialog.m_bDemo ? 1 : 0))
-        return; // the data layer has told the user; the old session stays on screen
-    if (!UpgradeDatabase())
-        return;
     EndUserSession();
     StartUserSession();
 }

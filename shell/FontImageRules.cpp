@@ -1,5 +1,7 @@
 #include "FontImageRules.h"
 
+#include "foundation/ConstTexts.h"
+
 #include <QtGlobal>
 
 FontImageRules::Enabling FontImageRules::Enable(unsigned options, bool picture, int displayMode)
@@ -22,7 +24,7 @@ int FontImageRules::ClampTransparency(int transparency)
 
 QString FontImageRules::TransparencyLabel(int transparency)
 {
-    return QStringLiteral("透明度：%1%").arg(transparency);
+    return QString::asprintf(ConstText::PictureTransparency.toUtf8().constData(), transparency);
 }
 
 int FontImageRules::Placement(int displayMode, bool scrolls)

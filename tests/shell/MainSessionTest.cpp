@@ -41,6 +41,8 @@ class TestFrame : public CMainFrame
 {
 public:
     std::function<int(CUserLogon&)> logon;
+    bool upgradeFails = false;
+    bool UpgradeDatabase() override { return !upgradeFails; }
 
 protected:
     int RunLogonDialog(CUserLogon& dialog) override
@@ -240,7 +242,15 @@ TEST_F(MainSessionTest, RelogonToTheSampleDatabaseAndCancellingOne)
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Bramblecote5.15  -  管理员"));
     EXPECT_FALSE(frame.IsSampleDatabase());
 
+    // A logon to a database that cannot be brought up to date keeps the session and its database.
     frame.logon = [](CUserLogon& dialog) { return logOn(dialog, 1, QString(), true); };
+    frame.upgradeFails = true;
+    frame.Relogon();
+    EXPECT_EQ(GetCurrentDatabase(), 0);
+    EXPECT_FALSE(frame.IsSampleDatabase());
+    EXPECT_EQ(frame.CurrentUser(), 1);
+
+    frame.upgradeFails = false;
     frame.Relogon();
     EXPECT_EQ(GetCurrentDatabase(), 1);
     EXPECT_TRUE(frame.IsSampleDatabase());
