@@ -1,5 +1,7 @@
 #include "ButtonFace.h"
 
+#include "Draw3dRect.h"
+
 #include <QPainter>
 
 COLORREF ButtonFace::backColor(const ButtonColors& colors, const ButtonLook& look)
@@ -55,14 +57,10 @@ void ButtonFace::paintBorder(QPainter& painter, const QRect& item, const ButtonL
     const ButtonBorder edge = border(look);
     if (edge == ButtonBorder::None)
         return;
-    const QColor light = Qt::white;
-    const QColor shadow(0x80, 0x80, 0x80);
-    const QColor topLeft = edge == ButtonBorder::Raised ? light : shadow;
-    const QColor bottomRight = edge == ButtonBorder::Raised ? shadow : light;
-    painter.fillRect(QRect(item.left(), item.top(), item.width(), 1), topLeft);
-    painter.fillRect(QRect(item.left(), item.top(), 1, item.height()), topLeft);
-    painter.fillRect(QRect(item.left(), item.bottom(), item.width(), 1), bottomRight);
-    painter.fillRect(QRect(item.right(), item.top(), 1, item.height()), bottomRight);
+    constexpr COLORREF light = 0xFFFFFF;
+    constexpr COLORREF shadow = 0x808080;
+    const bool raised = edge == ButtonBorder::Raised;
+    Draw3dRect(painter, item, raised ? light : shadow, raised ? shadow : light);
 }
 
 void ButtonFace::paintContent(QPainter& painter, const QRect& item, const ButtonLook& look, const ButtonColors& colors,

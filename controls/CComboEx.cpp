@@ -1,8 +1,9 @@
 #include "CComboEx.h"
 
 #include "CComboPopupWnd.h"
+#include "Draw3dRect.h"
+#include "FieldPainting.h"
 #include "foundation/ConstTexts.h"
-#include "foundation/DrawingHelpers.h"
 #include "foundation/FontMapping.h"
 
 #include <QKeyEvent>
@@ -165,15 +166,7 @@ void CComboEx::paintEvent(QPaintEvent*)
     const QRect face = rect();
     const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
     painter.fillRect(face, focused ? highlight : palette().color(QPalette::Base));
-    auto draw3d = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-    };
-    draw3d(face, QColor(0x80, 0x80, 0x80), enabled ? QColor(Qt::white) : ToQColor(m_faceColour));
+    Draw3dRect(painter, face, 0x808080, enabled ? 0xFFFFFF : m_faceColour);
 
     const QRect inner = face.adjusted(1, 1, -1, -1);
     QRect text = inner.adjusted(0, 0, -kButtonWidth, 0);
@@ -185,13 +178,7 @@ void CComboEx::paintEvent(QPaintEvent*)
     painter.drawText(text, Qt::AlignVCenter | Qt::TextSingleLine, m_popup->GetCurText());
 
     const QRect button(inner.right() + 1 - kButtonWidth, inner.top(), kButtonWidth, inner.height());
-    painter.fillRect(button, ToQColor(m_faceColour));
-    if (m_pressed)
-        draw3d(button, QColor(0x80, 0x80, 0x80), Qt::white);
-    else
-        draw3d(button, Qt::white, Qt::black);
-    DrawArrow(painter, button.left(), button.top(), button.right() + 1, button.bottom() + 1, ArrowDown,
-              ArrowSmall, m_pressed, enabled);
+    FieldPainting::DrawDropButton(painter, button, m_faceColour, m_pressed, enabled);
 }
 
 void CComboEx::mousePressEvent(QMouseEvent* event)

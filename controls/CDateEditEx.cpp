@@ -2,8 +2,9 @@
 
 #include "CSelectDayWnd.h"
 #include "CSelectMonthWnd.h"
+#include "Draw3dRect.h"
+#include "FieldPainting.h"
 #include "foundation/ConstTexts.h"
-#include "foundation/DrawingHelpers.h"
 #include "foundation/FontMapping.h"
 
 #include <QKeyEvent>
@@ -99,23 +100,8 @@ void CDateEditEx::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect client = rect();
     painter.fillRect(client, palette().color(QPalette::Base));
-    auto draw3d = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-    };
-    draw3d(client, QColor(0x80, 0x80, 0x80), Qt::white);
-    const QRect button = buttonRect();
-    painter.fillRect(button, ToQColor(m_faceColour));
-    if (m_pressed)
-        draw3d(button, QColor(0x80, 0x80, 0x80), Qt::white);
-    else
-        draw3d(button, Qt::white, Qt::black);
-    DrawArrow(painter, button.left(), button.top(), button.right() + 1, button.bottom() + 1, ArrowDown,
-              ArrowSmall, m_pressed, isEnabled());
+    Draw3dRect(painter, client, 0x808080, 0xFFFFFF);
+    FieldPainting::DrawDropButton(painter, buttonRect(), m_faceColour, m_pressed, isEnabled());
 }
 
 void CDateEditEx::mousePressEvent(QMouseEvent* event)

@@ -1,6 +1,7 @@
 #include "CFolderDialog.h"
 
 #include "MessageBoxTypes.h"
+#include "SystemDialogScript.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -10,17 +11,6 @@
 
 namespace {
 constexpr int kShownCharacters = 35;
-
-struct NextAnswer
-{
-    bool set = false;
-    std::optional<QString> folder;
-};
-NextAnswer& nextAnswer()
-{
-    static NextAnswer answer;
-    return answer;
-}
 } // namespace
 
 CFolderDialog::CFolderDialog(const QString& startFolder, QWidget* parent)
@@ -62,22 +52,20 @@ QString CFolderDialog::ShortenPath(const QString& path)
     return path.left(kShownCharacters) + QStringLiteral("...");
 }
 
-void CFolderDialog::SetNextAnswerForTesting(std::optional<QString> folder)
-{
-    nextAnswer() = {true, std::move(folder)};
-}
-
 int CFolderDialog::DoModal()
 {
     m_path = m_startFolder;
     m_titleLine->setText(m_title);
     setWindowTitle(m_title);
-    if (nextAnswer().set) {
-        const std::optional<QString> folder = nextAnswer().folder;
-        nextAnswer() = {};
-        if (!folder)
+    if (SystemDialogScript* script = SystemDialogScript::active()) {
+        ShownSystemDialog shown;
+        shown.kind = SystemDialogKind::Folder;
+        shown.title = m_title;
+        shown.path = m_startFolder;
+        const SystemDialogScript::Answer answer = script->respond(shown);
+        if (!answer.accepted)
             return IDCANCEL;
-        m_path = *folder;
+        m_path = answer.path;
         return IDOK;
     }
     OnInitialized();

@@ -1,8 +1,8 @@
 #pragma once
 // Lets the user pick a folder: a title line above the folder browser and a status line with
-// the selected path, shortened. Returns the chosen folder's path.
+// the selected path, shortened. Returns the chosen folder's path. While a SystemDialogScript
+// lives, DoModal shows nothing and takes the script's answer.
 #include <QDialog>
-#include <optional>
 
 class QFileDialog;
 class QLabel;
@@ -25,9 +25,6 @@ public:
 
     // A text of more than 35 characters becomes its first 35 and "...".
     static QString ShortenPath(const QString& path);
-
-    // Tests: the next DoModal answers at once, with the folder (IDOK) or without (IDCANCEL).
-    static void SetNextAnswerForTesting(std::optional<QString> folder);
 
 protected:
     virtual void OnInitialized();

@@ -106,6 +106,14 @@ void CHyperLink::mouseMoveEvent(QMouseEvent* event)
     update();
 }
 
+// A press dragged out leaves the arrow; the hand is back once the mouse comes over the link.
+void CHyperLink::enterEvent(QEnterEvent* event)
+{
+    if (!m_pressed)
+        setCursor(Qt::PointingHandCursor);
+    QWidget::enterEvent(event);
+}
+
 void CHyperLink::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !m_pressed)

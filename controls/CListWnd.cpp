@@ -229,7 +229,7 @@ void CListWnd::SetHeaderColor(COLORREF colour)
 
 void CListWnd::Refresh()
 {
-    if (m_model.sortIfDue())
+    if (sortIfDue())
         invalidateRows();
     invalidateLayers();
     update();
@@ -312,9 +312,16 @@ void CListWnd::ensureLayout()
     invalidateLayers();
 }
 
+bool CListWnd::sortIfDue()
+{
+    // An open edit holds a row index: sorting under it would store the value into whatever
+    // record moved there. The order stays due and is made once the edit closes.
+    return !m_edit.isOpen() && m_model.sortIfDue();
+}
+
 void CListWnd::DrawLayers()
 {
-    if (m_model.sortIfDue())
+    if (sortIfDue())
         invalidateRows();
     ensureLayout();
     m_painter.borderWidth = geometry().borderWidth();

@@ -74,7 +74,8 @@ public:
     const QFont* SetHeaderFont(const QFont* font);
     void SetHeaderColor(COLORREF colour);
     COLORREF GetHeaderColor() const { return m_painter.colors.headerBand; }
-    // Sorts when due and repaints; owners call it after each batch of changes.
+    // Sorts when due (once no cell is being edited) and repaints; owners call it after each
+    // batch of changes.
     void Refresh();
     void RedrawBody();
     // The cell's rectangle in its layer (row -1: the header cell) and that layer's image, for
@@ -141,6 +142,7 @@ private:
     void reselectEditor() override;
     void storeEdit(int row, int col, const QString& text) override;
 
+    bool sortIfDue();
     void ensureLayout();
     void invalidateRows();
     void invalidateLayers();

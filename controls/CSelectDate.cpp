@@ -41,10 +41,6 @@ CSelectDate::CSelectDate(int mode, Start start, QWidget* parent)
     connect(m_cancel, &CButtonST::clicked, this, &CSelectDate::reject);
 }
 
-int CSelectDate::DoModal()
-{
-    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
-}
 
 void CSelectDate::OnInitDialog()
 {

@@ -17,8 +17,6 @@ public:
 
     CSelectDate(int mode, Start start, QWidget* parent = nullptr);
 
-    // IDOK (1) with the date taken, IDCANCEL (2).
-    int DoModal();
 
     CDateTime date;  // the given date (Start::GivenDate), and the result after OK
     QString prompt;  // the line above the field; set before the dialog runs

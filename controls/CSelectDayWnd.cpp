@@ -2,6 +2,7 @@
 
 #include "ButtonST.h"
 #include "ButtonSetup.h"
+#include "PickerButton.h"
 #include "PickerPainting.h"
 #include "foundation/ConstTexts.h"
 #include "foundation/DateTime.h"
@@ -18,26 +19,15 @@ CSelectDayWnd::CSelectDayWnd(QWidget* owner) : QWidget(owner, Qt::Popup)
     setFocusPolicy(Qt::StrongFocus);
     resize(220, 150);
     m_model.Layout(rect());
-    m_buttons[0] = addButton(PreviousYearId, 671, 668);
-    m_buttons[1] = addButton(PreviousMonthId, 672, 667);
-    m_buttons[2] = addButton(NextMonthId, 670, 669);
-    m_buttons[3] = addButton(NextYearId, 669, 670);
+    m_buttons[0] = AddPickerButton(this, PreviousYearId, m_faceColour, 671, 668);
+    m_buttons[1] = AddPickerButton(this, PreviousMonthId, m_faceColour, 672, 667);
+    m_buttons[2] = AddPickerButton(this, NextMonthId, m_faceColour, 670, 669);
+    m_buttons[3] = AddPickerButton(this, NextYearId, m_faceColour, 669, 670);
     connect(m_buttons[0], &CButtonST::clicked, this, [this] { m_model.PreviousYear(); update(); });
     connect(m_buttons[1], &CButtonST::clicked, this, [this] { m_model.PreviousMonth(); update(); });
     connect(m_buttons[2], &CButtonST::clicked, this, [this] { m_model.NextMonth(); update(); });
     connect(m_buttons[3], &CButtonST::clicked, this, [this] { m_model.NextYear(); update(); });
     placeButtons();
-}
-
-CButtonST* CSelectDayWnd::addButton(ButtonId id, int iconId, int stringId)
-{
-    auto* button = new CButtonST(this);
-    button->setObjectName(QString::number(id));
-    // The keys stay with the calendar.
-    button->setFocusPolicy(Qt::NoFocus);
-    InitButtonST(button, m_faceColour, iconId, stringId);
-    button->setFixedSize(20, 20);
-    return button;
 }
 
 void CSelectDayWnd::SetBkColor(COLORREF colour)

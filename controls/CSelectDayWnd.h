@@ -35,7 +35,6 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    CButtonST* addButton(ButtonId id, int iconId, int stringId);
     void placeButtons();
     void choose();
     void repaintDays();

@@ -2,6 +2,7 @@
 
 #include "ButtonST.h"
 #include "ButtonSetup.h"
+#include "PickerButton.h"
 #include "PickerPainting.h"
 
 #include <QKeyEvent>
@@ -16,22 +17,12 @@ CSelectMonthWnd::CSelectMonthWnd(QWidget* owner) : QWidget(owner, Qt::Popup)
     setFocusPolicy(Qt::StrongFocus);
     resize(220, 150);
     m_model.Layout(rect());
-    m_previous = addButton(PreviousYearId, 672, 668);
-    m_next = addButton(NextYearId, 670, 670);
+    m_previous = AddPickerButton(this, PreviousYearId, m_faceColour, 672, 668);
+    m_next = AddPickerButton(this, NextYearId, m_faceColour, 670, 670);
     connect(m_previous, &CButtonST::clicked, this, [this] { m_model.PreviousYear(); update(); });
     connect(m_next, &CButtonST::clicked, this, [this] { m_model.NextYear(); update(); });
     m_previous->move(20, 5);
     m_next->move(width() - 40, 5);
-}
-
-CButtonST* CSelectMonthWnd::addButton(ButtonId id, int iconId, int stringId)
-{
-    auto* button = new CButtonST(this);
-    button->setObjectName(QString::number(id));
-    button->setFocusPolicy(Qt::NoFocus);
-    InitButtonST(button, m_faceColour, iconId, stringId);
-    button->setFixedSize(20, 20);
-    return button;
 }
 
 void CSelectMonthWnd::SetBkColor(COLORREF colour)

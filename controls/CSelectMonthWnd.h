@@ -33,7 +33,6 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    CButtonST* addButton(ButtonId id, int iconId, int stringId);
     void choose();
 
     MonthPickerModel m_model;

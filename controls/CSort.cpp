@@ -51,10 +51,6 @@ void CSort::SetSortItems(const QStringList& keys, const QList<unsigned>& ids)
     m_ids = ids;
 }
 
-int CSort::DoModal()
-{
-    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
-}
 
 void CSort::OnInitDialog()
 {

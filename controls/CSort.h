@@ -1,5 +1,6 @@
 #pragma once
-// Asks for a sort key among the columns of a list and for the direction.
+// Asks for a sort key among the columns of a list and for the direction. DoModal gives IDOK
+// with the key and direction taken, IDCANCEL leaving them as they were.
 #include "OwnDialog.h"
 #include <QList>
 #include <QStringList>
@@ -15,8 +16,6 @@ public:
     explicit CSort(QWidget* parent = nullptr);
 
     void SetSortItems(const QStringList& keys, const QList<unsigned>& ids);
-    // IDOK (1) with key and ascending taken, IDCANCEL (2) leaving them as they were.
-    int DoModal();
 
     unsigned key = 0;       // in: the current key; out: the chosen one
     bool ascending = true;  // in and out

@@ -1,18 +1,10 @@
 #include "ExButtonPainter.h"
 
+#include "Draw3dRect.h"
+
 #include "foundation/DrawingHelpers.h"
 
 #include <QPainter>
-
-void ExButtonPainter::draw3dRect(QPainter& painter, const QRect& r, COLORREF topLeft, COLORREF bottomRight)
-{
-    if (r.isEmpty())
-        return;
-    painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), ToQColor(topLeft));
-    painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), ToQColor(topLeft));
-    painter.fillRect(QRect(r.left() + 1, r.bottom(), r.width() - 1, 1), ToQColor(bottomRight));
-    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), ToQColor(bottomRight));
-}
 
 void ExButtonPainter::paint(QPainter& painter, const ExButton& button, const QRect& at, const QFont& font,
                             COLORREF buttonColor, const std::function<void(QPainter&, const QRect&)>& linkHook)
@@ -26,10 +18,10 @@ void ExButtonPainter::paint(QPainter& painter, const ExButton& button, const QRe
         painter.fillRect(at, ToQColor(buttonColor));
         QRect text = at;
         if (button.isPressed()) {
-            draw3dRect(painter, at, 0x808080, 0xFFFFFF);
+            Draw3dRect(painter, at, 0x808080, 0xFFFFFF);
             text.translate(1, 1);
         } else if (button.isHovered()) {
-            draw3dRect(painter, at, 0xFFFFFF, 0x808080);
+            Draw3dRect(painter, at, 0xFFFFFF, 0x808080);
         }
         painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, button.text);
         break;

@@ -18,6 +18,4 @@ struct ExButtonPainter
     // The link hook draws before a link's caption (an icon, for instance).
     static void paint(QPainter& painter, const ExButton& button, const QRect& at, const QFont& font,
                       COLORREF buttonColor, const std::function<void(QPainter&, const QRect&)>& linkHook = {});
-    // A one-pixel frame: topLeft colour on the top and left edges, bottomRight on the others.
-    static void draw3dRect(QPainter& painter, const QRect& rect, COLORREF topLeft, COLORREF bottomRight);
 };

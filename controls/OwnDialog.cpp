@@ -2,8 +2,10 @@
 
 #include "ButtonSetup.h"
 #include "ButtonST.h"
+#include "CImageEdit.h"
 #include "DialogField.h"
 #include "DialogTheme.h"
+#include "MessageBoxTypes.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -32,6 +34,14 @@ COwnDialog::~COwnDialog()
 {
     if (m_filtering)
         qApp->removeEventFilter(this);
+}
+
+int COwnDialog::DoModal()
+{
+    const int result = exec();
+    if (result == QDialog::Accepted)
+        return IDOK;
+    return result == QDialog::Rejected ? IDCANCEL : result;
 }
 
 int COwnDialog::GetHeightChange() const
@@ -115,7 +125,8 @@ bool COwnDialog::IsNavigableControl(const QWidget* widget)
     if (!widget || !widget->isEnabled() || !widget->isVisible())
         return false;
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget)
-        || qobject_cast<const QPlainTextEdit*>(widget) || dynamic_cast<const CDialogField*>(widget);
+        || qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const CImageEdit*>(widget)
+        || dynamic_cast<const CDialogField*>(widget);
 }
 
 QWidget* COwnDialog::fieldOf(QWidget* widget) const

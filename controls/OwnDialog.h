@@ -17,6 +17,10 @@ public:
     explicit COwnDialog(QWidget* parent = nullptr);
     ~COwnDialog() override;
 
+    // Runs the dialog modally: IDOK when accepted, IDCANCEL when rejected, any other code as the
+    // dialog ended with it.
+    virtual int DoModal();
+
     // The current window height minus the height right after the dialog opened.
     int GetHeightChange() const;
     QRect InitialWindowRect() const { return m_initialRect; }
@@ -39,7 +43,7 @@ public:
     const QList<QPointer<QWidget>>& navigationList() const { return m_navigation; }
     QWidget* GetPrevNavigable(QWidget* field) const;
     QWidget* GetNextNavigable(QWidget* field) const;
-    // An enabled, visible edit (single- or multi-line) or composite dialog field.
+    // An enabled, visible edit (single- or multi-line), text editor or composite dialog field.
     static bool IsNavigableControl(const QWidget* widget);
 
 protected:

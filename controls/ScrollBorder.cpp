@@ -1,5 +1,7 @@
 #include "ScrollBorder.h"
 
+#include "Draw3dRect.h"
+
 #include <QPainter>
 #include <array>
 #include <utility>
@@ -28,20 +30,6 @@ std::vector<Edge> edgesOf(int style)
     }
 }
 
-void draw3dRect(QPainter& p, const QRect& r, COLORREF topLeft, COLORREF bottomRight)
-{
-    if (r.width() <= 0 || r.height() <= 0)
-        return;
-    const int l = r.left();
-    const int t = r.top();
-    const int rr = r.left() + r.width() - 1;
-    const int b = r.top() + r.height() - 1;
-    p.fillRect(QRect(l, t, r.width() - 1, 1), ToQColor(topLeft));
-    p.fillRect(QRect(l, t, 1, r.height() - 1), ToQColor(topLeft));
-    p.fillRect(QRect(rr, t, 1, r.height()), ToQColor(bottomRight));
-    p.fillRect(QRect(l, b, r.width(), 1), ToQColor(bottomRight));
-}
-
 } // namespace
 
 ScrollBorderStyle ScrollBorderFor(int style)
@@ -56,7 +44,7 @@ void DrawScrollBorder(QPainter& painter, const QRect& client, int style)
 {
     QRect r = client;
     for (const Edge& edge : edgesOf(ScrollBorderFor(style).style)) {
-        draw3dRect(painter, r, edge.first, edge.second);
+        Draw3dRect(painter, r, edge.first, edge.second);
         r.adjust(1, 1, -1, -1);
     }
 }

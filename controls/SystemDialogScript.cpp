@@ -18,31 +18,41 @@ SystemDialogScript::~SystemDialogScript()
     g_script = m_previous;
 }
 
-void SystemDialogScript::chooseColor(COLORREF color)
+void SystemDialogScript::choose(SystemDialogKind kind, Answer answer)
 {
     Scripted s;
-    s.kind = SystemDialogKind::Color;
+    s.kind = kind;
+    s.answer = std::move(answer);
     s.answer.accepted = true;
-    s.answer.color = color;
     m_answers.append(s);
+}
+
+void SystemDialogScript::chooseColor(COLORREF color)
+{
+    Answer answer;
+    answer.color = color;
+    choose(SystemDialogKind::Color, answer);
 }
 
 void SystemDialogScript::chooseFont(const QFont& font)
 {
-    Scripted s;
-    s.kind = SystemDialogKind::Font;
-    s.answer.accepted = true;
-    s.answer.font = font;
-    m_answers.append(s);
+    Answer answer;
+    answer.font = font;
+    choose(SystemDialogKind::Font, answer);
 }
 
 void SystemDialogScript::chooseFile(const QString& path)
 {
-    Scripted s;
-    s.kind = SystemDialogKind::OpenFile;
-    s.answer.accepted = true;
-    s.answer.path = path;
-    m_answers.append(s);
+    Answer answer;
+    answer.path = path;
+    choose(SystemDialogKind::OpenFile, answer);
+}
+
+void SystemDialogScript::chooseFolder(const QString& path)
+{
+    Answer answer;
+    answer.path = path;
+    choose(SystemDialogKind::Folder, answer);
 }
 
 void SystemDialogScript::cancel()

@@ -1,7 +1,8 @@
 #pragma once
-// The test hook of the system's colour, font and file-open dialogs. While a SystemDialogScript
-// lives, the functions of SystemDialogs.h show nothing: they record what the dialog would have
-// been preset with and answer from the script, so no test ever waits on a modal dialog.
+// The test hook of the system's colour, font, file-open and folder dialogs. While a
+// SystemDialogScript lives, the functions of SystemDialogs.h and CFolderDialog show nothing:
+// they record what the dialog would have been preset with and answer from the script, so no
+// test ever waits on a modal dialog.
 // One script at a time.
 #include "foundation/ColorRef.h"
 
@@ -9,15 +10,15 @@
 #include <QList>
 #include <QString>
 
-enum class SystemDialogKind { Color, Font, OpenFile };
+enum class SystemDialogKind { Color, Font, OpenFile, Folder };
 
 struct ShownSystemDialog
 {
     SystemDialogKind kind = SystemDialogKind::Color;
     COLORREF color = 0;  // the preset colour
     QFont font;          // the preset font
-    QString title;       // file dialog
-    QString path;        // the preset path
+    QString title;       // file and folder dialogs
+    QString path;        // the preset path (the start folder)
     QString filter;      // in Qt's form
     bool accepted = false;
 };
@@ -34,6 +35,7 @@ public:
     void chooseColor(COLORREF color);
     void chooseFont(const QFont& font);
     void chooseFile(const QString& path);
+    void chooseFolder(const QString& path);
     void cancel();
 
     const QList<ShownSystemDialog>& shown() const { return m_shown; }
@@ -57,6 +59,8 @@ public:
     Answer respond(ShownSystemDialog dialog);
 
 private:
+    void choose(SystemDialogKind kind, Answer answer);
+
     struct Scripted
     {
         bool cancel = false;

@@ -68,6 +68,7 @@ bool CDBPack::Open(const QString& textTemplate, std::initializer_list<SqlArg> ar
 bool CDBPack::Open(const SqlStatement& statement, SqlErrors errors)
 {
     Close();
+    m_errors = errors;
     sqlite3* db = GetDatabaseHandle();
     QString error;
     m_stmt = PrepareSqlStatement(db, statement, &error);
@@ -103,7 +104,10 @@ void CDBPack::step()
     } else if (rc == SQLITE_DONE) {
         m_bEOF = 1; // kept, so that MoveFirst can walk the rows again
     } else {
-        Close(); // an error while moving ends the read loop too
+        // The loop ends here too; the caller must not take what it read for all the rows.
+        const QString error = SqliteErrorText(sqlite3_db_handle(m_stmt));
+        Close();
+        ReportDatabaseError(error, m_errors);
     }
 }
 

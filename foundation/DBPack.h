@@ -11,7 +11,8 @@
 // Columns are named case-insensitively. The declared type of a column decides which getter
 // answers (an expression's value: by what it holds); any other getter, a NULL, a missing
 // column or no current row reads zero, FALSE or an empty text. It never throws; a failed
-// Open reports "数据库操作失败！..." (unless quiet) and leaves no rows.
+// Open reports "数据库操作失败！..." (unless quiet) and leaves no rows, and so does an error
+// while moving, so that a read cut short is never taken for all the rows.
 //   INTEGER -> GetLong   SMALLINT -> GetShort, GetChar   TINYINT -> GetChar
 //   DOUBLE/REAL -> GetDouble   DATETIME -> GetDate   BOOLEAN -> GetBool   TEXT -> GetString
 #include "Database.h"
@@ -78,6 +79,7 @@ private:
     void step();
 
     sqlite3_stmt* m_stmt = nullptr;
+    SqlErrors m_errors = SqlErrors::Report;
     int lookup(QAnyStringView column) const;
 
     QList<Column> m_columns;

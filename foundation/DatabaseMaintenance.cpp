@@ -125,7 +125,8 @@ int AutoBackupDatabase(bool reopen)
 int BackupDatabaseTo(const QString& path, QString* error)
 {
     const QString source = GetDatabaseFilePath();
-    if (IsSameFile(path, source))
+    // With the sample open, a "backup" onto Larkmere.mdb would replace the user's own data.
+    if (IsSameFile(path, source) || IsSameFile(path, userDatabasePath()))
         return BackupToSameFile;
     return CopyDatabaseFile(source, path, error) ? BackupToDone : BackupToFailed;
 }

@@ -25,7 +25,7 @@ enum RestoreResult {
 // The results of BackupDatabaseTo.
 enum BackupToResult {
     BackupToDone = 0,
-    BackupToSameFile = 1, // the target is the database file in use
+    BackupToSameFile = 1, // the target is the database file in use, or the user database
     BackupToFailed = 2,
 };
 
@@ -35,7 +35,8 @@ enum BackupToResult {
 // connection closed.
 int AutoBackupDatabase(bool reopen);
 
-// Copies the database in use to `path` while the connection stays open.
+// Copies the database in use to `path` while the connection stays open; never over the
+// file in use nor over the user database.
 int BackupDatabaseTo(const QString& path, QString* error = nullptr);
 
 // Replaces the user database Larkmere.mdb by a checked copy of `source`. The current user

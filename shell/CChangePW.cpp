@@ -63,10 +63,6 @@ CChangePW::CChangePW(QWidget* parent)
     connect(m_cancel, &CButtonST::clicked, this, &CChangePW::reject);
 }
 
-int CChangePW::DoModal()
-{
-    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
-}
 
 void CChangePW::OnInitDialog()
 {

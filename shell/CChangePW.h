@@ -1,5 +1,6 @@
 #pragma once
 // Changes the logged-on user's password: the old one must match, the new one be typed twice.
+// DoModal gives IDOK once the new password has been stored.
 #include "UserStore.h"
 #include "controls/OwnDialog.h"
 
@@ -15,8 +16,6 @@ public:
 
     explicit CChangePW(QWidget* parent = nullptr);
 
-    // IDOK when the new password has been stored.
-    int DoModal();
 
     int m_nPersonNo = 0; // set by the caller
 

@@ -122,10 +122,6 @@ CFontImage::CFontImage(QWidget* parent)
     connect(m_slider, &QSlider::valueChanged, this, &CFontImage::OnTransparency);
 }
 
-int CFontImage::DoModal()
-{
-    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
-}
 
 void CFontImage::SetSettings(const FontSetting& font, const BackgroundSetting& background)
 {

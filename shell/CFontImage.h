@@ -20,8 +20,6 @@ class CFontImage : public COwnDialog
 public:
     explicit CFontImage(QWidget* parent = nullptr);
 
-    // IDOK or IDCANCEL.
-    int DoModal();
     void SetOptions(unsigned options) { m_nOptions = options; }
     unsigned options() const { return m_nOptions; }
 

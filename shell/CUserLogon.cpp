@@ -63,10 +63,6 @@ CUserLogon::CUserLogon(QWidget* parent)
     connect(m_demo, &QCheckBox::clicked, this, &CUserLogon::FillUserList);
 }
 
-int CUserLogon::DoModal()
-{
-    return exec();
-}
 
 void CUserLogon::OnInitDialog()
 {

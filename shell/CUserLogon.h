@@ -15,12 +15,11 @@ class CUserLogon : public COwnDialog
     Q_OBJECT
 
 public:
+    // What DoModal returns when a user logged on; anything else means nobody did.
     static constexpr int LoggedOn = 101;
 
     explicit CUserLogon(QWidget* parent = nullptr);
 
-    // LoggedOn when a user logged on; anything else means nobody did.
-    int DoModal();
 
     int m_nPersonNo = -1;  // the user who logged on
     bool m_bDemo = false;  // the sample database is the one open (may be preset)

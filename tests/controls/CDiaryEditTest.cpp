@@ -17,22 +17,50 @@ TEST(CDiaryEdit, HeaderTexts)
     EXPECT_EQ(CDiaryEdit::WeatherLabel(QStringLiteral("晴")), QStringLiteral("天气：晴"));
 }
 
-TEST(CDiaryEdit, HeaderFontAndColoursAreKept)
+namespace {
+// Pixels of the band that are plainly red: the header text in 0x0000FF.
+int RedPixels(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 100 && c.blue() < 100)
+                ++count;
+        }
+    return count;
+}
+} // namespace
+
+TEST(CDiaryEdit, HeaderColoursAndFontShowInTheBand)
 {
     CDiaryEdit edit;
     EXPECT_EQ(edit.GetHeaderColor(), COLORREF(0xFFDCDC));
     EXPECT_EQ(edit.headerFont().pixelSize(), 20);
+    edit.resize(400, 200);
+    edit.SetDate(CDateTime(2012, 5, 17));
+    // A weight above 0 is bold; the colour is the text's.
     edit.SetHeaderFont(QStringLiteral("楷体_GB2312"), 18, 0x0000FF, 700, true, false, false);
     EXPECT_EQ(edit.headerFont().pixelSize(), 18);
     EXPECT_TRUE(edit.headerFont().bold());
     EXPECT_TRUE(edit.headerFont().italic());
-    EXPECT_EQ(edit.headerColour(), COLORREF(0x0000FF));
+    // The band colour shows at the next paint: lightened at the top, itself at the foot.
     edit.SetHeaderColor(0xC0FFC0);
-    EXPECT_EQ(edit.GetHeaderColor(), COLORREF(0xC0FFC0));
-    edit.SetDate(CDateTime(2012, 5, 17));
-    EXPECT_EQ(edit.GetDate(), CDateTime(2012, 5, 17));
-    edit.SetWeather(QStringLiteral("多云"));
-    EXPECT_EQ(edit.GetWeather(), QStringLiteral("多云"));
+    const int half = (400 - 60) / 2;
+    const QRect dateHalf(30, 0, half, CDiaryEdit::BandHeight - 1);
+    const QRect weatherHalf(30 + half, 0, half, CDiaryEdit::BandHeight - 1);
+    QImage image = edit.grab().toImage();
+    EXPECT_NEAR(image.pixelColor(2, 0).red(), 0xDF, 2);
+    EXPECT_EQ(image.pixelColor(2, 0).green(), 0xFF);
+    EXPECT_EQ(image.pixelColor(2, CDiaryEdit::BandHeight - 2).green(), 0xFF);
+    EXPECT_LT(image.pixelColor(2, CDiaryEdit::BandHeight - 2).red(), 0xC8);
+    EXPECT_GT(RedPixels(image, dateHalf), 20) << "the date in the header colour";
+    const int weatherLabelOnly = RedPixels(image, weatherHalf);
+    EXPECT_GT(weatherLabelOnly, 0) << "天气： alone";
+
+    edit.SetWeather(QStringLiteral("多云转晴"));
+    image = edit.grab().toImage();
+    EXPECT_GT(RedPixels(image, weatherHalf), weatherLabelOnly) << "the weather after its label";
 }
 
 TEST(CDiaryEdit, BandSitsAboveTheText)

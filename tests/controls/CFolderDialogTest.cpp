@@ -1,4 +1,5 @@
 #include "controls/CFolderDialog.h"
+#include "controls/SystemDialogScript.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -64,13 +65,22 @@ TEST(CFolderDialogTest, StatusLineFollowsTheSelection)
     dialog.hide();
 }
 
-TEST(CFolderDialogTest, TestAnswerSkipsTheWindow)
+TEST(CFolderDialogTest, AScriptAnswersWithoutAWindow)
 {
+    SystemDialogScript script;
+    script.chooseFolder(QStringLiteral("/music"));
+    script.cancel();
     CFolderDialog dialog(QStringLiteral("/start"));
-    CFolderDialog::SetNextAnswerForTesting(QStringLiteral("/music"));
+    dialog.SetTitle(QStringLiteral("请选择有音乐的文件夹"));
     EXPECT_EQ(dialog.DoModal(), 1);
     EXPECT_EQ(dialog.GetFolderPath(), QStringLiteral("/music"));
-    CFolderDialog::SetNextAnswerForTesting(std::nullopt);
+    EXPECT_EQ(script.last().kind, SystemDialogKind::Folder);
+    EXPECT_EQ(script.last().title, QStringLiteral("请选择有音乐的文件夹"));
+    EXPECT_EQ(script.last().path, QStringLiteral("/start"));
     EXPECT_EQ(dialog.DoModal(), 2);
     EXPECT_EQ(dialog.GetFolderPath(), QStringLiteral("/start"));
+    // A file answer is not a folder: the dialog is cancelled.
+    script.chooseFile(QStringLiteral("/a.jpg"));
+    EXPECT_EQ(dialog.DoModal(), 2);
+    EXPECT_EQ(script.mismatched(), 1);
 }

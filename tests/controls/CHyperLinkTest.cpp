@@ -1,5 +1,7 @@
 #include "controls/CHyperLink.h"
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -45,6 +47,10 @@ TEST_F(CHyperLinkTest, DraggingOutBeforeReleaseOpensNothing)
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(link.cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(pressedText.top(), 1); // held over the link, the text sits a pixel lower
+    // Coming back over the link without a press shows the hand again.
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(&link, &enter);
+    EXPECT_EQ(link.cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(CHyperLinkTest, OnlyWebAndMailAddressesAreOpened)

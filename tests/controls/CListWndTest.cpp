@@ -247,6 +247,33 @@ TEST_F(ListWindow, HeaderClickSortsAndFlipsWithTheCurrentRowFollowing)
     EXPECT_EQ(list->GetItemText(list->GetCurSel(), 0), QStringLiteral("其他"));
 }
 
+TEST_F(ListWindow, AnOpenEditKeepsItsRecordUntilTheSortedListReordersAfterIt)
+{
+    list->SetSort(true, 1, true);
+    list->Refresh();
+    list->repaint();
+    ASSERT_EQ(list->GetItemText(3, 0), QStringLiteral("交通"));
+    ASSERT_EQ(list->GetItemText(4, 0), QStringLiteral("餐饮"));
+    // A new budget for 交通 puts it last in the order; the edit moves down to 餐饮.
+    QTest::mouseClick(list, Qt::LeftButton, {}, cellCentre(3, 1));
+    ASSERT_TRUE(list->IsEditing());
+    QTest::keyClicks(editor(), QStringLiteral("5000"));
+    QTest::keyClick(editor(), Qt::Key_Down);
+    list->repaint();
+    ASSERT_TRUE(list->IsEditing());
+    EXPECT_EQ(list->GetItemText(list->editState().row(), 0), QStringLiteral("餐饮"));
+    QTest::keyClicks(editor(), QStringLiteral("1800"));
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    list->repaint();
+    EXPECT_EQ(list->GetItemText(7, 0), QStringLiteral("交通"));
+    EXPECT_EQ(list->GetItemText(7, 1), QStringLiteral("5000"));
+    EXPECT_EQ(list->GetItemText(3, 0), QStringLiteral("餐饮"));
+    EXPECT_EQ(list->GetItemText(3, 1), QStringLiteral("1800"));
+    EXPECT_EQ(list->GetItemText(4, 0), QStringLiteral("房租"));
+    EXPECT_EQ(list->GetItemText(4, 1), QStringLiteral("2300.00")) << "kept its budget";
+}
+
 TEST_F(ListWindow, DraggingASeparatorResizesAndStopsAtTwentyPixels)
 {
     QRect header;

@@ -1,4 +1,5 @@
 #include "controls/ButtonST.h"
+#include "controls/CImageEdit.h"
 #include "controls/DialogField.h"
 #include "controls/DialogTheme.h"
 #include "controls/OwnDialog.h"
@@ -194,6 +195,34 @@ TEST(OwnDialog, NavigationListFollowsTheFieldsStates)
     d.dialog.date->setFocus();
     d.enter();
     EXPECT_TRUE(d.dialog.disabled->hasFocus());
+}
+
+TEST(OwnDialog, TheTextEditorIsAFieldThatEnterMovesInAndOutOf)
+{
+    COwnDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* title = new QLineEdit(&dialog);
+    auto* page = new CImageEdit(&dialog);
+    auto* weather = new QLineEdit(&dialog);
+    layout->addWidget(title);
+    layout->addWidget(page);
+    layout->addWidget(weather);
+    dialog.resize(320, 300);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    page->SetText(QStringLiteral("今天"));
+
+    title->setFocus();
+    QTest::keyClick(title, Qt::Key_Return);
+    EXPECT_TRUE(page->hasFocus());
+    // Enter leaves the editor for the next field instead of breaking the line.
+    QTest::keyClick(page, Qt::Key_Return);
+    EXPECT_TRUE(weather->hasFocus());
+    EXPECT_EQ(page->GetText(), QStringLiteral("今天"));
+    QTest::keyClick(weather, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_TRUE(page->hasFocus());
+    dialog.hide();
 }
 
 TEST(OwnDialog, ThemeReachesButtonsAndFieldsButNotCheckBoxes)

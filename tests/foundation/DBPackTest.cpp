@@ -2,6 +2,8 @@
 #include "foundation/PlainMessageBox.h"
 #include "support/TestDatabase.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -203,4 +205,34 @@ TEST_F(DBPackTest, ColumnNamesInReusedBuffersAreLookedUpAgain)
         EXPECT_EQ(rs.GetShort(QLatin1String(buffer)), 0);
         EXPECT_EQ(rs.GetLong(QLatin1String(buffer)), 70000);
     }
+}
+
+TEST_F(DBPackTest, ErrorWhileMovingEndsTheRowsAndIsReportedUnlessQuiet)
+{
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("CREATE TABLE Big (N INTEGER, Pad TEXT)")));
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                                          "INSERT INTO Big SELECT i, hex(zeroblob(100)) FROM n")));
+    CloseDatabase();
+    // Damage one page of the table's rows, near the end of the file where they were written.
+    QFile file(GetDatabaseFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 pageSize = 4096;
+    ASSERT_GT(file.size(), 40 * pageSize);
+    ASSERT_TRUE(file.seek((file.size() / pageSize - 10) * pageSize));
+    file.write(QByteArray(pageSize, 'z'));
+    file.close();
+    ASSERT_TRUE(OpenDatabase(-1));
+
+    for (const SqlErrors errors : {SqlErrors::Quiet, SqlErrors::Report}) {
+        CDBPack rs;
+        ASSERT_TRUE(rs.Open(QStringLiteral("SELECT N FROM Big"), {}, errors));
+        int rows = 0;
+        for (; !rs.m_bEOF; rs.MoveNext())
+            ++rows;
+        EXPECT_GT(rows, 0);
+        EXPECT_LT(rows, 2000);
+        EXPECT_EQ(rs.GetLong("N"), 0);
+    }
+    ASSERT_EQ(messages.texts().size(), 1) << "only the reporting read says so";
+    EXPECT_TRUE(messages.texts().at(0).startsWith(QStringLiteral("数据库操作失败！\n\n错误信息:")));
 }

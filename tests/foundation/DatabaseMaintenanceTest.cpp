@@ -199,6 +199,20 @@ TEST_F(DatabaseMaintenanceTest, BackupToRefusesTheFileInUseUnderAnyName)
     EXPECT_FALSE(error.isEmpty());
 }
 
+TEST_F(DatabaseMaintenanceTest, BackupFromTheSampleNeverOverwritesTheUserDatabase)
+{
+    addMarker(QStringLiteral("mine"));
+    ASSERT_TRUE(CreateTestDatabase(1));
+    ASSERT_TRUE(OpenDatabase(1));
+    const QByteArray before = readFile(userDatabase());
+    EXPECT_EQ(BackupDatabaseTo(userDatabase()), BackupToSameFile);
+    EXPECT_EQ(readFile(userDatabase()), before);
+    EXPECT_TRUE(IsDatabaseOpen());
+    EXPECT_EQ(BackupDatabaseTo(programFolder.filePath(QStringLiteral("sample-copy.mdb"))), BackupToDone);
+    ASSERT_TRUE(OpenDatabase(0));
+    EXPECT_TRUE(hasMarker(QStringLiteral("mine")));
+}
+
 TEST_F(DatabaseMaintenanceTest, BackupWhileOpenIsAConsistentCopy)
 {
     addMarker(QStringLiteral("kept"));

@@ -120,3 +120,27 @@ TEST_F(SqlTransactionTest, EveryFailingWriteEndsInSuccessOrTheOldData)
     EXPECT_TRUE(succeeded);
     EXPECT_EQ(contents(), QStringLiteral("1 first 0 10;2 entry 0 5.5;2 entry 1 -5.5;"));
 }
+
+TEST_F(SqlTransactionTest, RolledBackWritesInsideAReadLoopDoNotEndTheLoop)
+{
+    for (int no = 2; no <= 4; ++no)
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("INSERT INTO H VALUES (%d, 'h')"), {SqlArg::Int(no)}));
+    CDBPack rs;
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT No FROM H ORDER BY No")));
+    QList<long> seen;
+    for (; !rs.m_bEOF; rs.MoveNext()) {
+        seen.append(rs.GetLong("No"));
+        // Every other row's entry fails half-way and is rolled back.
+        SqlTransaction transaction(SqlErrors::Quiet);
+        ASSERT_TRUE(transaction.IsActive());
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("INSERT INTO L VALUES (%d, 5, 1.0)"), {SqlArg::Int(rs.GetLong("No"))}));
+        if (rs.GetLong("No") % 2 == 0)
+            EXPECT_FALSE(ExecuteSql(QStringLiteral("INSERT INTO H VALUES (1, 'duplicate key')"), {}, SqlErrors::Quiet));
+        else
+            EXPECT_TRUE(transaction.Commit());
+    }
+    EXPECT_EQ(seen, (QList<long>{1, 2, 3, 4}));
+    CDBPack lines;
+    ASSERT_TRUE(lines.Open(QStringLiteral("SELECT group_concat(No) AS Nos FROM (SELECT No FROM L WHERE Line = 5 ORDER BY No)")));
+    EXPECT_EQ(lines.GetString("Nos"), QStringLiteral("1,3"));
+}
