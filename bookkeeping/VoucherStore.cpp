@@ -154,7 +154,10 @@ int SaveVoucher(const VoucherHeader& header, const QList<VoucherLine>& lines, in
 bool RemoveVoucher(int number)
 {
     SqlTransaction transaction;
-    return transaction.IsActive() && DeleteVoucher(number) && RenumberMonth(number, false) && transaction.Commit();
+    // Closing the gap of a voucher that is not there would shift the month's others onto wrong
+    // numbers (for a stale number of sequence 0, onto the number below the month).
+    return transaction.IsActive() && voucherExists(number) && DeleteVoucher(number) && RenumberMonth(number, false)
+           && transaction.Commit();
 }
 
 bool LoadVoucher(int number, VoucherHeader* header, QList<VoucherLine>* lines)

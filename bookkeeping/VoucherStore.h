@@ -36,7 +36,8 @@ int AllocateVoucherNo(const CDateTime& date, int current, QString* refusal);
 // Writes a new voucher (`replacing` 0) or rewrites the voucher `replacing`, numbered for its
 // date. The number it was given, or 0 as AllocateVoucherNo.
 int SaveVoucher(const VoucherHeader& header, const QList<VoucherLine>& lines, int replacing, QString* refusal);
-// Deletes a voucher and closes the gap in its month.
+// Deletes a voucher and closes the gap in its month; false, with nothing changed, when there is
+// no such voucher.
 bool RemoveVoucher(int number);
 // The header and lines (in line order) of a voucher; false when there is no such voucher.
 bool LoadVoucher(int number, VoucherHeader* header, QList<VoucherLine>* lines);

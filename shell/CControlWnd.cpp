@@ -291,20 +291,12 @@ void CControlWnd::mouseReleaseEvent(QMouseEvent* event)
         return;
     if (m_hovered && m_tree.ContainsItem(m_hovered)) {
         PaneItem* item = m_hovered;
-        const int depth = [&] {
-            int d = 0;
-            for (const PaneItem* p = m_tree.GetParentItem(item); p; p = m_tree.GetParentItem(p))
-                ++d;
-            return d;
-        }();
-        const QRect scrolled = item->rect.translated(0, -m_scroll);
-        const QRect box(scrolled.left(), scrolled.top(), PaneGeometry::ExpandBoxIndent, scrolled.height());
-        const bool boxHit = depth > 0 && item->hasChildren() && box.contains(event->position().toPoint());
-        if (item->hasChildren() && (item->type == PaneItem::GroupHeading || boxHit)) {
+        const PaneRelease release = PaneReleaseAction(m_tree, *item, event->position().toPoint(), m_scroll);
+        if (release.toggle) {
             item->expanded = !item->expanded;
             update();
         }
-        if (!boxHit)
+        if (release.act)
             clickItem(item);
     }
     m_repeat.stop();

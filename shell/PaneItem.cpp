@@ -1,5 +1,7 @@
 #include "PaneItem.h"
 
+#include "foundation/ConstTexts.h"
+
 #include <algorithm>
 
 QString PaneItem::valueText(int which) const
@@ -195,8 +197,6 @@ void PaneTree::SetItemExpanded(PaneItem* item, bool expanded)
     if (item)
         item->expanded = expanded;
 }
-
-#include "foundation/ConstTexts.h"
 
 void FillCategoryNav(PaneTree& tree, int position, const QList<QPair<QString, int>>& categoriesByName, int iconId,
                      unsigned message)

@@ -88,6 +88,18 @@ PaneItem* HitTestPane(const PaneLayoutResult& layout, const QPoint& clientPoint,
     return nullptr;
 }
 
+PaneRelease PaneReleaseAction(const PaneTree& tree, const PaneItem& item, const QPoint& clientPoint, int scrollOffset)
+{
+    const bool nested = tree.GetParentItem(&item) != nullptr;
+    const QRect scrolled = item.rect.translated(0, -scrollOffset);
+    const QRect box(scrolled.left(), scrolled.top(), PaneGeometry::ExpandBoxIndent, scrolled.height());
+    const bool boxHit = nested && item.hasChildren() && box.contains(clientPoint);
+    PaneRelease release;
+    release.toggle = item.hasChildren() && (item.type == PaneItem::GroupHeading || boxHit);
+    release.act = !boxHit;
+    return release;
+}
+
 int ClampPaneScroll(int offset, int clientBottom, int contentHeight)
 {
     if (offset > 0 && clientBottom + offset - PaneGeometry::ScrollStep > contentHeight)

@@ -42,6 +42,15 @@ PaneLayoutResult LayoutPane(PaneTree& tree, const QRect& client, int scrollOffse
                             const PaneMetrics& metrics);
 // The clickable item under a point in client coordinates, or null.
 PaneItem* HitTestPane(const PaneLayoutResult& layout, const QPoint& clientPoint, int scrollOffset);
+// What releasing the button over an item does: an item with children toggles when it is a
+// group heading or its expand box (the strip at its left, nested items only) was hit; a hit
+// on the box does nothing else, any other release makes the item act.
+struct PaneRelease
+{
+    bool toggle = false;
+    bool act = false;
+};
+PaneRelease PaneReleaseAction(const PaneTree& tree, const PaneItem& item, const QPoint& clientPoint, int scrollOffset);
 // The scroll offset kept within what the content needs.
 int ClampPaneScroll(int offset, int clientBottom, int contentHeight);
 // Whether the scroll buttons show, and whether each can scroll.

@@ -10,10 +10,10 @@ bool sodiumReady()
 }
 } // namespace
 
-void MakePasswordForm(QString& text)
+bool MakePasswordForm(QString& text)
 {
     if (text.isEmpty())
-        return;
+        return true;
     char hash[crypto_pwhash_STRBYTES];
     const QByteArray utf8 = text.toUtf8();
     if (!sodiumReady()
@@ -22,9 +22,10 @@ void MakePasswordForm(QString& text)
             != 0) {
         // Out of memory: never fall back to keeping the text itself.
         text = QStringLiteral("!");
-        return;
+        return false;
     }
     text = QString::fromLatin1(hash);
+    return true;
 }
 
 bool PasswordMatchesForm(const QString& typed, const QString& storedForm)

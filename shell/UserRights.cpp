@@ -1,30 +1,25 @@
 #include "UserRights.h"
 
-namespace {
-struct Gate
-{
-    int first;
-    int last;
-    UserRights::Right right;
-};
+#include "PanelCommands.h"
 
-// Ctrl+D opens 33051 (today's diary), which the diary right gates like the diary's other views.
-constexpr Gate kGates[] = {
-    {32900, 32908, UserRights::Voucher},     {32999, 32999, UserRights::Voucher},
-    {32930, 32937, UserRights::VoucherQuery}, {32940, 32947, UserRights::VoucherQuery},
-    {32951, 32951, UserRights::VoucherGraph}, {32920, 32922, UserRights::VoucherGraph},
-    {32960, 32962, UserRights::Budget},       {33250, 33252, UserRights::Goods},
-    {33150, 33154, UserRights::Address},      {33300, 33302, UserRights::NoteBook},
-    {33100, 33101, UserRights::Event},        {33050, 33054, UserRights::Log},
-    {33000, 33001, UserRights::Calendar},     {33200, 33202, UserRights::SystemSet},
-};
-} // namespace
-
+// A view command needs the right of the panel that serves it, so the rights follow the panels'
+// command ranges. Ctrl+D opens 33051 (today's diary), gated like the diary's other views.
 int RightForCommand(int command)
 {
-    for (const Gate& g : kGates) {
-        if (command >= g.first && command <= g.last)
-            return g.right;
+    switch (PanelForCommand(command)) {
+    case PanelKind::Ledger: return UserRights::Voucher;
+    case PanelKind::Query: return UserRights::VoucherQuery;
+    case PanelKind::Graph: return UserRights::VoucherGraph;
+    case PanelKind::Budget: return UserRights::Budget;
+    case PanelKind::Goods: return UserRights::Goods;
+    case PanelKind::Person: return UserRights::Address;
+    case PanelKind::NoteBook: return UserRights::NoteBook;
+    case PanelKind::Event: return UserRights::Event;
+    case PanelKind::Diary: return UserRights::Log;
+    case PanelKind::Calendar: return UserRights::Calendar;
+    case PanelKind::System: return UserRights::SystemSet;
+    case PanelKind::Home:
+    case PanelKind::None: return -1;
     }
     return -1;
 }

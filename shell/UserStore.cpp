@@ -246,6 +246,8 @@ PasswordChangeResult UserStore::ChangePassword(int personNo, const QString& oldP
 bool UserStore::StorePassword(int personNo, const QString& password) const
 {
     QString form = password;
-    MakePasswordForm(form);
+    // Storing a form that nothing matches would lock the user out while reporting success.
+    if (!MakePasswordForm(form))
+        return false;
     return ExecuteSql(LoadSqlText(325), {SqlArg::Text(form), SqlArg::Int(personNo)}) && ChangedRowCount() == 1;
 }

@@ -81,6 +81,15 @@ TEST_F(VoucherStoreTest, DeletingClosesTheGap)
     EXPECT_EQ(book(), (QStringList{"202403001 2024-03-05 b/2", "202403002 2024-03-09 c/2"}));
 }
 
+TEST_F(VoucherStoreTest, DeletingAVoucherThatIsGoneChangesNothing)
+{
+    march();
+    const QStringList before = book();
+    for (int stale : {202403000, 202403004, -202403001})
+        EXPECT_FALSE(RemoveVoucher(stale)) << stale;
+    EXPECT_EQ(book(), before);
+}
+
 TEST_F(VoucherStoreTest, LoadsTheHeaderAndLinesThatWereSaved)
 {
     VoucherHeader header;

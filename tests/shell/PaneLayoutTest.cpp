@@ -67,6 +67,40 @@ TEST(PaneLayoutTest, HitTestingFollowsExpansionAndRules)
     EXPECT_EQ(HitTestPane(layout, p.child->rect.center(), 0), nullptr);
 }
 
+TEST(PaneLayoutTest, ReleaseOnTheExpandBoxOnlyToggles)
+{
+    Pane p;
+    const int scroll = 20;
+    // A nested link with children: its text opens the view, its box only expands.
+    p.tree.AddItem(p.group, 2, p.nested->text, 32901);
+    p.nested->type = PaneItem::CommandLink;
+    LayoutPane(p.tree, QRect(0, 0, 200, 600), scroll, 0, fakeMetrics());
+    const auto at = [scroll](const PaneItem* item, int dx) {
+        return QPoint(item->rect.left() + dx, item->rect.center().y() - scroll);
+    };
+    const struct
+    {
+        const char* name;
+        const PaneItem* item;
+        QPoint point;
+        bool toggle;
+        bool act;
+    } cases[] = {
+        {"nested box", p.nested, at(p.nested, 4), true, false},
+        {"nested text", p.nested, at(p.nested, 20), false, true},
+        {"heading", p.group, at(p.group, 4), true, true}, // a heading toggles wherever it is hit
+        {"link left edge", p.link, at(p.link, 4), false, true},
+        // The box where it would be without the scroll offset is not the box.
+        {"box ignoring the scroll", p.nested, QPoint(p.nested->rect.left() + 4, p.nested->rect.center().y()), false,
+         true},
+    };
+    for (const auto& c : cases) {
+        const PaneRelease release = PaneReleaseAction(p.tree, *c.item, c.point, scroll);
+        EXPECT_EQ(release.toggle, c.toggle) << c.name;
+        EXPECT_EQ(release.act, c.act) << c.name;
+    }
+}
+
 TEST(PaneLayoutTest, ItemsBelowTheAreaAreMeasuredNotDrawnAndScrollClamps)
 {
     PaneTree tree;

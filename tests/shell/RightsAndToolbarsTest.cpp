@@ -30,6 +30,39 @@ TEST(UserRightsTest, SystemEntriesFollowRightAndLevel)
     EXPECT_TRUE(IsCommandAllowed(none, 0, 32761));
 }
 
+TEST(UserRightsTest, EachFinanceMenuEntryNeedsItsRight)
+{
+    const struct
+    {
+        UserRights::Right right;
+        QList<int> commands;
+    } table[] = {
+        {UserRights::Voucher, {32900, 32907, 32908, 32999}},
+        {UserRights::VoucherQuery, {32930, 32937, 32940, 32947}},
+        {UserRights::VoucherGraph, {32920, 32922, 32951}},
+        {UserRights::Budget, {32960, 32962}},
+        {UserRights::Goods, {33250, 33251}},
+        {UserRights::Address, {33150, 33153}},
+        {UserRights::NoteBook, {33300, 33301}},
+        {UserRights::Event, {33100}},
+        {UserRights::Log, {33050, 33053}},
+        {UserRights::Calendar, {33000, 33001}},
+        {UserRights::SystemSet, {33201, 33202}},
+    };
+    for (const auto& row : table) {
+        UserRights only = UserRights::None();
+        only.allow[row.right] = 1;
+        UserRights allBut = UserRights::All();
+        allBut.allow[row.right] = 0;
+        for (int command : row.commands) {
+            EXPECT_EQ(RightForCommand(command), row.right) << command;
+            EXPECT_TRUE(IsCommandAllowed(only, 1, command)) << command;
+            EXPECT_FALSE(IsCommandAllowed(allBut, 0, command)) << command;
+        }
+    }
+    EXPECT_EQ(RightForCommand(32850), -1);
+}
+
 TEST(ToolbarLayoutsTest, MainToolbarButtonsAndTheirRights)
 {
     const auto buttons = MainToolbarButtons();
@@ -57,4 +90,30 @@ TEST(ToolbarLayoutsTest, ModuleToolbarPerView)
     EXPECT_EQ(pages[5].tooltipId, 728); // diary-page browsing tips
     EXPECT_EQ(ModuleToolbarButtons(32921, 6).at(3).captionId, 203);
     EXPECT_EQ(ModuleToolbarButtons(32922, 6).at(3).captionId, 225);
+    EXPECT_EQ(ModuleToolbarButtons(33000, 0).at(4).tooltipId, 671); // finding a date in the calendar
+}
+
+TEST(ToolbarLayoutsTest, EveryModuleButtonHasItsCaptionTooltipAndIcon)
+{
+    const struct
+    {
+        int view;
+        int kind;
+        int ledger;
+    } views[] = {{32900, 1, 0}, {32907, 1, 0}, {32908, 1, 0}, {32999, 2, 32900}, {32999, 2, 32907},
+                 {32935, 3, 0}, {32945, 4, 0}, {32920, 5, 0}, {32921, 6, 0}, {32922, 6, 0},
+                 {32951, 7, 0}, {32960, 8, 0}, {32962, 9, 0}, {32850, 0, 0}, {33000, 0, 0},
+                 {33001, 0, 0}, {33050, 0, 0}, {33052, 0, 0}, {33100, 0, 0}, {33101, 0, 0},
+                 {33150, 0, 0}, {33151, 0, 0}, {33152, 0, 0}, {33154, 0, 0}, {33201, 0, 0},
+                 {33202, 0, 0}};
+    for (const auto& v : views) {
+        for (const ToolbarButtonSpec& b : ModuleToolbarButtons(v.view, v.kind, v.ledger)) {
+            if (b.separator)
+                continue;
+            EXPECT_GT(b.captionId, 0) << v.view << " " << b.command;
+            EXPECT_GT(b.tooltipId, 0) << v.view << " " << b.command;
+            EXPECT_GT(b.iconId, 0) << v.view << " " << b.command;
+        }
+    }
+    EXPECT_EQ(ModuleToolbarButtons(32922, 6).at(3).iconId, 423);
 }

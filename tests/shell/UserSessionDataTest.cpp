@@ -6,7 +6,7 @@
 TEST(PasswordFormTest, StoredFormVerifiesAndHidesThePassword)
 {
     QString form = QStringLiteral("家里的密码1");
-    MakePasswordForm(form);
+    EXPECT_TRUE(MakePasswordForm(form));
     EXPECT_FALSE(form.contains(QStringLiteral("家里")));
     EXPECT_TRUE(form.startsWith(QStringLiteral("$argon2id$")));
     EXPECT_TRUE(PasswordMatchesForm(QStringLiteral("家里的密码1"), form));
@@ -18,7 +18,7 @@ TEST(PasswordFormTest, StoredFormVerifiesAndHidesThePassword)
     EXPECT_NE(again, form); // salted
 
     QString empty;
-    MakePasswordForm(empty);
+    EXPECT_TRUE(MakePasswordForm(empty));
     EXPECT_TRUE(empty.isEmpty());
     EXPECT_TRUE(PasswordMatchesForm(QString(), empty));
     EXPECT_FALSE(PasswordMatchesForm(QStringLiteral("x"), empty));
