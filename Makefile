@@ -3,6 +3,8 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= Checked
 JOBS ?= $(shell nproc)
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+# Paths below the checkout count as relative, so every checkout of the tree shares the cache.
+export CCACHE_BASEDIR := $(CURDIR)
 
 .PHONY: all deps configure build test run clean
 
