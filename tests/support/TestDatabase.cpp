@@ -6,6 +6,7 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
+#include <QDir>
 #include <QFile>
 
 QString ReadDatabaseScript(const QString& fileName)
@@ -20,8 +21,14 @@ bool CreateTestDatabase(int which, const QString& extraSql)
 {
     QStringList scripts{QStringLiteral("BEGIN;"), ReadDatabaseScript(QStringLiteral("schema.sql")),
                         ReadDatabaseScript(QStringLiteral("seed-new.sql"))};
-    if (which == 1)
+    if (which == 1) {
         scripts.append(ReadDatabaseScript(QStringLiteral("seed-sample.sql")));
+        // The modules' own sample rows, in the order the build runs them.
+        const QStringList parts = QDir(QStringLiteral(BRAMBLE_DB_SOURCE_DIR))
+                                      .entryList({QStringLiteral("seed-sample-*.sql")}, QDir::Files, QDir::Name);
+        for (const QString& part : parts)
+            scripts.append(ReadDatabaseScript(part));
+    }
     scripts.append(extraSql);
     scripts.append(QStringLiteral("COMMIT;")); // one write of the whole file, not one per statement
     const QString path = GetProgramDir() + (which == 1 ? "/CKSample.mdb" : "/Larkmere.mdb");
