@@ -4,6 +4,7 @@
 #include "ButtonST.h"
 #include "CImageEdit.h"
 #include "DialogField.h"
+#include "DialogScript.h"
 #include "DialogTheme.h"
 #include "MessageBoxTypes.h"
 
@@ -38,7 +39,7 @@ COwnDialog::~COwnDialog()
 
 int COwnDialog::DoModal()
 {
-    const int result = exec();
+    const int result = DialogScript::active() ? DialogScript::active()->run(*this) : exec();
     if (result == QDialog::Accepted)
         return IDOK;
     return result == QDialog::Rejected ? IDCANCEL : result;

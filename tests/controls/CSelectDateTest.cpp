@@ -1,11 +1,11 @@
 #include "controls/CDateEditEx.h"
 #include "controls/CSelectDate.h"
+#include "controls/DialogScript.h"
 #include "support/TestFolders.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 TEST(CSelectDateTest, MonthModeStartsOnTheCurrentMonth)
@@ -13,7 +13,8 @@ TEST(CSelectDateTest, MonthModeStartsOnTheCurrentMonth)
     FixedClock clock(QDateTime(QDate(2013, 5, 20), QTime(9, 0)));
     CSelectDate dialog(CSelectDate::MonthMode, CSelectDate::Start::Today);
     dialog.prompt = QStringLiteral("请选择预测的结束月份");
-    QTimer::singleShot(0, &dialog, [&] {
+    DialogScript script;
+    script.next([&](COwnDialog&) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("输入月份"));
         EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("1113"))->text(), QStringLiteral("月份："));
         EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("1114"))->text(), dialog.prompt);
@@ -28,7 +29,8 @@ TEST(CSelectDateTest, DayModeShowsTheGivenDateAndTakesTheMendedOne)
 {
     CSelectDate dialog(CSelectDate::DayMode, CSelectDate::Start::GivenDate);
     dialog.date = CDateTime(2012, 2, 10);
-    QTimer::singleShot(0, &dialog, [&] {
+    DialogScript script;
+    script.next([&](COwnDialog&) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("输入日期"));
         CDateEdit* edit = dialog.DateField()->Edit();
         EXPECT_EQ(edit->text(), QStringLiteral("2012-02-10"));
@@ -44,7 +46,8 @@ TEST(CSelectDateTest, CancelKeepsTheDate)
 {
     CSelectDate dialog(CSelectDate::DayMode, CSelectDate::Start::GivenDate);
     dialog.date = CDateTime(2012, 2, 10);
-    QTimer::singleShot(0, &dialog, [&] {
+    DialogScript script;
+    script.next([&](COwnDialog&) {
         QTest::keyClicks(dialog.DateField()->Edit(), QStringLiteral("1999"));
         dialog.findChild<QPushButton*>(QStringLiteral("2"))->click();
     });

@@ -1,13 +1,13 @@
 #include "controls/CComboEx.h"
 #include "controls/CComboPopupWnd.h"
 #include "controls/CSort.h"
+#include "controls/DialogScript.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,7 +24,8 @@ TEST(CSortTest, PreselectsTheCurrentKeyAndReturnsTheChoice)
     offerColumns(dialog);
     dialog.key = 2;
     dialog.ascending = false;
-    QTimer::singleShot(0, &dialog, [&] {
+    DialogScript script;
+    script.next([&](COwnDialog&) {
         EXPECT_EQ(dialog.KeyList()->GetCurSel(), 1);
         EXPECT_TRUE(dialog.findChild<QRadioButton*>(QStringLiteral("1034"))->isChecked());
         // Choose "摘要" by keys and sort ascending.
@@ -58,7 +59,8 @@ TEST(CSortTest, CancelLeavesKeyAndDirection)
     offerColumns(dialog);
     dialog.key = 3;
     dialog.ascending = true;
-    QTimer::singleShot(0, &dialog, [&] {
+    DialogScript script;
+    script.next([&](COwnDialog&) {
         dialog.KeyList()->SetCurSel(0);
         dialog.findChild<QRadioButton*>(QStringLiteral("1034"))->click();
         dialog.findChild<QPushButton*>(QStringLiteral("2"))->click();
@@ -73,7 +75,8 @@ TEST(CSortTest, AnUnknownKeyChoosesNoRowAndStays)
     CSort dialog;
     offerColumns(dialog);
     dialog.key = 9;
-    QTimer::singleShot(0, &dialog, [&] {
+    DialogScript script;
+    script.next([&](COwnDialog&) {
         EXPECT_EQ(dialog.KeyList()->GetCurSel(), -1);
         dialog.findChild<QPushButton*>(QStringLiteral("1"))->click();
     });

@@ -1,7 +1,9 @@
 #include "controls/ButtonST.h"
 #include "controls/CImageEdit.h"
 #include "controls/DialogField.h"
+#include "controls/DialogScript.h"
 #include "controls/DialogTheme.h"
+#include "controls/MessageBoxTypes.h"
 #include "controls/OwnDialog.h"
 
 #include "support/Screenshot.h"
@@ -295,4 +297,21 @@ TEST(OwnDialog, ItemHelpers)
     EXPECT_EQ(a->x(), 115);
     EXPECT_EQ(b->x(), 205);
     EXPECT_EQ(a->y(), 90);
+}
+
+TEST(OwnDialog, ScriptedDialogsEndWithTheirStepsCodeAndOpenOnesAreCancelled)
+{
+    DialogScript script;
+    script.answer(IDOK);
+    script.next([](COwnDialog& dialog) { dialog.done(101); });
+    script.next([](COwnDialog& dialog) { EXPECT_TRUE(dialog.isVisible()); }); // left open
+    COwnDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.DoModal(), 101);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(script.unanswered(), 0);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL); // no step left
+    EXPECT_EQ(script.unanswered(), 1);
+    EXPECT_EQ(script.ran(), QStringList(4, QStringLiteral("COwnDialog")));
 }
