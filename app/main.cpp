@@ -1,5 +1,6 @@
 // Cotekeep, the main program.
-#include "bookkeeping/BookkeepingModule.h"
+#include "bookkeeping/ui/BookkeepingModule.h"
+#include "controls/dialogs/PlainMessageBox.h"
 #include "shell/CCotekeepApp.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Cotekeep"));
     // Numbers in statements and files are written with a point, whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
+    // The data layer's failures reach the user in a message box.
+    InstallPlainMessageBox();
 
     CCotekeepApp app;
     app.SetModuleSetup([](ModuleRegistry& registry) { RegisterBookkeepingModule(registry); });

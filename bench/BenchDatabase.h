@@ -1,8 +1,8 @@
 #pragma once
 // A database of the program in a temporary program folder, for the benchmarks.
-#include "foundation/Database.h"
-#include "foundation/SettingsStore.h"
-#include "foundation/SqliteApi.h"
+#include "foundation/db/Database.h"
+#include "foundation/settings/SettingsStore.h"
+#include "foundation/db/SqliteApi.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 // through CDBPack, against a bare sqlite3_step loop over the same query.
 // Goal: reading through CDBPack takes at most 1.5 times the bare loop.
 #include "BenchDatabase.h"
-#include "foundation/DBPack.h"
-#include "foundation/SqlTransaction.h"
+#include "foundation/db/DBPack.h"
+#include "foundation/db/SqlTransaction.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

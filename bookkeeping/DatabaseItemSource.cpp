@@ -1,7 +1,7 @@
 #include "bookkeeping/DatabaseItemSource.h"
 
-#include "foundation/DBPack.h"
-#include "foundation/SqlTexts.h"
+#include "foundation/db/DBPack.h"
+#include "foundation/db/SqlTexts.h"
 
 QList<ItemEntry> DatabaseItemSource::LoadItems()
 {

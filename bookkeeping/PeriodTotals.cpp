@@ -3,10 +3,10 @@
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/ItemTypes.h"
 #include "bookkeeping/VoucherNumber.h"
-#include "foundation/CalendarMath.h"
-#include "foundation/Clock.h"
-#include "foundation/DBPack.h"
-#include "foundation/SqlTexts.h"
+#include "foundation/calendar/CalendarMath.h"
+#include "foundation/calendar/Clock.h"
+#include "foundation/db/DBPack.h"
+#include "foundation/db/SqlTexts.h"
 
 namespace {
 
@@ -94,32 +94,30 @@ int GetVoucherOfDate(const CDateTime& date, bool first)
     return first ? VoucherNumber::MonthLast(monthKey) + 1 : VoucherNumber::MonthFirst(monthKey);
 }
 
-int GetVoucherNoBound(int kind, int value, bool first)
+int GetVoucherNoBound(PeriodUnit unit, int value, bool first)
 {
-    switch (kind) {
-    case 0:
+    switch (unit) {
+    case PeriodUnit::Year:
         return first ? VoucherNumber::YearFirst(value) : VoucherNumber::YearLast(value);
-    case 1:
+    case PeriodUnit::Month:
         return first ? VoucherNumber::MonthFirst(value) : VoucherNumber::MonthLast(value);
-    case 2:
+    case PeriodUnit::Day:
         return GetVoucherOfDate(dateOfKey(value), first);
-    default:
-        return 0;
     }
+    return 0;
 }
 
-int CountPeriods(int kind, int fromYmd, int toYmd)
+int CountPeriods(PeriodUnit unit, int fromYmd, int toYmd)
 {
-    switch (kind) {
-    case 0:
+    switch (unit) {
+    case PeriodUnit::Year:
         return toYmd / 10000 - fromYmd / 10000 + 1;
-    case 1:
+    case PeriodUnit::Month:
         return GetMonthsBetween(fromYmd / 100, toYmd / 100, true) + 1;
-    case 2:
+    case PeriodUnit::Day:
         return int(dateOfKey(toYmd).DaysTo(dateOfKey(fromYmd))) + 1;
-    default:
-        return 0;
     }
+    return 0;
 }
 
 double GetNetPropertyBefore(int voucherNoBound)
@@ -138,7 +136,7 @@ double GetNetPropertyBefore(int voucherNoBound)
     return total;
 }
 
-QList<ItemPeriodTotals> GetPeriodTotals(bool income, int periodKind, int fromNo, int toNo, int* periodCount,
+QList<ItemPeriodTotals> GetPeriodTotals(bool income, PeriodKind periodKind, int fromNo, int toNo, int* periodCount,
                                         CDateTime* firstStart)
 {
     const int y1 = VoucherNumber::Year(fromNo);
@@ -255,14 +253,16 @@ QList<ItemPeriodTotals> GetPeriodTotals(bool income, int periodKind, int fromNo,
     return totals;
 }
 
-int GetIncomeExpenseSeries(int kind, int fromYmd, int toYmd, QList<IncomeExpense>& out, bool withOpening)
+int GetIncomeExpenseSeries(PeriodUnit unit, int fromYmd, int toYmd, QList<IncomeExpense>& out, bool withOpening)
 {
-    if (kind < 0 || kind > 2 || fromYmd > toYmd)
+    if (fromYmd > toYmd)
         return 0;
-    const auto partOf = [kind](int ymd) { return kind == 0 ? ymd / 10000 : kind == 1 ? ymd / 100 : ymd; };
-    const int first = GetVoucherNoBound(kind, partOf(fromYmd), true);
-    const int last = GetVoucherNoBound(kind, partOf(toYmd), false);
-    const int n = CountPeriods(kind, fromYmd, toYmd) + 1;
+    const auto partOf = [unit](int ymd) {
+        return unit == PeriodUnit::Year ? ymd / 10000 : unit == PeriodUnit::Month ? ymd / 100 : ymd;
+    };
+    const int first = GetVoucherNoBound(unit, partOf(fromYmd), true);
+    const int last = GetVoucherNoBound(unit, partOf(toYmd), false);
+    const int n = CountPeriods(unit, fromYmd, toYmd) + 1;
     if (n < 2)
         return 0;
     out = QList<IncomeExpense>(n, IncomeExpense{0.0, 0.0});
@@ -286,7 +286,7 @@ int GetIncomeExpenseSeries(int kind, int fromYmd, int toYmd, QList<IncomeExpense
         if (!rs.Open(LoadSqlText(701), {SqlArg::Int(first), SqlArg::Int(last), SqlArg::Raw(condition)}))
             continue;
         for (; !rs.IsEOF(); rs.MoveNext()) {
-            const int slot = CountPeriods(kind, fromYmd, keyOfDate(rs.GetDate("Input_Time")));
+            const int slot = CountPeriods(unit, fromYmd, keyOfDate(rs.GetDate("Input_Time")));
             if (slot < 1 || slot >= n)
                 continue;
             const double cash = rs.GetDouble("Cash");

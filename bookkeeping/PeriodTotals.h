@@ -1,7 +1,7 @@
 #pragma once
 // Income and expense per item and period, per period for charts, the net property at a point in
 // time, and the first and last vouchers of the book or of a day.
-#include "foundation/DateTime.h"
+#include "foundation/calendar/DateTime.h"
 
 #include <QList>
 #include <QString>
@@ -15,9 +15,10 @@ struct ItemPeriodTotals
     bool flag = false; // left for the caller's own marks
 };
 
-namespace PeriodKind {
-enum : int { Whole = 0, Years = 1, Quarters = 2, Months = 3, Weeks = 4, Days = 5 };
-}
+// How GetPeriodTotals splits a range.
+enum class PeriodKind { Whole, Years, Quarters, Months, Weeks, Days };
+// The calendar unit of a bound, a count or a series: a year yyyy, a month yyyymm or a day yyyymmdd.
+enum class PeriodUnit { Year, Month, Day };
 
 // Income [0] and expense [1] of one period.
 using IncomeExpense = std::array<double, 2>;
@@ -28,23 +29,23 @@ bool GetVoucherNoBounds(int* first, int* last);
 // no voucher lies on that side of the day, a number past (or before) every voucher there, so a
 // range built from it stays empty instead of covering the whole book.
 int GetVoucherOfDate(const CDateTime& date, bool first);
-// Kind 0: a year; 1: a month yyyymm; 2: a day yyyymmdd (through GetVoucherOfDate); else 0.
-int GetVoucherNoBound(int kind, int value, bool first);
-// Periods from one day key yyyymmdd to another, both counted: 0 years, 1 months, 2 days.
-int CountPeriods(int kind, int fromYmd, int toYmd);
+// The first (last) voucher number of a year, a month, or a day (through GetVoucherOfDate).
+int GetVoucherNoBound(PeriodUnit unit, int value, bool first);
+// Periods from one day key yyyymmdd to another, both counted.
+int CountPeriods(PeriodUnit unit, int fromYmd, int toYmd);
 // Property minus debts over the vouchers numbered below the bound.
 double GetNetPropertyBefore(int voucherNoBound);
 
 // Per income (or expense) item, its signed totals in each period of the voucher range fromNo to
 // toNo; opening entries never count. Expense totals come out negative. The items come in
 // descending code order.
-QList<ItemPeriodTotals> GetPeriodTotals(bool income, int periodKind, int fromNo, int toNo, int* periodCount,
+QList<ItemPeriodTotals> GetPeriodTotals(bool income, PeriodKind periodKind, int fromNo, int toNo, int* periodCount,
                                         CDateTime* firstStart);
 
-// Income and expense per year (kind 0), month (1) or day (2) from one day key to another:
-// slot 0 holds what lies before the range (with `withOpening`), slot k the k-th period.
-// Returns the slot count, or 0 (out untouched) for another kind or a reversed range.
-int GetIncomeExpenseSeries(int kind, int fromYmd, int toYmd, QList<IncomeExpense>& out, bool withOpening);
+// Income and expense per year, month or day from one day key to another: slot 0 holds what
+// lies before the range (with `withOpening`), slot k the k-th period. Returns the slot count,
+// or 0 (out untouched) for a reversed range.
+int GetIncomeExpenseSeries(PeriodUnit unit, int fromYmd, int toYmd, QList<IncomeExpense>& out, bool withOpening);
 
 namespace ItemUsage {
 enum : int { Vouchers = 0x01, Plans = 0x10 };

@@ -1,6 +1,6 @@
 #pragma once
 // Voucher numbers: (year × 100 + month) × 1000 + the voucher's sequence (1 to 999) in its month.
-#include "foundation/DateTime.h"
+#include "foundation/calendar/DateTime.h"
 
 namespace VoucherNumber {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The rules that keep a month's voucher numbers dense and in date order, apart from the data.
-#include "foundation/DateTime.h"
+#include "foundation/calendar/DateTime.h"
 
 #include <QList>
 #include <QString>

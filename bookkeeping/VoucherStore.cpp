@@ -2,9 +2,9 @@
 
 #include "bookkeeping/EntryTypes.h"
 #include "bookkeeping/VoucherNumber.h"
-#include "foundation/DBPack.h"
-#include "foundation/SqlTexts.h"
-#include "foundation/SqlTransaction.h"
+#include "foundation/db/DBPack.h"
+#include "foundation/db/SqlTexts.h"
+#include "foundation/db/SqlTransaction.h"
 
 namespace {
 

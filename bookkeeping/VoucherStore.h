@@ -4,7 +4,7 @@
 // 1, 2, 3 ... in date order, and no voucher loses its lines.
 #include "bookkeeping/VoucherLines.h"
 #include "bookkeeping/VoucherNumbering.h"
-#include "foundation/DateTime.h"
+#include "foundation/calendar/DateTime.h"
 
 #include <QList>
 #include <QString>

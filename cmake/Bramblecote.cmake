@@ -1,15 +1,21 @@
-# bramble_library(NAME [DEPS targets...])
-# One static library from every source file of the calling folder (subfolders included).
+# bramble_library(NAME LAYER core|gui|widgets [DEPS targets...])
+# One static library from every source file of the calling folder and its subfolders, except
+# subfolders that are libraries of their own (they have a CMakeLists.txt). LAYER says which Qt
+# modules the folder may use; the layer check refuses includes from above it.
 function(bramble_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LAYER" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
-  list(FILTER sources INCLUDE REGEX "\\.(cpp|c)$")
-  if(NOT sources)
+  file(GLOB_RECURSE own_lists ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list_file ${own_lists})
+    get_filename_component(sub ${list_file} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${sub}/")
+  endforeach()
+  set(compiled ${sources})
+  list(FILTER compiled INCLUDE REGEX "\\.(cpp|c)$")
+  if(NOT compiled)
     return() # a folder whose code has not arrived yet
   endif()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   add_library(${name} STATIC ${sources})
   # A re-glob that found new headers must run moc again; autogen alone does not notice.
   file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
@@ -20,8 +26,48 @@ function(bramble_library name)
       target_link_libraries(${name} PUBLIC ${dep})
     endif()
   endforeach()
-  target_precompile_headers(${name} PRIVATE
-    <QtCore/QString> <QtCore/QList> <QtCore/QVariant> <QtCore/QHash> <QtGui/QPainter> <QtWidgets/QWidget>)
+  set(pch <QtCore/QString> <QtCore/QList> <QtCore/QVariant> <QtCore/QHash>)
+  if(ARG_LAYER STREQUAL "gui")
+    list(APPEND pch <QtGui/QPainter>)
+  elseif(ARG_LAYER STREQUAL "widgets")
+    list(APPEND pch <QtGui/QPainter> <QtWidgets/QWidget>)
+  elseif(NOT ARG_LAYER STREQUAL "core")
+    message(FATAL_ERROR "bramble_library(${name}): LAYER core, gui or widgets")
+  endif()
+  target_precompile_headers(${name} PRIVATE ${pch})
+  if(ARG_LAYER STREQUAL "core")
+    bramble_check_layer(${name} ${sources})
+  endif()
+endfunction()
+
+# The build fails when a file of a Qt-Core-only library includes anything of Qt Gui or
+# Widgets (in any spelling) or a header of a higher layer.
+function(bramble_check_layer name)
+  if(NOT BRAMBLE_QT_GUI_HEADERS)
+    # The class headers of Qt Gui and Widgets (QColor, QWidget ...), so a bare include is caught
+    # too, whatever the include path.
+    set(names "")
+    foreach(dir ${Qt6Gui_INCLUDE_DIRS} ${Qt6Widgets_INCLUDE_DIRS})
+      if(dir MATCHES "/Qt(Gui|Widgets)$")
+        file(GLOB headers RELATIVE ${dir} ${dir}/Q*)
+        list(APPEND names ${headers})
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES names)
+    set(BRAMBLE_QT_GUI_HEADERS ${CMAKE_BINARY_DIR}/qt_gui_headers.txt CACHE INTERNAL "")
+    file(WRITE ${BRAMBLE_QT_GUI_HEADERS} "${names}")
+  endif()
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}_layer.stamp)
+  set(file_list ${CMAKE_CURRENT_BINARY_DIR}/${name}_layer_files.txt)
+  file(WRITE ${file_list} "${ARGN}")
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DSTAMP=${stamp} -DFILE_LIST=${file_list} -DQT_HEADERS=${BRAMBLE_QT_GUI_HEADERS}
+            -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayer.cmake
+    DEPENDS ${ARGN} ${CMAKE_SOURCE_DIR}/cmake/CheckLayer.cmake
+    COMMENT "Checking the includes of ${name} against its layer"
+    VERBATIM)
+  add_custom_target(${name}_layer DEPENDS ${stamp})
+  add_dependencies(${name} ${name}_layer)
 endfunction()
 
 # bramble_test(NAME SOURCES_DIR dir LIBS targets...)

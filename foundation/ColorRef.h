@@ -1,6 +1,6 @@
 #pragma once
 // Colours are kept as COLORREF values (0x00BBGGRR) in data and settings.
-#include <QColor>
+#include <QtGlobal>
 
 using COLORREF = quint32;
 
@@ -11,13 +11,3 @@ constexpr COLORREF RGB(int r, int g, int b)
 constexpr int GetRValue(COLORREF c) { return int(c & 0xFF); }
 constexpr int GetGValue(COLORREF c) { return int((c >> 8) & 0xFF); }
 constexpr int GetBValue(COLORREF c) { return int((c >> 16) & 0xFF); }
-
-// alpha 0 to 255.
-inline QColor ToQColor(COLORREF c, int alpha = 255)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c), alpha);
-}
-inline COLORREF FromQColor(const QColor& c)
-{
-    return RGB(c.red(), c.green(), c.blue());
-}

@@ -1,8 +1,8 @@
 #include "CChangePW.h"
 
-#include "controls/ButtonSetup.h"
-#include "controls/ButtonST.h"
-#include "controls/OwnMessageBox.h"
+#include "controls/buttons/ButtonSetup.h"
+#include "controls/buttons/ButtonST.h"
+#include "controls/dialogs/OwnMessageBox.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

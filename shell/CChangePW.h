@@ -2,7 +2,7 @@
 // Changes the logged-on user's password: the old one must match, the new one be typed twice.
 // DoModal gives IDOK once the new password has been stored.
 #include "UserStore.h"
-#include "controls/OwnDialog.h"
+#include "controls/dialogs/OwnDialog.h"
 
 class CButtonST;
 class QLineEdit;

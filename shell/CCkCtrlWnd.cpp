@@ -1,7 +1,7 @@
 #include "CCkCtrlWnd.h"
 
 #include "shell/CMainFrameBase.h"
-#include "controls/CListWnd.h"
+#include "controls/lists/CListWnd.h"
 #include "shell/HistoryEntry.h"
 #include "shell/ListLayoutStore.h"
 
@@ -46,12 +46,11 @@ QList<QVariant> CCkCtrlWnd::GetHistoryExtraList() const
     return target ? target->extras : QList<QVariant>();
 }
 
-void CCkCtrlWnd::OnPaneMessage(unsigned message, const QVariant& wParam, const QVariant& lParam)
+void CCkCtrlWnd::OnPaneMessage(const PaneItemMessage& message)
 {
-    if (message != CategoryMessage)
+    if (message.message != CategoryMessage)
         return;
-    const int packed = lParam.toInt();
-    OnCategoryMessage(wParam.toInt(), packed >> 16, packed & 0xFFFF);
+    OnCategoryMessage(message.value1.toInt(), message.groupPosition, message.itemPosition);
 }
 
 void CCkCtrlWnd::OnCategoryMessage(int categoryId, int groupPosition, int itemPosition)

@@ -56,7 +56,7 @@ public:
 
 protected:
     int CurrentUser() const;
-    void OnPaneMessage(unsigned message, const QVariant& wParam, const QVariant& lParam) override;
+    void OnPaneMessage(const PaneItemMessage& message) override;
     // A category item was clicked: the category id and the group and item positions.
     void OnCategoryMessage(int categoryId, int groupPosition, int itemPosition);
 };

@@ -1,6 +1,6 @@
 #include "CControlWnd.h"
 
-#include "controls/CListWnd.h"
+#include "controls/lists/CListWnd.h"
 #include "shell/CMainFrameBase.h"
 #include "shell/HistoryEntry.h"
 #include "shell/TaskPanePainter.h"
@@ -186,7 +186,7 @@ void CControlWnd::CheckRadio(PaneItem* item)
     repaint();
 }
 
-void CControlWnd::OnPaneMessage(unsigned, const QVariant&, const QVariant&) {}
+void CControlWnd::OnPaneMessage(const PaneItemMessage&) {}
 
 PaneMetrics CControlWnd::metrics() const
 {
@@ -318,17 +318,17 @@ void CControlWnd::clickItem(PaneItem* item)
                 return item->valueText(which);
             return which == 1 ? item->value1 : item->value2;
         };
-        postPaneMessage(item->command, payload(1), payload(2));
+        postPaneMessage(messageOf(item, payload(1), payload(2)));
         break;
     }
     case PaneItem::CheckItem:
         item->checked = !item->checked;
-        postPaneMessage(item->command, int(item->checked), 0);
+        postPaneMessage(messageOf(item, int(item->checked), 0));
         repaint();
         break;
     case PaneItem::RadioItem:
         CheckRadio(item);
-        postPaneMessage(item->command, item->value1, 0);
+        postPaneMessage(messageOf(item, item->value1, 0));
         break;
     default:
         return;
@@ -336,10 +336,25 @@ void CControlWnd::clickItem(PaneItem* item)
     m_lastClicked = item;
 }
 
-void CControlWnd::postPaneMessage(unsigned message, const QVariant& wParam, const QVariant& lParam)
+PaneItemMessage CControlWnd::messageOf(const PaneItem* item, const QVariant& value1, const QVariant& value2) const
+{
+    PaneItemMessage message{item->command, value1, value2, 0, item->position};
+    const PaneItem* top = item;
+    while (const PaneItem* parent = m_tree.GetParentItem(top))
+        top = parent;
+    message.groupPosition = top->position;
+    return message;
+}
+
+void CControlWnd::postPaneMessage(const PaneItemMessage& message)
 {
     QMetaObject::invokeMethod(
-        this, [this, message, wParam, lParam] { OnPaneMessage(message, wParam, lParam); }, Qt::QueuedConnection);
+        this,
+        [this, message] {
+            OnPaneMessage(message);
+            emit paneItemClicked(message);
+        },
+        Qt::QueuedConnection);
 }
 
 void CControlWnd::wheelEvent(QWheelEvent* event)

@@ -20,6 +20,18 @@ struct HistoryEntry;
 class CListWnd;
 class CMainFrameBase;
 
+// What a clicked value, check or radio item says: its message, its two values (a number, or a
+// text for a text value; a check item's state; a radio item's value) and where it stands.
+struct PaneItemMessage
+{
+    unsigned message = 0;
+    QVariant value1;
+    QVariant value2;
+    int groupPosition = 0; // of the top-level group that holds it
+    int itemPosition = 0;
+};
+Q_DECLARE_METATYPE(PaneItemMessage)
+
 class CControlWnd : public QWidget, public RoutedPanel
 {
     Q_OBJECT
@@ -111,6 +123,9 @@ public:
     PaneItem* lastClickedItem() const { return m_lastClicked; }
 
 signals:
+    // A value, check or radio item was clicked; emitted after the click (queued), right after
+    // OnPaneMessage has seen it.
+    void paneItemClicked(const PaneItemMessage& message);
     // A command link was clicked: the frame runs the command (queued).
     void paneCommand(int command);
     // The collapse button was released over it.
@@ -120,8 +135,7 @@ signals:
 
 protected:
     // A value, check or radio item's message, delivered after the click (queued).
-    // wParam and lParam hold a number, or a text for a text value.
-    virtual void OnPaneMessage(unsigned message, const QVariant& wParam, const QVariant& lParam);
+    virtual void OnPaneMessage(const PaneItemMessage& message);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -141,7 +155,8 @@ private:
     void pressAt(const QPoint& p);
     void scrollBy(int step);
     void clickItem(PaneItem* item);
-    void postPaneMessage(unsigned message, const QVariant& wParam, const QVariant& lParam);
+    PaneItemMessage messageOf(const PaneItem* item, const QVariant& value1, const QVariant& value2) const;
+    void postPaneMessage(const PaneItemMessage& message);
 
     QPointer<QWidget> m_first;
     QPointer<QWidget> m_second;

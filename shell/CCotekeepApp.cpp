@@ -1,6 +1,6 @@
 #include "CCotekeepApp.h"
 
-#include "foundation/Database.h"
+#include "foundation/db/Database.h"
 #include "shell/CMainFrame.h"
 #include "shell/CUserLogon.h"
 #include "shell/SingleInstanceGuard.h"

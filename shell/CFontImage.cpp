@@ -1,15 +1,15 @@
 #include "CFontImage.h"
 
 #include "FontSettingFont.h"
-#include "controls/ButtonSetup.h"
-#include "controls/ButtonST.h"
-#include "controls/CImageEdit.h"
-#include "controls/MessageBoxTypes.h"
-#include "controls/SystemDialogs.h"
-#include "foundation/ConstTexts.h"
-#include "foundation/DialogUnits.h"
-#include "foundation/FontMapping.h"
-#include "foundation/StringTable.h"
+#include "controls/buttons/ButtonSetup.h"
+#include "controls/buttons/ButtonST.h"
+#include "controls/editor/CImageEdit.h"
+#include "controls/dialogs/MessageBoxTypes.h"
+#include "controls/dialogs/SystemDialogs.h"
+#include "foundation/text/ConstTexts.h"
+#include "foundation/paint/DialogUnits.h"
+#include "foundation/paint/FontMapping.h"
+#include "foundation/text/StringTable.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 // SetOptions chooses which parts may be changed (FontImageRules::Option bits).
 #include "FontImageRules.h"
 #include "ThemeColors.h"
-#include "controls/OwnDialog.h"
+#include "controls/dialogs/OwnDialog.h"
 
 class CButtonST;
 class CImageEdit;

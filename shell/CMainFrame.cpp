@@ -1,9 +1,9 @@
 #include "CMainFrame.h"
 
-#include "controls/CDToolBar.h"
-#include "controls/OwnMessageBox.h"
-#include "foundation/Database.h"
-#include "foundation/ProgramFolder.h"
+#include "controls/bars/CDToolBar.h"
+#include "controls/dialogs/OwnMessageBox.h"
+#include "foundation/db/Database.h"
+#include "foundation/settings/ProgramFolder.h"
 #include "shell/AcceleratorTable.h"
 #include "shell/CCkCtrlWnd.h"
 #include "shell/CChangePW.h"
@@ -22,7 +22,7 @@ constexpr int ProfessionalEntryMode = 1;
 CMainFrame::CMainFrame(QWidget* parent) : CMainFrameBase(parent)
 {
     // Nothing is allowed before a user has logged on.
-    m_rights = UserRights::None();
+    m_session.rights = UserRights::None();
     QMenuBar* bar = MainMenuBuilder::BuildMenuBar(this);
     setMenuBar(bar);
     RouteMenuCommands(bar);
@@ -40,26 +40,17 @@ void CMainFrame::LoadUserSettings()
     if (!session)
         return; // the previous user's data stays
     m_session = std::move(*session);
-    m_user = m_session.user;
-    m_currentUser = m_user.personNo;
-    m_userName = m_user.name;
-    m_userLevel = m_user.level;
-    m_colorScheme = m_user.colorType;
-    m_fontSizeIndex = m_user.fontType;
-    m_theme = m_session.colors.colors;
-    m_rights = m_session.rights;
 }
 
 void CMainFrame::LoadUserTable()
 {
-    m_userTable = m_session.shareTable;
+    // The table of users and their sharing is read with the session's row.
 }
 
 void CMainFrame::FreeUserData()
 {
-    m_userTable = UserShareTable();
     m_session.shareTable = UserShareTable();
-    m_rights = UserRights::None();
+    m_session.rights = UserRights::None();
     if (const BookkeepingServices* books = Modules().Bookkeeping())
         books->ClearUserCaches();
 }
@@ -67,7 +58,7 @@ void CMainFrame::FreeUserData()
 void CMainFrame::StartUserSession()
 {
     CMainFrameBase::StartUserSession();
-    if (m_user.voucherInput == ProfessionalEntryMode) {
+    if (m_session.user.voucherInput == ProfessionalEntryMode) {
         OwnMessageBoxId(235, 552, MB_ICONINFORMATION, this);
         // Leaves without the exit-time work; nothing more is started for this session.
         m_exitAtOnce = true;
@@ -87,7 +78,7 @@ void CMainFrame::SetupMenu()
     QMenu* finance = MainMenuBuilder::BuildFinanceMenu(bar);
     MainMenuBuilder::InstallFinanceMenu(bar, finance);
     RouteMenuUpdates(finance);
-    MainMenuBuilder::ApplyRights(bar, m_rights, m_userLevel);
+    MainMenuBuilder::ApplyRights(bar, m_session.rights, m_session.user.level);
 }
 
 QList<ToolbarButtonSpec> CMainFrame::MainToolbarButtonSpecs() const
@@ -111,30 +102,30 @@ void CMainFrame::SetupModuleToolbar(int fontSize)
 
 bool CMainFrame::IsViewAllowed(int command) const
 {
-    return IsCommandAllowed(m_rights, m_userLevel, command);
+    return IsCommandAllowed(m_session.rights, m_session.user.level, command);
 }
 
 // ---- What the modules ask ----
 
 QString CMainFrame::GetUserName(int personNo) const
 {
-    if (personNo == m_currentUser)
-        return m_userName;
-    return m_userTable.GetUserName(personNo);
+    if (personNo == m_session.user.personNo)
+        return m_session.user.name;
+    return m_session.shareTable.GetUserName(personNo);
 }
 
 QString CMainFrame::GetShareFilter(int module) const
 {
     if (module < 0 || module > 3)
         return QString();
-    return m_userTable.GetShareFilter(ShareModule(module));
+    return m_session.shareTable.GetShareFilter(ShareModule(module));
 }
 
 int CMainFrame::GetShareFlag(int personNo, int module) const
 {
     if (module < 0 || module > 3)
         return 0;
-    return m_userTable.GetShareFlag(personNo, ShareModule(module));
+    return m_session.shareTable.GetShareFlag(personNo, ShareModule(module));
 }
 
 bool CMainFrame::GetUserRights(int personNo, UserRights* rights) const
@@ -148,37 +139,37 @@ bool CMainFrame::GetUserRights(int personNo, UserRights* rights) const
 
 HomePromptSettings CMainFrame::LoadHomePromptSettings() const
 {
-    return UserStore().LoadHomePromptSettings(m_currentUser);
+    return UserStore().LoadHomePromptSettings(m_session.user.personNo);
 }
 
 bool CMainFrame::SaveHomePromptSettings(const HomePromptSettings& settings) const
 {
-    return UserStore().SaveHomePromptSettings(m_currentUser, settings);
+    return UserStore().SaveHomePromptSettings(m_session.user.personNo, settings);
 }
 
 FontSetting CMainFrame::LoadFontSetting(int place) const
 {
-    return UserStore().LoadFontSetting(m_currentUser, place);
+    return UserStore().LoadFontSetting(m_session.user.personNo, place);
 }
 
 bool CMainFrame::SaveFontSetting(int place, const FontSetting& font) const
 {
-    return UserStore().SaveFontSetting(m_currentUser, place, font);
+    return UserStore().SaveFontSetting(m_session.user.personNo, place, font);
 }
 
 BackgroundSetting CMainFrame::LoadBackgroundSetting(int place) const
 {
-    return UserStore().LoadBackgroundSetting(m_currentUser, place, Theme().color[ThemeColors::Main], GetProgramDir());
+    return UserStore().LoadBackgroundSetting(m_session.user.personNo, place, Theme().color[ThemeColors::Main], GetProgramDir());
 }
 
 void CMainFrame::SaveBackgroundSetting(int place, const BackgroundSetting& background)
 {
-    UserStore().SaveBackgroundSetting(m_currentUser, place, background);
+    UserStore().SaveBackgroundSetting(m_session.user.personNo, place, background);
 }
 
 bool CMainFrame::GetColorScheme(int number, ColorScheme* out) const
 {
-    return ::GetColorScheme(number, m_user.customColors, out);
+    return ::GetColorScheme(number, m_session.user.customColors, out);
 }
 
 bool CMainFrame::HasAnyUserData() const
@@ -232,6 +223,6 @@ void CMainFrame::Relogon()
 void CMainFrame::ChangePassword()
 {
     CChangePW dialog(this);
-    dialog.m_nPersonNo = m_currentUser;
+    dialog.m_nPersonNo = m_session.user.personNo;
     dialog.DoModal();
 }

@@ -22,7 +22,7 @@ public:
 
     void SetDemoDatabase(bool sample) { m_sampleDatabase = sample; }
     bool IsSampleDatabase() const { return m_sampleDatabase; }
-    const UserShareTable& UserTable() const { return m_userTable; }
+    const UserShareTable& UserTable() const { return m_session.shareTable; }
 
     // ---- The session ----
     void StartUserSession() override;
@@ -70,6 +70,4 @@ protected:
     virtual int RunLogonDialog(CUserLogon& dialog);
 
     bool m_sampleDatabase = false;
-    UserSession m_session; // the row, rights and colours read at the session's start
-    UserShareTable m_userTable;
 };

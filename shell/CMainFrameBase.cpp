@@ -1,18 +1,18 @@
 #include "CMainFrameBase.h"
 
-#include "controls/CCaptionWnd.h"
-#include "controls/CDToolBar.h"
-#include "controls/CWndWithMenu.h"
-#include "controls/DialogTheme.h"
-#include "controls/MenuEx.h"
-#include "foundation/Clock.h"
-#include "foundation/ColorMath.h"
-#include "foundation/ConstTexts.h"
-#include "foundation/FontMapping.h"
-#include "foundation/ProgramFolder.h"
-#include "foundation/RegistrySettings.h"
-#include "foundation/SettingKeys.h"
-#include "foundation/StringTable.h"
+#include "controls/bars/CCaptionWnd.h"
+#include "controls/bars/CDToolBar.h"
+#include "controls/base/CWndWithMenu.h"
+#include "controls/dialogs/DialogTheme.h"
+#include "controls/bars/MenuEx.h"
+#include "foundation/calendar/Clock.h"
+#include "foundation/paint/ColorMath.h"
+#include "foundation/text/ConstTexts.h"
+#include "foundation/paint/FontMapping.h"
+#include "foundation/settings/ProgramFolder.h"
+#include "foundation/settings/RegistrySettings.h"
+#include "foundation/settings/SettingKeys.h"
+#include "foundation/text/StringTable.h"
 #include "shell/CCkCtrlWnd.h"
 #include "shell/FrameLayout.h"
 #include "shell/ToolbarLayouts.h"
@@ -55,10 +55,10 @@ CMainFrameBase::CMainFrameBase(QWidget* parent)
     m_captionBar->setObjectName(QStringLiteral("CaptionBar"));
     m_captionBar->hide();
     connect(m_captionBar, &CCaptionWnd::buttonClicked, this, [this](unsigned id) { ExecuteCommand(int(id)); });
-    SetUIFont(m_fontSizeIndex);
+    SetUIFont(m_session.user.fontType);
     SetFrameTitle();
-    SetupToolbar(m_fontSizeIndex);
-    SetupModuleToolbar(m_fontSizeIndex);
+    SetupToolbar(m_session.user.fontType);
+    SetupModuleToolbar(m_session.user.fontType);
     // Context menus of the lists and charts send their commands through the routing too.
     CWndWithMenu::SetCommandRouter([this](unsigned id) { ExecuteCommand(int(id)); });
     RestoreWindowPlacement();
@@ -180,38 +180,47 @@ void CMainFrameBase::navigate(NavigationHistory::Direction direction)
 
 // ---- The user session ----
 
+UserSession CMainFrameBase::NoUserSession()
+{
+    UserSession session;
+    session.user.level = 0;
+    session.rights = UserRights::All();
+    session.colors.colors = ThemeColors::Defaults();
+    return session;
+}
+
 void CMainFrameBase::LoadUserSettings()
 {
-    m_userName = QStringLiteral("Sample User");
-    m_theme = ThemeColors::Defaults();
+    m_session.user.name = QStringLiteral("Sample User");
+    m_session.colors.colors = ThemeColors::Defaults();
 }
 
 void CMainFrameBase::StartUserSession()
 {
     LoadUserSettings();
-    SetFrameTitle(m_userName);
-    m_navigationHidden = ReadSetting(SettingKeys::HideNavigationWnd, m_currentUser) != 0;
-    SetThemeButtonColor(m_theme.color[ThemeColors::Btn]);
-    SetThemeBackColor(m_theme.color[ThemeColors::BK]);
+    SetFrameTitle(m_session.user.name);
+    m_navigationHidden = ReadSetting(SettingKeys::HideNavigationWnd, m_session.user.personNo) != 0;
+    SetThemeButtonColor(m_session.colors.colors.color[ThemeColors::Btn]);
+    SetThemeBackColor(m_session.colors.colors.color[ThemeColors::BK]);
     LoadUserTable();
     SetupMenu();
     m_menu->ConvertMenu(menuBar());
-    ApplyMenuColors(m_theme.color[ThemeColors::Frame]);
-    SetUIFont(m_fontSizeIndex);
+    ApplyMenuColors(m_session.colors.colors.color[ThemeColors::Frame]);
+    SetUIFont(m_session.user.fontType);
     ResetHistory();
-    m_mainToolbar->SetBkColor(m_theme.color[ThemeColors::Frame]);
-    SetupToolbar(m_fontSizeIndex);
-    SetupModuleToolbar(m_fontSizeIndex);
+    m_mainToolbar->SetBkColor(m_session.colors.colors.color[ThemeColors::Frame]);
+    SetupToolbar(m_session.user.fontType);
+    SetupModuleToolbar(m_session.user.fontType);
     m_mainToolbar->update();
     m_moduleToolbar->update();
-    m_captionBar->SetColors(m_theme.color[ThemeColors::Frame], CCaptionWnd::FrameColor);
+    m_captionBar->SetColors(m_session.colors.colors.color[ThemeColors::Frame], CCaptionWnd::FrameColor);
     ExecuteCommand(PanelCommands::Home);
 }
 
 void CMainFrameBase::EndUserSession()
 {
     setWindowTitle(LoadStringText(ProductTitleId));
-    WriteSetting(SettingKeys::HideNavigationWnd, m_navigationHidden ? 1 : 0, m_currentUser);
+    WriteSetting(SettingKeys::HideNavigationWnd, m_navigationHidden ? 1 : 0, m_session.user.personNo);
     const ThemeColors defaults = ThemeColors::Defaults();
     SetThemeButtonColor(defaults.color[ThemeColors::Btn]);
     SetThemeBackColor(defaults.color[ThemeColors::BK]);
@@ -248,7 +257,7 @@ bool CMainFrameBase::OpenView(int command, bool historyNavigation)
 void CMainFrameBase::FinishSwitch()
 {
     ApplyPanelStyle();
-    SetupModuleToolbar(m_fontSizeIndex);
+    SetupModuleToolbar(m_session.user.fontType);
     LayoutPanels();
 }
 
@@ -275,9 +284,9 @@ void CMainFrameBase::ApplyPanelStyle()
     if (!m_panel)
         return;
     m_panel->SetPaneFont(m_uiFont);
-    m_panel->SetPaneColors(m_theme.color[ThemeColors::Navi], m_theme.color[ThemeColors::NaviBorder]);
-    m_panel->SetColors(m_theme.color[ThemeColors::Main], m_theme.color[ThemeColors::MainCap], true);
-    m_panel->SetScrollBarColor(m_theme.color[ThemeColors::Scroll]);
+    m_panel->SetPaneColors(m_session.colors.colors.color[ThemeColors::Navi], m_session.colors.colors.color[ThemeColors::NaviBorder]);
+    m_panel->SetColors(m_session.colors.colors.color[ThemeColors::Main], m_session.colors.colors.color[ThemeColors::MainCap], true);
+    m_panel->SetScrollBarColor(m_session.colors.colors.color[ThemeColors::Scroll]);
 }
 
 // ---- Layout ----
@@ -331,15 +340,15 @@ void CMainFrameBase::LayoutPanels()
 void CMainFrameBase::GetDataWndAlign(bool* vertical, int* percent) const
 {
     if (vertical)
-        *vertical = ReadSetting(SettingKeys::DataWndVertAlign, m_currentUser) != 0;
+        *vertical = ReadSetting(SettingKeys::DataWndVertAlign, m_session.user.personNo) != 0;
     if (percent)
-        *percent = ClampAlignPercent(int(ReadSetting(SettingKeys::DataWndAlignPercent, m_currentUser)));
+        *percent = ClampAlignPercent(int(ReadSetting(SettingKeys::DataWndAlignPercent, m_session.user.personNo)));
 }
 
 void CMainFrameBase::SetDataWndAlign(bool vertical, int percent)
 {
-    WriteSetting(SettingKeys::DataWndVertAlign, vertical ? 1 : 0, m_currentUser);
-    WriteSetting(SettingKeys::DataWndAlignPercent, quint32(std::max(0, percent)), m_currentUser);
+    WriteSetting(SettingKeys::DataWndVertAlign, vertical ? 1 : 0, m_session.user.personNo);
+    WriteSetting(SettingKeys::DataWndAlignPercent, quint32(std::max(0, percent)), m_session.user.personNo);
     LayoutPanels();
 }
 
@@ -382,7 +391,7 @@ void CMainFrameBase::SetupToolbar(int fontSize)
         // Only buttons that need a right are switched: the calculator, which joins the calendar
         // button's list under the same id, must not re-enable a calendar the user may not open.
         else if (!b.separator && b.right >= 0)
-            m_mainToolbar->EnableButton(unsigned(b.id), m_rights.has(UserRights::Right(b.right)));
+            m_mainToolbar->EnableButton(unsigned(b.id), m_session.rights.has(UserRights::Right(b.right)));
     }
     UpdateHistoryButtons();
     RecalcLayout();
@@ -394,7 +403,7 @@ void CMainFrameBase::SetupModuleToolbar(int fontSize)
     m_moduleToolbar->SetFont(m_uiFont);
     m_moduleToolbar->RemoveAllButtons();
     m_moduleToolbar->SetIconSize(24);
-    m_moduleToolbar->SetBkColor(m_theme.color[ThemeColors::Frame]);
+    m_moduleToolbar->SetBkColor(m_session.colors.colors.color[ThemeColors::Frame]);
     RecalcLayout();
 }
 
@@ -430,12 +439,12 @@ void CMainFrameBase::PreviewSetting(int which, quint32 value)
                                                    ThemeColors::MainCap, ThemeColors::Scroll, ThemeColors::Frame,
                                                    ThemeColors::BK, ThemeColors::Btn};
     if (which >= 0 && which < 8) {
-        m_theme.color[order[which]] = COLORREF(value);
+        m_session.colors.colors.color[order[which]] = COLORREF(value);
         if (order[which] == ThemeColors::Frame)
             ApplyMenuColors(COLORREF(value));
     } else if (which == 10) {
-        m_fontSizeIndex = int(value);
-        SetUIFont(m_fontSizeIndex);
+        m_session.user.fontType = int(value);
+        SetUIFont(m_session.user.fontType);
     } else {
         return;
     }
@@ -454,7 +463,7 @@ void CMainFrameBase::BringToFront()
 
 BackgroundSetting CMainFrameBase::LoadBackgroundSetting(int place) const
 {
-    return DefaultBackgroundSetting(place, GetProgramDir(), m_theme.color[ThemeColors::Main]);
+    return DefaultBackgroundSetting(place, GetProgramDir(), m_session.colors.colors.color[ThemeColors::Main]);
 }
 
 // ---- History ----

@@ -10,6 +10,7 @@
 #include "shell/ThemeColors.h"
 #include "shell/ToolbarLayouts.h"
 #include "shell/UserRights.h"
+#include "shell/UserSession.h"
 #include "shell/UserSettingsRow.h"
 
 #include <QFont>
@@ -130,17 +131,17 @@ public:
     void OpenHomeLink(int kind, const QVariant& parameter);
 
     // ---- The logged-on user (set by the session) ----
-    int CurrentUser() const { return m_currentUser; }
-    const QString& UserName() const { return m_userName; }
-    int UserLevel() const { return m_userLevel; }
+    int CurrentUser() const { return m_session.user.personNo; }
+    const QString& UserName() const { return m_session.user.name; }
+    int UserLevel() const { return m_session.user.level; }
     // Music folder, welcome word and picture, share flags, entry and display modes.
-    const UserSettingsRow& UserSettings() const { return m_user; }
+    const UserSettingsRow& UserSettings() const { return m_session.user; }
     // Set when the session must end the program without the exit-time work.
     bool ExitsAtOnce() const { return m_exitAtOnce; }
-    int FontSizeIndex() const { return m_fontSizeIndex; }
+    int FontSizeIndex() const { return m_session.user.fontType; }
     const QFont& UIFont() const { return m_uiFont; }
-    const ThemeColors& Theme() const { return m_theme; }
-    const UserRights& Rights() const { return m_rights; }
+    const ThemeColors& Theme() const { return m_session.colors.colors; }
+    const UserRights& Rights() const { return m_session.rights; }
 
     // ---- Window placement under "Wnd" ----
     void RestoreWindowPlacement();
@@ -164,16 +165,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     int m_requestedUser = 0;
-    int m_currentUser = 0;
-    QString m_userName;
-    int m_userLevel = 0;
-    UserSettingsRow m_user;
-    ThemeColors m_theme = ThemeColors::Defaults();
-    int m_colorScheme = 1;
-    int m_fontSizeIndex = 0;
+    // The logged-on user: settings row, rights, colours and the users with their sharing. Before
+    // a logon the frame stands as an administrator with every right and the default colours.
+    UserSession m_session = NoUserSession();
     bool m_navigationHidden = false;
     QFont m_uiFont;
-    UserRights m_rights = UserRights::All();
     bool m_exitAtOnce = false;
     CDToolBar* m_mainToolbar = nullptr;   // children of the client area
     CDToolBar* m_moduleToolbar = nullptr;
@@ -181,6 +177,7 @@ protected:
     std::unique_ptr<CMenuEx> m_menu;
 
 private:
+    static UserSession NoUserSession();
     // PanelSwitchHost
     int CurrentPanelCommand() const override { return m_currentPanelId; }
     void SetCurrentPanelCommand(int command) override { m_currentPanelId = command; }

@@ -1,13 +1,13 @@
 #include "CUserLogon.h"
 
-#include "controls/ButtonSetup.h"
-#include "controls/ButtonST.h"
-#include "controls/CComboEx.h"
-#include "controls/OwnMessageBox.h"
-#include "foundation/Database.h"
-#include "foundation/RegistrySettings.h"
-#include "foundation/SettingKeys.h"
-#include "foundation/StringTable.h"
+#include "controls/buttons/ButtonSetup.h"
+#include "controls/buttons/ButtonST.h"
+#include "controls/fields/CComboEx.h"
+#include "controls/dialogs/OwnMessageBox.h"
+#include "foundation/db/Database.h"
+#include "foundation/settings/RegistrySettings.h"
+#include "foundation/settings/SettingKeys.h"
+#include "foundation/text/StringTable.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

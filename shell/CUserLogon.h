@@ -3,7 +3,7 @@
 // user database and the sample database. It opens the database its check box names; the
 // caller starts the session for the chosen user on it.
 #include "UserStore.h"
-#include "controls/OwnDialog.h"
+#include "controls/dialogs/OwnDialog.h"
 
 class CButtonST;
 class CComboEx;

@@ -1,7 +1,7 @@
 #include "DatabaseFileCommands.h"
 
-#include "controls/OwnMessageBox.h"
-#include "foundation/DatabaseMaintenance.h"
+#include "controls/dialogs/OwnMessageBox.h"
+#include "foundation/db/DatabaseMaintenance.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "FontImageRules.h"
 
-#include "foundation/ConstTexts.h"
+#include "foundation/text/ConstTexts.h"
 
 #include <QtGlobal>
 

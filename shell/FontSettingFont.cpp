@@ -1,6 +1,6 @@
 #include "FontSettingFont.h"
 
-#include "foundation/FontMapping.h"
+#include "foundation/paint/FontMapping.h"
 
 #include <QtMath>
 

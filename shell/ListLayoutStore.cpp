@@ -1,7 +1,7 @@
 #include "ListLayoutStore.h"
 
-#include "foundation/RegistrySettings.h"
-#include "foundation/SettingKeys.h"
+#include "foundation/settings/RegistrySettings.h"
+#include "foundation/settings/SettingKeys.h"
 
 #include <algorithm>
 

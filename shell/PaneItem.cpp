@@ -1,6 +1,6 @@
 #include "PaneItem.h"
 
-#include "foundation/ConstTexts.h"
+#include "foundation/text/ConstTexts.h"
 
 #include <algorithm>
 
@@ -211,9 +211,9 @@ void FillCategoryNav(PaneTree& tree, int position, const QList<QPair<QString, in
     for (const auto& [name, id] : sorted) {
         ++k;
         PaneItem* item = tree.AddItem(group, k, name, 0, iconId);
-        PaneTree::MakeValueItem(item, message, id, position * 65536 + k, 0);
+        PaneTree::MakeValueItem(item, message, id, 0, 0);
     }
     PaneItem* all = tree.AddItem(group, 255, ConstText::CategoryAll, 0, iconId);
-    PaneTree::MakeValueItem(all, message, 255, position * 65536 + 255, 0);
+    PaneTree::MakeValueItem(all, message, 255, 0, 0);
     all->current = true;
 }

@@ -1,6 +1,7 @@
 #include "TaskPanePainter.h"
 
-#include "foundation/DrawingHelpers.h"
+#include "foundation/paint/DrawingHelpers.h"
+#include "foundation/paint/QtColor.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "UserSession.h"
 
 #include "UserStore.h"
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 
 std::optional<UserSession> UserSession::Load(const UserStore& store, int personNo, const QString& programDir)
 {

@@ -1,9 +1,9 @@
 #include "UserStore.h"
 
-#include "PasswordForm.h"
-#include "foundation/DBPack.h"
-#include "foundation/SqlTexts.h"
-#include "foundation/SqlTransaction.h"
+#include "foundation/db/PasswordForm.h"
+#include "foundation/db/DBPack.h"
+#include "foundation/db/SqlTexts.h"
+#include "foundation/db/SqlTransaction.h"
 
 namespace {
 // Byte columns of the user table count by their low 8 bits.

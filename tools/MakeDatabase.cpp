@@ -6,7 +6,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include "SqlTextFile.h"
-#include "foundation/DatabasePassword.h"
+#include "foundation/db/DatabasePassword.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -17,7 +17,7 @@ cross-checked against them and each disagreement is printed; the new-moon
 instant in UTC+8 decides and the report says so.
 
 Writes (paths from the repository root):
-  foundation/LunarTables.cpp              the tables compiled into the program
+  foundation/calendar/LunarTables.cpp            the tables compiled into the program
   resources/calendar/lunar_years.tsv      one line per lunar year
   resources/calendar/lunar_month_starts.tsv  every month start (the tests' reference)
   resources/calendar/solar_terms.tsv      every solar term instant (the tests' reference)
@@ -386,7 +386,7 @@ def main():
     for y, row in zip(range(FIRST_YEAR, LAST_YEAR + 1), term_days):
         out.append("    {%s}, // %d" % (", ".join(str(d) for d in row), y))
     out += ["};", "", "} // namespace LunarTables", ""]
-    write("foundation/LunarTables.cpp", "\n".join(out))
+    write("foundation/calendar/LunarTables.cpp", "\n".join(out))
 
     write("resources/calendar/cross_check.txt", "\n".join(report) + "\n")
     print("\n".join(report))

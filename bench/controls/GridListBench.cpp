@@ -1,10 +1,10 @@
 // Goals: 100 000 rows of 8 columns loaded under 100 ms, each sort under 100 ms, one screen
 // painted under 10 ms.
 #include "GridListData.h"
-#include "controls/CListWnd.h"
-#include "controls/ListLayout.h"
-#include "controls/ListModel.h"
-#include "controls/ListPainter.h"
+#include "controls/lists/CListWnd.h"
+#include "controls/lists/ListLayout.h"
+#include "controls/lists/ListModel.h"
+#include "controls/lists/ListPainter.h"
 
 #include <QApplication>
 #include <QImage>

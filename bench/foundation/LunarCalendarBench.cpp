@@ -1,6 +1,6 @@
 // Every day of the lunar table converted to lunar and back (goal: under 20 ms a run).
-#include "foundation/CalendarMath.h"
-#include "foundation/LunarCalendar.h"
+#include "foundation/calendar/CalendarMath.h"
+#include "foundation/calendar/LunarCalendar.h"
 
 #include <benchmark/benchmark.h>
 

@@ -36,6 +36,7 @@ struct DebitCase
     int line;
     bool debit;
 };
+void PrintTo(const DebitCase& c, std::ostream* os) { *os << c.name; }
 
 class IsDebitEntryTable : public ::testing::TestWithParam<DebitCase>
 {
@@ -127,6 +128,7 @@ struct FilterCase
     bool ownTypesOnly;
     const char* condition;
 };
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
 class InputTypeFilterTable : public ::testing::TestWithParam<FilterCase>
 {

@@ -1,9 +1,9 @@
 #include "BookDatabase.h"
 
 #include "bookkeeping/ItemCache.h"
-#include "foundation/DBPack.h"
-#include "foundation/Database.h"
-#include "foundation/SqliteApi.h"
+#include "foundation/db/DBPack.h"
+#include "foundation/db/Database.h"
+#include "foundation/db/SqliteApi.h"
 
 
 void BookDatabaseTest::SetUp()

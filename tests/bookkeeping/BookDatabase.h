@@ -2,7 +2,7 @@
 // A fresh user database with an empty chart of accounts, open for the test's lifetime; every
 // plain message it shows fails the test unless the test clears it.
 #include "bookkeeping/VoucherStore.h"
-#include "foundation/PlainMessageBox.h"
+#include "foundation/db/PlainMessage.h"
 #include "support/TestDatabase.h"
 
 #include <QStringList>

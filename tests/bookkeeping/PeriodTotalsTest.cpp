@@ -106,7 +106,7 @@ protected:
         return totals;
     }
 
-    void checkTotals(bool income, int kind, const CDateTime& from, const CDateTime& to,
+    void checkTotals(bool income, PeriodKind kind, const CDateTime& from, const CDateTime& to,
                      const std::function<int(const CDateTime&)>& period, int expectedCount)
     {
         const int itemType = income ? 1 : 2;
@@ -114,7 +114,7 @@ protected:
         CDateTime start;
         const QList<ItemPeriodTotals> totals =
             GetPeriodTotals(income, kind, VoucherNumber::MonthFirstOf(from), VoucherNumber::MonthLastOf(to), &count, &start);
-        ASSERT_EQ(count, expectedCount) << "kind " << kind;
+        ASSERT_EQ(count, expectedCount) << "kind " << int(kind);
         const auto expected = expectedTotals(itemType, from, to, period);
         QStringList codes;
         for (const ItemPeriodTotals& node : totals) {
@@ -123,7 +123,7 @@ protected:
             for (int p = 0; p < count; ++p) {
                 const auto found = expected.find({node.Item_No, p});
                 EXPECT_NEAR(node.amounts[p], found == expected.end() ? 0.0 : found->second, 1e-6)
-                    << "kind " << kind << " item " << node.Item_No.toStdString() << " period " << p;
+                    << "kind " << int(kind) << " item " << node.Item_No.toStdString() << " period " << p;
             }
         }
         EXPECT_EQ(codes, income ? (QStringList{"10103", "10102", "10101"}) : (QStringList{"20102", "20101"}));
@@ -193,15 +193,15 @@ TEST_F(PeriodTotalsTest, IncomeExpenseSeriesMatchesAnIndependentSum)
     fillTwoYears();
     struct Case
     {
-        int kind;
+        PeriodUnit kind;
         int fromYmd;
         int toYmd;
         std::function<int(const CDateTime&)> slot;
     };
     const Case cases[] = {
-        {0, 20230615, 20241231, [](const CDateTime& d) { return d.GetYear() - 2023 + 1; }},
-        {1, 20230301, 20240531, [](const CDateTime& d) { return (d.GetYear() - 2023) * 12 + d.GetMonth() - 3 + 1; }},
-        {2, 20230310, 20230420,
+        {PeriodUnit::Year, 20230615, 20241231, [](const CDateTime& d) { return d.GetYear() - 2023 + 1; }},
+        {PeriodUnit::Month, 20230301, 20240531, [](const CDateTime& d) { return (d.GetYear() - 2023) * 12 + d.GetMonth() - 3 + 1; }},
+        {PeriodUnit::Day, 20230310, 20230420,
          [](const CDateTime& d) { return int(d.DaysTo(CDateTime(2023, 3, 10))) + 1; }},
     };
     for (const Case& c : cases) {
@@ -211,8 +211,8 @@ TEST_F(PeriodTotalsTest, IncomeExpenseSeriesMatchesAnIndependentSum)
             ASSERT_EQ(n, CountPeriods(c.kind, c.fromYmd, c.toYmd) + 1);
             ASSERT_EQ(series.size(), n);
             std::vector<IncomeExpense> expected(n, IncomeExpense{0.0, 0.0});
-            const int firstSlotDay = c.kind == 0 ? c.fromYmd / 10000 * 10000 + 101
-                                     : c.kind == 1 ? c.fromYmd / 100 * 100 + 1
+            const int firstSlotDay = c.kind == PeriodUnit::Year ? c.fromYmd / 10000 * 10000 + 101
+                                     : c.kind == PeriodUnit::Month ? c.fromYmd / 100 * 100 + 1
                                                    : c.fromYmd;
             const CDateTime rangeStart(firstSlotDay / 10000, firstSlotDay / 100 % 100, firstSlotDay % 100);
             for (const Line& line : model) {
@@ -236,14 +236,13 @@ TEST_F(PeriodTotalsTest, IncomeExpenseSeriesMatchesAnIndependentSum)
                 expected[slot][type - 1] += value;
             }
             for (int k = 0; k < n; ++k) {
-                EXPECT_NEAR(series[k][0], expected[k][0], 1e-6) << "kind " << c.kind << " slot " << k;
-                EXPECT_NEAR(series[k][1], expected[k][1], 1e-6) << "kind " << c.kind << " slot " << k;
+                EXPECT_NEAR(series[k][0], expected[k][0], 1e-6) << "unit " << int(c.kind) << " slot " << k;
+                EXPECT_NEAR(series[k][1], expected[k][1], 1e-6) << "unit " << int(c.kind) << " slot " << k;
             }
         }
     }
     QList<IncomeExpense> untouched{{1.0, 2.0}};
-    EXPECT_EQ(GetIncomeExpenseSeries(3, 20230101, 20231231, untouched, false), 0);
-    EXPECT_EQ(GetIncomeExpenseSeries(1, 20231231, 20230101, untouched, false), 0);
+    EXPECT_EQ(GetIncomeExpenseSeries(PeriodUnit::Month, 20231231, 20230101, untouched, false), 0);
     EXPECT_EQ(untouched.size(), 1);
 }
 
@@ -252,7 +251,7 @@ TEST_F(PeriodTotalsTest, SeriesKeepsTwoMarchesApart)
     addVoucher(CDateTime(2023, 3, 9), 2, QStringLiteral("a"), QStringLiteral("301"), QStringLiteral("10101"), 5.0);
     addVoucher(CDateTime(2024, 3, 9), 2, QStringLiteral("b"), QStringLiteral("301"), QStringLiteral("10101"), 7.0);
     QList<IncomeExpense> series;
-    ASSERT_EQ(GetIncomeExpenseSeries(1, 20230101, 20241231, series, false), 25);
+    ASSERT_EQ(GetIncomeExpenseSeries(PeriodUnit::Month, 20230101, 20241231, series, false), 25);
     EXPECT_EQ(series[3][0], 5.0);
     EXPECT_EQ(series[15][0], 7.0);
     double total = 0;
@@ -303,21 +302,19 @@ TEST_F(PeriodTotalsTest, BoundsOfTheBookAndOfDays)
     EXPECT_GT(GetVoucherOfDate(CDateTime(2024, 6, 1), true), 202405001);
     EXPECT_LT(GetVoucherOfDate(CDateTime(2024, 1, 1), false), 202403001);
 
-    EXPECT_EQ(GetVoucherNoBound(0, 2024, true), 202401000);
-    EXPECT_EQ(GetVoucherNoBound(0, 2024, false), 202412999);
-    EXPECT_EQ(GetVoucherNoBound(1, 202403, false), 202403999);
-    EXPECT_EQ(GetVoucherNoBound(2, 20240309, true), 202403003);
-    EXPECT_EQ(GetVoucherNoBound(3, 2024, true), 0);
+    EXPECT_EQ(GetVoucherNoBound(PeriodUnit::Year, 2024, true), 202401000);
+    EXPECT_EQ(GetVoucherNoBound(PeriodUnit::Year, 2024, false), 202412999);
+    EXPECT_EQ(GetVoucherNoBound(PeriodUnit::Month, 202403, false), 202403999);
+    EXPECT_EQ(GetVoucherNoBound(PeriodUnit::Day, 20240309, true), 202403003);
 }
 
 TEST(CountPeriods, BothEndsCount)
 {
-    EXPECT_EQ(CountPeriods(2, 20240228, 20240301), 3);
-    EXPECT_EQ(CountPeriods(2, 20230228, 20230301), 2);
-    EXPECT_EQ(CountPeriods(0, 20231231, 20240101), 2);
-    EXPECT_EQ(CountPeriods(1, 20231215, 20240105), 2);
-    EXPECT_EQ(CountPeriods(1, 20240105, 20231215), 2); // months are counted in order
-    EXPECT_EQ(CountPeriods(3, 20240101, 20240105), 0);
+    EXPECT_EQ(CountPeriods(PeriodUnit::Day, 20240228, 20240301), 3);
+    EXPECT_EQ(CountPeriods(PeriodUnit::Day, 20230228, 20230301), 2);
+    EXPECT_EQ(CountPeriods(PeriodUnit::Year, 20231231, 20240101), 2);
+    EXPECT_EQ(CountPeriods(PeriodUnit::Month, 20231215, 20240105), 2);
+    EXPECT_EQ(CountPeriods(PeriodUnit::Month, 20240105, 20231215), 2); // months are counted in order
 }
 
 TEST_F(PeriodTotalsTest, ItemUsageByVouchersAndPlans)

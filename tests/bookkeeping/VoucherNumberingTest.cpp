@@ -18,6 +18,7 @@ struct ChooseCase
     int current;
     int expected;
 };
+void PrintTo(const ChooseCase& c, std::ostream* os) { *os << c.name; }
 
 class ChooseVoucherNoTable : public ::testing::TestWithParam<ChooseCase>
 {

@@ -1,7 +1,7 @@
 #include "BookDatabase.h"
 
 #include "bookkeeping/VoucherNumber.h"
-#include "foundation/DBPack.h"
+#include "foundation/db/DBPack.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
@@ -167,6 +167,7 @@ struct FailurePoint
     const char* name;
     const char* trigger;
 };
+void PrintTo(const FailurePoint& c, std::ostream* os) { *os << c.name; }
 
 class VoucherStoreFailure : public VoucherStoreTest, public ::testing::WithParamInterface<FailurePoint>
 {

@@ -1,4 +1,4 @@
-#include "controls/BarChartLayout.h"
+#include "controls/charts/BarChartLayout.h"
 
 #include <QApplication>
 #include <QFontMetrics>

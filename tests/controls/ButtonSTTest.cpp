@@ -1,8 +1,8 @@
-#include "controls/ButtonFace.h"
-#include "controls/ButtonST.h"
-#include "controls/ButtonSetup.h"
+#include "controls/buttons/ButtonFace.h"
+#include "controls/buttons/ButtonST.h"
+#include "controls/buttons/ButtonSetup.h"
 
-#include "foundation/IconTable.h"
+#include "foundation/paint/IconTable.h"
 
 #include "support/Screenshot.h"
 

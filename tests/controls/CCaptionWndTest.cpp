@@ -1,4 +1,4 @@
-#include "controls/CCaptionWnd.h"
+#include "controls/bars/CCaptionWnd.h"
 
 #include "support/Screenshot.h"
 

@@ -1,6 +1,8 @@
-#include "controls/CColorStatic.h"
+#include "controls/pictures/CColorStatic.h"
 
-#include "foundation/ConstTexts.h"
+#include "foundation/text/ConstTexts.h"
+#include "foundation/paint/QtColor.h"
+#include "foundation/paint/SystemColors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
-#include "controls/CColorWnd.h"
+#include "controls/pictures/CColorWnd.h"
 
-#include "foundation/ConstTexts.h"
+#include "foundation/text/ConstTexts.h"
+#include "foundation/paint/QtColor.h"
+#include "foundation/paint/SystemColors.h"
 
 #include <QLineEdit>
 #include <QTest>

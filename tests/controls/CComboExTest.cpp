@@ -1,5 +1,5 @@
-#include "controls/CComboEx.h"
-#include "controls/CComboPopupWnd.h"
+#include "controls/fields/CComboEx.h"
+#include "controls/fields/CComboPopupWnd.h"
 #include "support/Screenshot.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "controls/CDTBList.h"
-#include "controls/CDToolBar.h"
+#include "controls/bars/CDTBList.h"
+#include "controls/bars/CDToolBar.h"
 
 #include "support/Screenshot.h"
 

@@ -1,6 +1,6 @@
-#include "controls/CDateEditEx.h"
-#include "controls/CSelectDayWnd.h"
-#include "controls/CSelectMonthWnd.h"
+#include "controls/dates/CDateEditEx.h"
+#include "controls/dates/CSelectDayWnd.h"
+#include "controls/dates/CSelectMonthWnd.h"
 #include "support/TestFolders.h"
 
 #include <QApplication>

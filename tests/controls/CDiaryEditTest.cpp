@@ -1,5 +1,5 @@
 // The diary page: its header band with date, weekday and weather, and a picture of a page.
-#include "controls/CDiaryEdit.h"
+#include "controls/editor/CDiaryEdit.h"
 #include "support/Screenshot.h"
 
 #include <gtest/gtest.h>

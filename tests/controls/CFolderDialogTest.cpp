@@ -1,5 +1,5 @@
-#include "controls/CFolderDialog.h"
-#include "controls/SystemDialogScript.h"
+#include "controls/dialogs/CFolderDialog.h"
+#include "controls/dialogs/SystemDialogScript.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "controls/CHyperLink.h"
+#include "controls/buttons/CHyperLink.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -1,10 +1,11 @@
 // The editor widget offscreen: keys, input-method text, mouse, clipboard, read-only mode, the context
 // menu's states and the background picture.
-#include "controls/BackgroundPicture.h"
-#include "controls/CImageEdit.h"
-#include "controls/MenuEx.h"
-#include "foundation/ConstTexts.h"
+#include "controls/pictures/BackgroundPicture.h"
+#include "controls/editor/CImageEdit.h"
+#include "controls/bars/MenuEx.h"
+#include "foundation/text/ConstTexts.h"
 #include "support/Screenshot.h"
+#include "foundation/paint/SystemColors.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

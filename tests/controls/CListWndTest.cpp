@@ -1,6 +1,7 @@
-#include "controls/CListWnd.h"
-#include "controls/CListWndEdit.h"
+#include "controls/lists/CListWnd.h"
+#include "controls/lists/CListWndEdit.h"
 #include "support/Screenshot.h"
+#include "support/Eventually.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -160,7 +161,7 @@ TEST_F(ListWindow, FocusOnCancelStoresNothingAndFocusOnOkCommits)
 
     editor()->setFocus();
     ok->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(!list->IsEditing());
+    ASSERT_EVENTUALLY(!list->IsEditing());
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(list->GetItemText(0, 2), QStringLiteral("1"));
 }
@@ -180,7 +181,7 @@ TEST_F(ListWindow, ClickOnANonEditableCellCommitsAndSelectsTheRow)
     EXPECT_EQ(list->GetItemText(4, 1), QStringLiteral("2600"));
     EXPECT_EQ(list->GetCurSel(), 5);
     EXPECT_TRUE(selected.isEmpty()); // posted, not sent
-    QTRY_COMPARE(selected.size(), 1);
+    ASSERT_EVENTUALLY(selected.size() == 1);
     EXPECT_EQ(selected.at(0).at(0).toInt(), 5);
 }
 
@@ -212,7 +213,7 @@ TEST_F(ListWindow, TreeRowsCollapseByExpandBoxAndDoubleClick)
     // A plain row reports its double click (queued).
     QTest::mouseClick(list, Qt::LeftButton, {}, cellCentre(7, 3));
     QTest::mouseDClick(list, Qt::LeftButton, {}, cellCentre(7, 3));
-    QTRY_COMPARE(doubled.size(), 1);
+    ASSERT_EVENTUALLY(doubled.size() == 1);
     EXPECT_EQ(doubled.at(0).at(0).toInt(), 7);
 }
 

@@ -1,4 +1,4 @@
-#include "controls/CNumberEdit.h"
+#include "controls/fields/CNumberEdit.h"
 
 #include <QApplication>
 #include <QClipboard>

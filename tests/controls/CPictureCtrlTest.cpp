@@ -1,4 +1,4 @@
-#include "controls/CPictureCtrl.h"
+#include "controls/pictures/CPictureCtrl.h"
 
 #include "support/Screenshot.h"
 

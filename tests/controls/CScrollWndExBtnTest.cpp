@@ -1,4 +1,4 @@
-#include "controls/CScrollWndExBtn.h"
+#include "controls/buttons/CScrollWndExBtn.h"
 
 #include <QSignalSpy>
 #include <QTest>

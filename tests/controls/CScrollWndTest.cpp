@@ -1,5 +1,6 @@
-#include "controls/CScrollWnd.h"
-#include "controls/MenuResource.h"
+#include "controls/base/CScrollWnd.h"
+#include "controls/base/MenuResource.h"
+#include "support/Eventually.h"
 
 #include <QMenu>
 #include <QSignalSpy>
@@ -65,7 +66,7 @@ TEST_F(ScrollWindow, HoldingAnArrowRepeatsUntilReleased)
 {
     QTest::mousePress(canvas, Qt::LeftButton, {}, downArrow());
     EXPECT_EQ(canvas->GetScrollOrigin().y(), 20);
-    QTRY_VERIFY(canvas->GetScrollOrigin().y() >= 60);
+    ASSERT_EVENTUALLY(canvas->GetScrollOrigin().y() >= 60);
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, downArrow());
     const int stopped = canvas->GetScrollOrigin().y();
     QTest::qWait(250);
@@ -129,7 +130,7 @@ TEST_F(ScrollWindow, InitialPositionIsAppliedByTheFirstLayoutWithContent)
     late->SetInitialScrollPos(0, 300);
     late->setGeometry(0, 0, 100, 100);
     late->show(); // the size layout has no content, then layOut applies it
-    QTRY_COMPARE(late->GetScrollOrigin().y(), 300);
+    ASSERT_EVENTUALLY(late->GetScrollOrigin().y() == 300);
 }
 
 TEST_F(ScrollWindow, BorderStylesSetTheirWidthAndUnknownOnesNone)

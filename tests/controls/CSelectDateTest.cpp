@@ -1,6 +1,6 @@
-#include "controls/CDateEditEx.h"
-#include "controls/CSelectDate.h"
-#include "controls/DialogScript.h"
+#include "controls/dates/CDateEditEx.h"
+#include "controls/dates/CSelectDate.h"
+#include "controls/dialogs/DialogScript.h"
 #include "support/TestFolders.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "controls/CComboEx.h"
-#include "controls/CComboPopupWnd.h"
-#include "controls/CSort.h"
-#include "controls/DialogScript.h"
+#include "controls/fields/CComboEx.h"
+#include "controls/fields/CComboPopupWnd.h"
+#include "controls/dialogs/CSort.h"
+#include "controls/dialogs/DialogScript.h"
 
 #include <QDir>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "controls/CaptionLayout.h"
+#include "controls/bars/CaptionLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "controls/ChartScale.h"
-#include "controls/ChartValueAxis.h"
+#include "controls/charts/ChartScale.h"
+#include "controls/charts/ChartValueAxis.h"
 
 #include <gtest/gtest.h>
 #include <cmath>

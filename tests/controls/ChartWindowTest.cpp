@@ -1,6 +1,6 @@
-#include "controls/CCurveWnd.h"
-#include "controls/CPieWnd.h"
-#include "controls/CRectWnd.h"
+#include "controls/charts/CCurveWnd.h"
+#include "controls/charts/CPieWnd.h"
+#include "controls/charts/CRectWnd.h"
 #include "support/Screenshot.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 // Plain text to and from the clipboard: paragraph indents, quotation marks and full-width spaces.
-#include "controls/ClipboardText.h"
-#include "controls/EditBuffer.h"
+#include "controls/editor/ClipboardText.h"
+#include "controls/editor/EditBuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "controls/ComboModel.h"
+#include "controls/fields/ComboModel.h"
 
 #include <gtest/gtest.h>
 

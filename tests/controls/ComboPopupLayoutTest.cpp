@@ -1,5 +1,5 @@
-#include "controls/CScrollBarHelper.h"
-#include "controls/ComboPopupLayout.h"
+#include "controls/base/CScrollBarHelper.h"
+#include "controls/fields/ComboPopupLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "controls/CurveChartLayout.h"
+#include "controls/charts/CurveChartLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "controls/DateEditModel.h"
+#include "controls/dates/DateEditModel.h"
 #include "support/TestFolders.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "controls/DayPickerModel.h"
+#include "controls/dates/DayPickerModel.h"
 #include "support/TestFolders.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 // The shared one-pixel 3D frame, and the drawn buttons and borders that use it.
-#include "controls/Draw3dRect.h"
-#include "controls/ExButtonPainter.h"
-#include "controls/ScrollBorder.h"
+#include "controls/base/Draw3dRect.h"
+#include "controls/buttons/ExButtonPainter.h"
+#include "controls/base/ScrollBorder.h"
+#include "foundation/paint/QtColor.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "controls/DropDownList.h"
+#include "controls/bars/DropDownList.h"
 
-#include "controls/ToolBarButtons.h"
+#include "controls/bars/ToolBarButtons.h"
 
 #include <QObject>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Edits, the length limit and undo/redo across typing, paste and delete.
-#include "controls/EditBuffer.h"
+#include "controls/editor/EditBuffer.h"
 
 #include <gtest/gtest.h>
 

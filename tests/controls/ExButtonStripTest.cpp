@@ -1,4 +1,4 @@
-#include "controls/ExButtonStrip.h"
+#include "controls/buttons/ExButtonStrip.h"
 
 #include <gtest/gtest.h>
 

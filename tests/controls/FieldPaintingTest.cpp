@@ -1,4 +1,4 @@
-#include "controls/FieldPainting.h"
+#include "controls/base/FieldPainting.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "controls/GifStructure.h"
+#include "controls/pictures/GifStructure.h"
 
-#include "controls/PictureGeometry.h"
+#include "controls/pictures/PictureGeometry.h"
 
 #include <gtest/gtest.h>
 

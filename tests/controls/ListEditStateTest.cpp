@@ -1,4 +1,4 @@
-#include "controls/ListEditState.h"
+#include "controls/lists/ListEditState.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,5 +1,5 @@
-#include "controls/ListLayout.h"
-#include "controls/ListModel.h"
+#include "controls/lists/ListLayout.h"
+#include "controls/lists/ListModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "controls/ListModel.h"
+#include "controls/lists/ListModel.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +119,7 @@ struct CheckCase
     bool shift;
     QList<int> checked;
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 class ListModelChecks : public ::testing::TestWithParam<CheckCase>
 {

@@ -1,4 +1,4 @@
-#include "controls/ListSorter.h"
+#include "controls/lists/ListSorter.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,11 @@ QList<QString> keysInOrder(const QList<ListRow>& rows, bool numeric, bool ascend
 
 struct NumberCase
 {
+    const char* name;
     const char* text;
     double value;
 };
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
 
 class ListTextNumbers : public ::testing::TestWithParam<NumberCase>
 {
@@ -38,11 +40,16 @@ TEST_P(ListTextNumbers, ReadsTheLeadingNumberLikeTheCLibrary)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ListTextNumbers,
-                         ::testing::Values(NumberCase{"12.50", 12.5}, NumberCase{"  -3", -3},
-                                           NumberCase{"1e3元", 1000}, NumberCase{"12abc", 12},
-                                           NumberCase{"abc", 0}, NumberCase{"", 0}, NumberCase{"nan", 0},
-                                           NumberCase{"人民币5", 0}, NumberCase{"+.5", 0.5},
-                                           NumberCase{"-0", 0}));
+                         ::testing::Values(NumberCase{"Decimal", "12.50", 12.5},
+                                           NumberCase{"BlanksAndMinus", "  -3", -3},
+                                           NumberCase{"ExponentBeforeText", "1e3元", 1000},
+                                           NumberCase{"DigitsBeforeLetters", "12abc", 12},
+                                           NumberCase{"NoDigits", "abc", 0}, NumberCase{"Empty", "", 0},
+                                           NumberCase{"NanIsZero", "nan", 0},
+                                           NumberCase{"TextBeforeTheNumber", "人民币5", 0},
+                                           NumberCase{"PlusAndPoint", "+.5", 0.5},
+                                           NumberCase{"NegativeZero", "-0", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ListTextNumbers, ReadsLongTexts)
 {

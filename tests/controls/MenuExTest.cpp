@@ -1,7 +1,7 @@
-#include "controls/MenuEx.h"
-#include "controls/MenuItemPainter.h"
+#include "controls/bars/MenuEx.h"
+#include "controls/bars/MenuItemPainter.h"
 
-#include "foundation/FontMapping.h"
+#include "foundation/paint/FontMapping.h"
 
 #include "support/Screenshot.h"
 

@@ -1,11 +1,11 @@
-#include "controls/ButtonST.h"
-#include "controls/MessageBoxLayout.h"
-#include "controls/MessageBoxScript.h"
-#include "controls/OperatePrompt.h"
-#include "controls/OwnMessageBox.h"
+#include "controls/buttons/ButtonST.h"
+#include "controls/dialogs/MessageBoxLayout.h"
+#include "controls/dialogs/MessageBoxScript.h"
+#include "controls/dialogs/OperatePrompt.h"
+#include "controls/dialogs/OwnMessageBox.h"
 
-#include "foundation/FontMapping.h"
-#include "foundation/IconTable.h"
+#include "foundation/paint/FontMapping.h"
+#include "foundation/paint/IconTable.h"
 
 #include "support/Screenshot.h"
 
@@ -24,6 +24,7 @@ struct LayoutCase
     QSize box;
     QList<int> buttonLefts;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class MessageBoxLayoutRules : public ::testing::TestWithParam<LayoutCase>
 {

@@ -1,4 +1,4 @@
-#include "controls/ModifiedCells.h"
+#include "controls/lists/ModifiedCells.h"
 
 #include <gtest/gtest.h>
 

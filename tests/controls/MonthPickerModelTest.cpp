@@ -1,4 +1,4 @@
-#include "controls/MonthPickerModel.h"
+#include "controls/dates/MonthPickerModel.h"
 #include "support/TestFolders.h"
 
 #include <gtest/gtest.h>

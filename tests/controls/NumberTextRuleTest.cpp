@@ -1,4 +1,4 @@
-#include "controls/NumberTextRule.h"
+#include "controls/fields/NumberTextRule.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@ struct TypeCase
     const char* after;
     int caretAfter;
 };
+void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.name; }
 
 class NumberTyping : public ::testing::TestWithParam<TypeCase>
 {

@@ -1,10 +1,10 @@
-#include "controls/ButtonST.h"
-#include "controls/CImageEdit.h"
-#include "controls/DialogField.h"
-#include "controls/DialogScript.h"
-#include "controls/DialogTheme.h"
-#include "controls/MessageBoxTypes.h"
-#include "controls/OwnDialog.h"
+#include "controls/buttons/ButtonST.h"
+#include "controls/editor/CImageEdit.h"
+#include "controls/fields/DialogField.h"
+#include "controls/dialogs/DialogScript.h"
+#include "controls/dialogs/DialogTheme.h"
+#include "controls/dialogs/MessageBoxTypes.h"
+#include "controls/dialogs/OwnDialog.h"
 
 #include "support/Screenshot.h"
 

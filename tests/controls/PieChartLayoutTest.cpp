@@ -1,5 +1,5 @@
-#include "controls/PieChartLayout.h"
-#include "controls/PieSliceFinder.h"
+#include "controls/charts/PieChartLayout.h"
+#include "controls/charts/PieSliceFinder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "controls/ScrollGeometry.h"
+#include "controls/base/ScrollGeometry.h"
 
 #include <gtest/gtest.h>
 

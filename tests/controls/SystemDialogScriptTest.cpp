@@ -1,4 +1,4 @@
-#include "controls/SystemDialogScript.h"
+#include "controls/dialogs/SystemDialogScript.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Wrapping, justification, forbidden line starts and caret mapping with a fake font metric:
 // a column is 10 pixels, a line 30.
-#include "controls/TextLayout.h"
-#include "controls/TextUnits.h"
+#include "controls/editor/TextLayout.h"
+#include "controls/editor/TextUnits.h"
 
 #include <gtest/gtest.h>
 #include <QRandomGenerator>
@@ -36,6 +36,7 @@ struct WrapCase
     const char16_t* text;
     QStringList lines;
 };
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
 
 class Wrapping : public ::testing::TestWithParam<WrapCase> {};
 
@@ -109,6 +110,7 @@ struct CaretCase
     int preferredLine;
     QPoint point;
 };
+void PrintTo(const CaretCase& c, std::ostream* os) { *os << c.name; }
 
 class CaretMapping : public ::testing::TestWithParam<CaretCase> {};
 

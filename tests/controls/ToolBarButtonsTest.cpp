@@ -1,4 +1,4 @@
-#include "controls/ToolBarButtons.h"
+#include "controls/bars/ToolBarButtons.h"
 
 #include <QObject>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "foundation/CalFesta.h"
-#include "foundation/LunarCalendar.h"
+#include "foundation/calendar/CalFesta.h"
+#include "foundation/calendar/LunarCalendar.h"
 
 #include <gtest/gtest.h>
 

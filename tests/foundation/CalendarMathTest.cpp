@@ -1,4 +1,4 @@
-#include "foundation/CalendarMath.h"
+#include "foundation/calendar/CalendarMath.h"
 
 #include <gtest/gtest.h>
 

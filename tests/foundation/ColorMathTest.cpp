@@ -1,4 +1,4 @@
-#include "foundation/ColorMath.h"
+#include "foundation/paint/ColorMath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/DBPack.h"
-#include "foundation/PlainMessageBox.h"
+#include "foundation/db/DBPack.h"
+#include "foundation/db/PlainMessage.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
@@ -34,6 +34,7 @@ struct GetterCase
     bool asBool;
     const char* asString;
 };
+void PrintTo(const GetterCase& c, std::ostream* os) { *os << c.name; }
 } // namespace
 
 class DBPackGetters : public DBPackTest, public ::testing::WithParamInterface<GetterCase>

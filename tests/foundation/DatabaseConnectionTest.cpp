@@ -1,6 +1,6 @@
-#include "foundation/Database.h"
-#include "foundation/PlainMessageBox.h"
-#include "foundation/SettingKeys.h"
+#include "foundation/db/Database.h"
+#include "foundation/db/PlainMessage.h"
+#include "foundation/settings/SettingKeys.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>

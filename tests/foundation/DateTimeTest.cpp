@@ -1,5 +1,5 @@
 #include "support/TestFolders.h"
-#include "foundation/DateTime.h"
+#include "foundation/calendar/DateTime.h"
 
 TEST(DateTimeTest, PartsArithmeticAndValidity)
 {

@@ -1,8 +1,9 @@
-#include "foundation/AlphaDrawing.h"
-#include "foundation/DrawingHelpers.h"
-#include "foundation/FontMapping.h"
-#include "foundation/IconTable.h"
-#include "foundation/ScrollBarDrawing.h"
+#include "foundation/paint/AlphaDrawing.h"
+#include "foundation/paint/DrawingHelpers.h"
+#include "foundation/paint/FontMapping.h"
+#include "foundation/paint/IconTable.h"
+#include "foundation/paint/ScrollBarDrawing.h"
+#include "foundation/paint/QtColor.h"
 
 #include <QImage>
 #include <QPainter>

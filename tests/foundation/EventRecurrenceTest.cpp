@@ -1,5 +1,5 @@
-#include "foundation/EventRecurrence.h"
-#include "foundation/LunarCalendar.h"
+#include "foundation/calendar/EventRecurrence.h"
+#include "foundation/calendar/LunarCalendar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "foundation/DialogUnits.h"
-#include "foundation/FontMapping.h"
-#include "foundation/FontMeasure.h"
-#include "foundation/IconTable.h"
+#include "foundation/paint/DialogUnits.h"
+#include "foundation/paint/FontMapping.h"
+#include "foundation/paint/FontMeasure.h"
+#include "foundation/paint/IconTable.h"
 
 #include <QFontInfo>
 #include <QImage>

@@ -1,5 +1,5 @@
-#include "foundation/DBPack.h"
-#include "foundation/PlainMessageBox.h"
+#include "foundation/db/DBPack.h"
+#include "foundation/db/PlainMessage.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@ struct HostileCase
     const char* name;
     QString text;
 };
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
 
 QString nulText()
 {

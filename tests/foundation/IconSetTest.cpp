@@ -1,4 +1,4 @@
-#include "foundation/IconTable.h"
+#include "foundation/paint/IconTable.h"
 #include "support/Screenshot.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "foundation/CalendarMath.h"
-#include "foundation/LunarCalendar.h"
-#include "foundation/LunarNames.h"
-#include "foundation/LunarTables.h"
-#include "foundation/SolarTerms.h"
+#include "foundation/calendar/CalendarMath.h"
+#include "foundation/calendar/LunarCalendar.h"
+#include "foundation/calendar/LunarNames.h"
+#include "foundation/calendar/LunarTables.h"
+#include "foundation/calendar/SolarTerms.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,8 @@
 #include "support/TestFolders.h"
-#include "foundation/ProgramFolder.h"
+#include "foundation/settings/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QWidget>
 
 class ProgramFolderTest : public ProgramTest {};
 
@@ -67,22 +66,3 @@ TEST_F(ProgramFolderTest, VersionOfThisProgramAndOfFiles)
     EXPECT_DOUBLE_EQ(GetFileVersionNumber(programFolder.filePath(QStringLiteral("other.bin"))), 5.21);
     EXPECT_EQ(GetFileVersionNumber(programFolder.filePath(QStringLiteral("missing.bin"))), 0.0);
 }
-
-class CMainFrame : public QWidget
-{
-    Q_OBJECT
-};
-
-TEST(FindParentMainFrameTest, WalksUpToTheFrame)
-{
-    CMainFrame frame;
-    QWidget panel(&frame);
-    QWidget field(&panel);
-    EXPECT_EQ(FindParentMainFrame(&field), &frame);
-    EXPECT_EQ(FindParentMainFrame(&frame), &frame);
-    QWidget alone;
-    EXPECT_EQ(FindParentMainFrame(&alone), nullptr);
-    EXPECT_EQ(FindParentMainFrame(nullptr), nullptr);
-}
-
-#include "ProgramFolderTest.moc"

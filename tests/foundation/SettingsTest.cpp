@@ -1,7 +1,7 @@
 #include "support/TestFolders.h"
-#include "foundation/RegistrySettings.h"
-#include "foundation/SettingKeys.h"
-#include "foundation/SettingsStore.h"
+#include "foundation/settings/RegistrySettings.h"
+#include "foundation/settings/SettingKeys.h"
+#include "foundation/settings/SettingsStore.h"
 
 #include <QFile>
 

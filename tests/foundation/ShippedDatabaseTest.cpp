@@ -1,6 +1,6 @@
-#include "foundation/DBPack.h"
-#include "foundation/PlainMessageBox.h"
-#include "foundation/SqlTexts.h"
+#include "foundation/db/DBPack.h"
+#include "foundation/db/PlainMessage.h"
+#include "foundation/db/SqlTexts.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>

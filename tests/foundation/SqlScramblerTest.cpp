@@ -1,5 +1,5 @@
-#include "foundation/SqlScrambler.h"
-#include "foundation/SqlTexts.h"
+#include "foundation/db/SqlScrambler.h"
+#include "foundation/db/SqlTexts.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>

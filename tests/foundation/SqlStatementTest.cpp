@@ -1,4 +1,4 @@
-#include "foundation/SqlStatement.h"
+#include "foundation/db/SqlStatement.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +66,7 @@ struct MismatchCase
     const char* textTemplate;
     QList<SqlArg> args;
 };
+void PrintTo(const MismatchCase& c, std::ostream* os) { *os << c.name; }
 
 class SqlStatementMismatch : public ::testing::TestWithParam<MismatchCase>
 {

@@ -1,6 +1,6 @@
-#include "foundation/DBPack.h"
-#include "foundation/PlainMessageBox.h"
-#include "foundation/SqlTransaction.h"
+#include "foundation/db/DBPack.h"
+#include "foundation/db/PlainMessage.h"
+#include "foundation/db/SqlTransaction.h"
 #include "support/FaultyVfs.h"
 #include "support/TestDatabase.h"
 

@@ -1,8 +1,8 @@
 // Every statement text the program carries, completed with the argument kinds its callers
 // pass (its "-- args:" line), must compile against the shipped schema.
-#include "foundation/Database.h"
-#include "foundation/SqlTexts.h"
-#include "foundation/SqliteApi.h"
+#include "foundation/db/Database.h"
+#include "foundation/db/SqlTexts.h"
+#include "foundation/db/SqliteApi.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>

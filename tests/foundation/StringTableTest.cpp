@@ -1,4 +1,4 @@
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "foundation/TextFormat.h"
+#include "foundation/text/TextFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +90,7 @@ TEST(TextHelpersTest, SpacesAndFilters)
               QStringLiteral("图片文件(BMP, JPG, GIF) (*.bmp *.jpg *.gif);;所有文件 (*.*)"));
 }
 
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 
 TEST(StringTableTest, TextsByNumber)
 {

@@ -1,4 +1,4 @@
-#include "foundation/TextReversal.h"
+#include "foundation/text/TextReversal.h"
 
 #include <gtest/gtest.h>
 

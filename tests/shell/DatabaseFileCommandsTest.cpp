@@ -1,8 +1,8 @@
-#include "controls/MessageBoxScript.h"
-#include "foundation/Clock.h"
-#include "foundation/DBPack.h"
-#include "foundation/DatabaseFileCopy.h"
-#include "foundation/DatabaseMaintenance.h"
+#include "controls/dialogs/MessageBoxScript.h"
+#include "foundation/calendar/Clock.h"
+#include "foundation/db/DBPack.h"
+#include "foundation/db/DatabaseFileCopy.h"
+#include "foundation/db/DatabaseMaintenance.h"
 #include "shell/DatabaseFileCommands.h"
 #include "support/TestDatabase.h"
 

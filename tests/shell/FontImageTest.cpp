@@ -1,7 +1,7 @@
-#include "controls/CImageEdit.h"
-#include "controls/MessageBoxTypes.h"
-#include "controls/SystemDialogScript.h"
-#include "foundation/FontMapping.h"
+#include "controls/editor/CImageEdit.h"
+#include "controls/dialogs/MessageBoxTypes.h"
+#include "controls/dialogs/SystemDialogScript.h"
+#include "foundation/paint/FontMapping.h"
 #include "shell/CFontImage.h"
 #include "shell/FontImageRules.h"
 #include "shell/FontSettingFont.h"
@@ -26,6 +26,7 @@ struct EnablingCase
     int display;
     Enabling expected; // font buttons, picture check, picture button, layout, scroll check
 };
+void PrintTo(const EnablingCase& c, std::ostream* os) { *os << c.name; }
 
 class FontImageRulesTable : public testing::TestWithParam<EnablingCase>
 {

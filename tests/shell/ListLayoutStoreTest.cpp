@@ -1,6 +1,6 @@
 #include "shell/ListLayoutStore.h"
 
-#include "foundation/RegistrySettings.h"
+#include "foundation/settings/RegistrySettings.h"
 #include "support/TestFolders.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "shell/CMainFrameBase.h"
 
 #include "TestPanel.h"
-#include "controls/CCaptionWnd.h"
-#include "controls/CDToolBar.h"
-#include "foundation/SettingKeys.h"
+#include "controls/bars/CCaptionWnd.h"
+#include "controls/bars/CDToolBar.h"
+#include "foundation/settings/SettingKeys.h"
 #include "support/Screenshot.h"
 #include "support/TestFolders.h"
 

@@ -1,11 +1,11 @@
 #include "TestPanel.h"
-#include "controls/CComboEx.h"
-#include "controls/CDToolBar.h"
-#include "controls/DialogTheme.h"
-#include "controls/MessageBoxScript.h"
-#include "controls/MessageBoxTypes.h"
-#include "foundation/Database.h"
-#include "foundation/SettingKeys.h"
+#include "controls/fields/CComboEx.h"
+#include "controls/bars/CDToolBar.h"
+#include "controls/dialogs/DialogTheme.h"
+#include "controls/dialogs/MessageBoxScript.h"
+#include "controls/dialogs/MessageBoxTypes.h"
+#include "foundation/db/Database.h"
+#include "foundation/settings/SettingKeys.h"
 #include "shell/CChangePW.h"
 #include "shell/CMainFrame.h"
 #include "shell/CUserLogon.h"
@@ -13,6 +13,8 @@
 #include "shell/UserStore.h"
 #include "support/Screenshot.h"
 #include "support/TestDatabase.h"
+#include "support/Eventually.h"
+#include "controls/dialogs/DialogScript.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -294,8 +296,7 @@ TEST_F(MainSessionTest, TheRetiredEntryModeEndsTheProgramAfterItsMessage)
     EXPECT_EQ(boxes.last().caption, QStringLiteral("操作错误"));
     EXPECT_EQ(boxes.last().type & 0xF0u, unsigned(MB_ICONINFORMATION));
     EXPECT_TRUE(frame.ExitsAtOnce());
-    QTest::qWait(20);
-    EXPECT_FALSE(frame.isVisible());
+    EXPECT_EVENTUALLY(!frame.isVisible());
 }
 
 TEST_F(MainSessionTest, ChangePasswordIsForTheLoggedOnUser)
@@ -303,8 +304,9 @@ TEST_F(MainSessionTest, ChangePasswordIsForTheLoggedOnUser)
     start(2);
     EXPECT_TRUE(frame.QueryCommandState(CMainFrame::ChangePasswordCommand).enabled);
     int dialogUser = -1;
-    QTimer::singleShot(0, &frame, [&] {
-        auto* dialog = qobject_cast<CChangePW*>(QApplication::activeModalWidget());
+    DialogScript dialogs;
+    dialogs.next([&](COwnDialog& shown) {
+        auto* dialog = qobject_cast<CChangePW*>(&shown);
         ASSERT_NE(dialog, nullptr);
         dialogUser = dialog->m_nPersonNo;
         dialog->oldField()->setText(QStringLiteral("mama"));

@@ -79,7 +79,7 @@ TEST(PaneTreeTest, CategoryGroupIsRebuiltInNameOrder)
     ASSERT_EQ(group->children.size(), 3u);
     EXPECT_EQ(group->children[0]->text, QStringLiteral("a"));
     EXPECT_EQ(group->children[0]->value1, 9);
-    EXPECT_EQ(group->children[0]->value2, 3 * 65536 + 1);
+    EXPECT_EQ(group->children[0]->position, 1);
     EXPECT_EQ(group->children[2]->value1, 255);
     EXPECT_TRUE(group->children[2]->current);
     FillCategoryNav(tree, 3, {}, 710, 0x400 + 149);

@@ -1,7 +1,7 @@
 #include "shell/CCkCtrlWnd.h"
 
-#include "controls/CListWnd.h"
-#include "foundation/RegistrySettings.h"
+#include "controls/lists/CListWnd.h"
+#include "foundation/settings/RegistrySettings.h"
 #include "support/TestFolders.h"
 
 #include <gtest/gtest.h>

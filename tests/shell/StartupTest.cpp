@@ -1,5 +1,5 @@
-#include "controls/CComboEx.h"
-#include "foundation/Database.h"
+#include "controls/fields/CComboEx.h"
+#include "foundation/db/Database.h"
 #include "shell/CCotekeepApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/CUserLogon.h"

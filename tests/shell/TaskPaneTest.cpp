@@ -10,19 +10,10 @@ namespace {
 class RecordingPane : public CControlWnd
 {
 public:
-    struct Message
-    {
-        unsigned message;
-        QVariant w;
-        QVariant l;
-    };
-    QList<Message> messages;
+    QList<PaneItemMessage> messages;
 
 protected:
-    void OnPaneMessage(unsigned message, const QVariant& w, const QVariant& l) override
-    {
-        messages.append({message, w, l});
-    }
+    void OnPaneMessage(const PaneItemMessage& message) override { messages.append(message); }
 };
 
 void mouse(QWidget* w, QEvent::Type type, const QPoint& p)
@@ -99,19 +90,23 @@ TEST(TaskPaneTest, CheckRadioAndValueItemsPostTheirMessagesToThePane)
     EXPECT_EQ(check->type, PaneItem::CheckItem);
     paint(pane);
 
+    QSignalSpy clicked(&pane, &CControlWnd::paneItemClicked);
     click(&pane, check->rect.center());
     click(&pane, radioB->rect.center());
     click(&pane, value->rect.center());
     EXPECT_TRUE(pane.messages.isEmpty()); // posted, not sent
     QCoreApplication::processEvents();
     ASSERT_EQ(pane.messages.size(), 3);
+    EXPECT_EQ(clicked.size(), 3);
     EXPECT_EQ(pane.messages[0].message, 0x500u);
-    EXPECT_EQ(pane.messages[0].w.toInt(), 1);
-    EXPECT_EQ(pane.messages[1].w.toInt(), 2);
+    EXPECT_EQ(pane.messages[0].value1.toInt(), 1);
+    EXPECT_EQ(pane.messages[1].value1.toInt(), 2);
     EXPECT_TRUE(radioB->checked);
     EXPECT_FALSE(radioA->checked);
-    EXPECT_EQ(pane.messages[2].w.toString(), QStringLiteral("101"));
-    EXPECT_EQ(pane.messages[2].l.toInt(), 7);
+    EXPECT_EQ(pane.messages[2].value1.toString(), QStringLiteral("101"));
+    EXPECT_EQ(pane.messages[2].value2.toInt(), 7);
+    EXPECT_EQ(pane.messages[2].groupPosition, 1);
+    EXPECT_EQ(pane.messages[2].itemPosition, 4);
     EXPECT_EQ(pane.lastClickedItem(), value);
 }
 

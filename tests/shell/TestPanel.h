@@ -1,7 +1,7 @@
 #pragma once
 // A module panel for tests: one list (and optionally a second window), a pane with a few
 // links, and a record of what the frame asked of it.
-#include "controls/CaptionInfo.h"
+#include "controls/bars/CaptionInfo.h"
 #include "shell/CCkCtrlWnd.h"
 #include "shell/HistoryEntry.h"
 

@@ -1,4 +1,4 @@
-#include "shell/PasswordForm.h"
+#include "foundation/db/PasswordForm.h"
 #include "shell/UserShareTable.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +23,20 @@ TEST(PasswordFormTest, StoredFormVerifiesAndHidesThePassword)
     EXPECT_TRUE(PasswordMatchesForm(QString(), empty));
     EXPECT_FALSE(PasswordMatchesForm(QStringLiteral("x"), empty));
     EXPECT_FALSE(PasswordMatchesForm(QStringLiteral("x"), QStringLiteral("not a hash")));
+}
+
+TEST(PasswordFormTest, TheProgramHashesAtTheInteractiveCostAndTestsCheaply)
+{
+    QString cheap = QStringLiteral("abc");
+    EXPECT_TRUE(MakePasswordForm(cheap)); // the test program's minimum cost
+    SetPasswordCost(PasswordCost::Interactive);
+    QString real = QStringLiteral("abc");
+    EXPECT_TRUE(MakePasswordForm(real));
+    SetPasswordCost(PasswordCost::MinimumForTests);
+    EXPECT_TRUE(real.contains(QStringLiteral("m=65536"))) << real.toStdString(); // 64 MiB
+    EXPECT_FALSE(cheap.contains(QStringLiteral("m=65536"))) << cheap.toStdString();
+    EXPECT_TRUE(PasswordMatchesForm(QStringLiteral("abc"), real));
+    EXPECT_TRUE(PasswordMatchesForm(QStringLiteral("abc"), cheap));
 }
 
 TEST(UserShareTableTest, FilterNamesTheUserAndThoseWhoShare)

@@ -1,7 +1,7 @@
 #include "TestDatabase.h"
 
-#include "foundation/Database.h"
-#include "foundation/ProgramFolder.h"
+#include "foundation/db/Database.h"
+#include "foundation/settings/ProgramFolder.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>

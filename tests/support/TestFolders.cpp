@@ -1,7 +1,7 @@
 #include "TestFolders.h"
 
-#include "foundation/Clock.h"
-#include "foundation/SettingsStore.h"
+#include "foundation/calendar/Clock.h"
+#include "foundation/settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

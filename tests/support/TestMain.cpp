@@ -1,4 +1,6 @@
 // One offscreen QApplication for the whole test program.
+#include "foundation/db/PasswordForm.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -15,5 +17,6 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    SetPasswordCost(PasswordCost::MinimumForTests);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,180 @@
+#include "DatabaseMaintenance.h"
+
+#include "BackupRotation.h"
+#include "foundation/calendar/Clock.h"
+#include "DBPack.h"
+#include "Database.h"
+#include "DatabaseFileCopy.h"
+#include "foundation/settings/ProgramFolder.h"
+#include "foundation/settings/SettingKeys.h"
+#include "SqlTexts.h"
+#include "SqliteApi.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const QString kUserDatabase = QStringLiteral("Larkmere.mdb");
+
+struct BackupSettings
+{
+    QString folder;
+    int retain = 5;
+};
+
+BackupSettings readBackupSettings()
+{
+    BackupSettings settings;
+    CDBPack rs;
+    if (rs.Open(LoadSqlText(360)) && !rs.IsEOF()) {
+        settings.folder = rs.GetString("Dir");
+        settings.retain = rs.GetShort("RetainFile");
+    }
+    // A row without a folder means the usual one.
+    if (settings.folder.trimmed().isEmpty())
+        settings.folder = GetProgramDir() + QStringLiteral("/Backup");
+    return settings;
+}
+
+QString userDatabasePath()
+{
+    return GetProgramDir() + QLatin1Char('/') + kUserDatabase;
+}
+
+bool backedUpToday()
+{
+    const quint32 seconds = ReadSetting(SettingKeys::BackupTime);
+    if (seconds == 0)
+        return false;
+    return QDateTime::fromSecsSinceEpoch(seconds).toLocalTime().date() == Clock::now().date();
+}
+
+// The user database as it is, for the restore. A file SQLite cannot read any more is still
+// kept, byte for byte: it may be the very reason for the restore.
+bool keepSafetyCopy(const QString& database, QString* error)
+{
+    const QString target = RestoreSafetyCopyPath();
+    if (CopyDatabaseFile(database, target, error))
+        return true;
+    const QString temp = target + QStringLiteral(".new");
+    QFile::remove(temp);
+    if (QFile::copy(database, temp) && MoveFileOver(temp, target, error))
+        return true;
+    QFile::remove(temp);
+    return false;
+}
+
+void reopenIf(bool reopen)
+{
+    if (reopen)
+        OpenDatabase(-1);
+}
+} // namespace
+
+QString BackupBaseName()
+{
+    return QStringLiteral("Larkmere");
+}
+
+QString RestoreSafetyCopyPath()
+{
+    return GetProgramDir() + QLatin1Char('/') + BackupBaseName() + QStringLiteral("_BeforeRestore.mdb");
+}
+
+QString ProposedBackupPath()
+{
+    return GetProgramDir() + QLatin1Char('/') + BackupBaseName() + QLatin1Char('_')
+           + Clock::now().date().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".mdb");
+}
+
+int AutoBackupDatabase(bool reopen)
+{
+    if (!IsDatabaseOpen() && !OpenDatabase(-1))
+        return AutoBackupNoConnection;
+    const BackupSettings settings = readBackupSettings();
+    const QString source = GetDatabaseFilePath();
+    CloseDatabase();
+    if (settings.retain <= 0)
+        return AutoBackupSwitchedOff;
+
+    const QFileInfo folder(settings.folder);
+    if (folder.exists() && !folder.isDir())
+        return AutoBackupFolderIsFile;
+    if (!folder.exists() && !QDir().mkdir(settings.folder))
+        return AutoBackupFolderFailed;
+
+    const BackupRotation rotation(settings.folder, BackupBaseName());
+    const QString newest = rotation.copyPath(1);
+    // The new copy is made and checked first, so a failed copy loses none of the old ones.
+    const QString fresh = newest + QStringLiteral(".new");
+    int result = AutoBackupDone;
+    if (!CopyDatabaseFile(source, fresh)) {
+        result = AutoBackupCopyFailed;
+    } else {
+        if (!(QFileInfo::exists(newest) && backedUpToday()))
+            rotation.rotate(settings.retain);
+        if (!MoveFileOver(fresh, newest)) {
+            QFile::remove(fresh);
+            result = AutoBackupCopyFailed;
+        }
+    }
+    reopenIf(reopen);
+    return result;
+}
+
+int BackupDatabaseTo(const QString& path, QString* error)
+{
+    const QString source = GetDatabaseFilePath();
+    // With the sample open, a "backup" onto Larkmere.mdb would replace the user's own data.
+    if (IsSameFile(path, source) || IsSameFile(path, userDatabasePath()))
+        return BackupToSameFile;
+    return CopyDatabaseFile(source, path, error) ? BackupToDone : BackupToFailed;
+}
+
+int RestoreDatabase(const QString& source, bool reopen, QString* error)
+{
+    const QString target = userDatabasePath();
+    if (IsSameFile(source, target))
+        return RestoreSameFile;
+    if (!CheckDatabaseFile(source, error))
+        return RestoreNotDatabase;
+
+    CloseDatabase();
+    // The source is copied beside the user database first: it may be the safety copy itself,
+    // which is written next, and the final step is then one rename.
+    const QString staged = GetProgramDir() + QStringLiteral("/.") + kUserDatabase + QStringLiteral(".restore");
+    int result = RestoreFailed;
+    if (CopyDatabaseFile(source, staged, error)
+        && (!QFileInfo::exists(target) || keepSafetyCopy(target, error))
+        && MoveFileOver(staged, target, error))
+        result = RestoreDone;
+    QFile::remove(staged);
+    reopenIf(reopen);
+    return result;
+}
+
+bool CompactDatabase(bool reopen)
+{
+    QString error;
+    bool ok = IsDatabaseOpen() || OpenDatabase(-1);
+    if (ok) {
+        sqlite3* db = GetDatabaseHandle();
+        char* message = nullptr;
+        ok = sqlite3_exec(db, "VACUUM", nullptr, nullptr, &message) == SQLITE_OK;
+        if (!ok)
+            error = message ? QString::fromUtf8(message) : SqliteErrorText(db);
+        sqlite3_free(message);
+    } else {
+        error = QStringLiteral("数据库没有打开");
+    }
+    if (!ok) {
+        // VACUUM either finishes or leaves the file as it was; the program carries on with it.
+        if (!IsDatabaseOpen())
+            OpenDatabase(-1);
+        ReportDatabaseError(error, SqlErrors::Report);
+        return false;
+    }
+    if (!reopen)
+        CloseDatabase();
+    return true;
+}
