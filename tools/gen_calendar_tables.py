@@ -28,7 +28,8 @@ tables of terms give them.
 
 When python3-icu and the `lunar` utility are installed, every month start is
 cross-checked against them and each disagreement is printed with the rule that
-decides it.
+decides it; when astronomical-almanac's `conjunct` is, the equinoxes and
+solstices near midnight are given by Moshier's ephemeris too.
 
 Writes (paths from the repository root):
   foundation/LunarTables.cpp              the tables compiled into the program
@@ -403,6 +404,28 @@ def formula_term_day(year, n):
     return (base + datetime.timedelta(milliseconds=ms)).day
 
 
+def moshier_season(year, n):
+    """The instant (ephem's UT days) of an equinox or solstice from Moshier's ephemeris (the
+    `conjunct` program of astronomical-almanac, approximating DE404), or None."""
+    option = {5: "-V", 11: "-S", 17: "-A", 23: "-W"}.get(n)
+    if option is None or shutil.which("conjunct") is None:
+        return None
+    month = n // 2 + 1
+    out = subprocess.run(["conjunct", option, "-s", "%04d-%02d-01" % (year, month),
+                          "-e", "%04d-%02d-28" % (year, month)],
+                         capture_output=True, text=True, errors="replace").stdout
+    for line in out.splitlines():
+        if line.endswith("TDT") and line[:1].isdigit():
+            # "2434003.1670 1951 December 22 Saturday 16h 00m 31.596s  TDT": the Julian date is
+            # rounded, the clock time is not.
+            fields = line.split()
+            day = datetime.datetime.strptime(" ".join(fields[1:4]), "%Y %B %d")
+            seconds = int(fields[5][:-1]) * 3600 + int(fields[6][:-1]) * 60 + float(fields[7][:-1])
+            instant = float(ephem.Date(day)) + seconds / 86400.0
+            return instant - tt_minus_ut(instant) / 86400.0
+    return None
+
+
 def term_report(terms_by_year, report):
     """Terms near midnight UTC+8, the ephem figure beside the precise one; the precise one decides."""
     close = []
@@ -426,6 +449,10 @@ def term_report(terms_by_year, report):
         note = "same day"
         if rough_day != day:
             note = "day %s (ephem alone: %s)" % (day_text(day), day_text(rough_day))
+        moshier = moshier_season(y, n)
+        if moshier is not None:
+            note += "; Moshier's ephemeris %s" % ephem.Date(moshier + UTC8).datetime().strftime(
+                "%H:%M:%S.%f")[:10]
         if gap < tt_uncertainty(precise):
             note += "; uncertain: within %.1f s of midnight, TT - UTC known to %.1f s" % (
                 gap, tt_uncertainty(precise))
