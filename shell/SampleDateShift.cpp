@@ -13,12 +13,6 @@ namespace {
 // number never meets an old one still waiting to move.
 constexpr int kParkOffset = 100000000;
 
-struct VoucherDay
-{
-    int number;
-    CDateTime day;
-};
-
 struct DatedValue
 {
     qint64 row;
@@ -26,7 +20,7 @@ struct DatedValue
     bool withTime;
 };
 
-bool readVouchers(QList<VoucherDay>* vouchers)
+bool readVouchers(QList<SampleDateShift::VoucherDay>* vouchers)
 {
     CDBPack rs;
     if (!rs.Open(LoadSqlText(826)))
@@ -74,15 +68,12 @@ bool SampleDateShift::Run(const CDateTime& now)
     if (months == 0)
         return true;
     SqlTransaction transaction;
-    return transaction.IsActive() && shiftVouchers(months) && shiftDateColumns(months) && shiftOneTimeEvents(months)
+    return transaction.IsActive() && shiftVouchers(vouchers, months) && shiftDateColumns(months) && shiftOneTimeEvents(months)
            && CUpdateDB::RecomputeEventPrompts(now) && transaction.Commit();
 }
 
-bool SampleDateShift::shiftVouchers(int months)
+bool SampleDateShift::shiftVouchers(const QList<VoucherDay>& vouchers, int months)
 {
-    QList<VoucherDay> vouchers;
-    if (!readVouchers(&vouchers))
-        return false;
     int parkedBound = 0;
     for (const VoucherDay& voucher : vouchers) {
         const int parked = ShiftVoucherNo(voucher.number, months) - kParkOffset;
@@ -122,7 +113,7 @@ bool SampleDateShift::shiftDateColumns(int months)
                                                 SqlArg::Identifier(column.name, names)}))
                     return false;
                 for (; !rs.IsEOF(); rs.MoveNext()) {
-                    const QString text = rs.GetString("Value");
+                    const QString text = rs.GetFieldValue("Value").toString();
                     const CDateTime value = CDateTime::FromIsoText(text);
                     if (value.IsValid())
                         values.append({rs.GetFieldValue("Row_Id").toLongLong(), value, text.size() > 10});

@@ -6,6 +6,8 @@
 // so a second open changes nothing.
 #include "foundation/DateTime.h"
 
+#include <QList>
+
 class SampleDateShift
 {
 public:
@@ -22,8 +24,14 @@ public:
     // Runs on the open database, which must be the sample; all or nothing.
     bool Run(const CDateTime& now);
 
+    struct VoucherDay
+    {
+        int number;
+        CDateTime day;
+    };
+
 private:
-    bool shiftVouchers(int months);
+    bool shiftVouchers(const QList<VoucherDay>& vouchers, int months);
     bool shiftDateColumns(int months);
     bool shiftOneTimeEvents(int months);
 };

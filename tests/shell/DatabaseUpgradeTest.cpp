@@ -87,7 +87,7 @@ TEST_F(UpgradeTest, VersionRowDecidesWhetherTheDatabaseIsUsed)
     PlainMessageRecorder messages;
     ASSERT_TRUE(ExecuteSql(QStringLiteral("UPDATE DB_Version SET Ver_DB = 'abc'")));
     EXPECT_EQ(DatabaseUpgrade(host, false, 5.15).Run(kNow), Outcome::Unreadable);
-    ASSERT_TRUE(ExecuteSql(QStringLiteral("UPDATE DB_Version SET Ver_DB = NULL")));
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("UPDATE DB_Version SET Ver_DB = 5.15")));
     EXPECT_EQ(DatabaseUpgrade(host, false, 5.15).Run(kNow), Outcome::Unreadable);
     ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM DB_Version")));
     EXPECT_EQ(DatabaseUpgrade(host, false, 5.15).Run(kNow), Outcome::NoVersion);
@@ -104,8 +104,16 @@ TEST_F(UpgradeTest, SchemaStepMakesWhatIsMissingAndKeepsTheRows)
     addVoucher(200605001, 2, {{"10201", 100.0}, {"501", 100.0}});
     ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TABLE NoteBook_Class")));
     ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP INDEX Detail_Plan_Item")));
-    ASSERT_TRUE(ExecuteSql(QStringLiteral("ALTER TABLE Voucher DROP COLUMN DepositCode")));
-    ASSERT_TRUE(ExecuteSql(QStringLiteral("ALTER TABLE Goods DROP COLUMN Remark")));
+    // Vouchers as an older release kept them: no deposit code, no indexes.
+    for (const char* sql : {"ALTER TABLE Voucher RENAME TO Voucher_Old",
+                            "CREATE TABLE Voucher (Voucher_No INTEGER PRIMARY KEY, Input_Time DATETIME NOT NULL, "
+                            "Input_Type SMALLINT NOT NULL, Person_No INTEGER NOT NULL, Checker_No INTEGER NOT NULL "
+                            "DEFAULT 0, PlanID INTEGER NOT NULL DEFAULT 0)",
+                            "INSERT INTO Voucher SELECT Voucher_No, Input_Time, Input_Type, Person_No, Checker_No, "
+                            "PlanID FROM Voucher_Old",
+                            "DROP TABLE Voucher_Old", "DROP TABLE Goods",
+                            "CREATE TABLE Goods (Goods_No INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT NOT NULL)"})
+        ASSERT_TRUE(ExecuteSql(QString::fromUtf8(sql)));
     setVersion(410);
 
     EXPECT_EQ(DatabaseUpgrade(host, false, 5.15).Run(kNow), Outcome::Upgraded);
@@ -120,15 +128,18 @@ TEST_F(UpgradeTest, SchemaStepMakesWhatIsMissingAndKeepsTheRows)
     EXPECT_TRUE(names(QStringLiteral("Voucher")).contains(QStringLiteral("DepositCode")));
     EXPECT_TRUE(names(QStringLiteral("Goods")).contains(QStringLiteral("Remark")));
     CDBPack rs;
-    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'Detail_Plan_Item'")));
-    EXPECT_FALSE(rs.IsEOF());
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM sqlite_master WHERE name IN "
+                                       "('Detail_Plan_Item', 'Voucher_Input_Time', 'Voucher_Person', 'Voucher_Input_Type')")));
+    EXPECT_EQ(rs.GetFieldValue("N").toInt(), 4);
     // The old voucher got the new column's default.
     CDBPack voucher;
     ASSERT_TRUE(voucher.Open(QStringLiteral("SELECT DepositCode FROM Voucher WHERE Voucher_No = 200605001")));
     ASSERT_FALSE(voucher.IsEOF());
     EXPECT_EQ(voucher.GetLong("DepositCode"), 0);
     // Rung 5.0 filled the new category table.
-    EXPECT_EQ(SchemaSync::ReadColumns(QStringLiteral("NoteBook_Class")).size(), 2);
+    CDBPack classes;
+    ASSERT_TRUE(classes.Open(QStringLiteral("SELECT COUNT(*) AS N FROM NoteBook_Class")));
+    EXPECT_EQ(classes.GetFieldValue("N").toInt(), 7);
 }
 
 TEST(SchemaSyncTest, RefusesAScriptThatDoesNotRun)

@@ -24,7 +24,7 @@ QString value(const QString& sql)
 {
     CDBPack rs;
     rs.Open(sql);
-    return rs.IsEOF() ? QString() : rs.GetString("V");
+    return rs.IsEOF() ? QString() : rs.GetFieldValue("V").toString();
 }
 
 TEST(SampleDateShiftRulesTest, MonthsAndDays)
