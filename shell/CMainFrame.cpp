@@ -9,6 +9,7 @@
 #include "shell/CChangePW.h"
 #include "shell/CUserLogon.h"
 #include "shell/MainMenuBuilder.h"
+#include "shell/UpgradeDialogs.h"
 #include "shell/UserStore.h"
 
 #include <QAction>
@@ -175,6 +176,12 @@ bool CMainFrame::GetColorScheme(int number, ColorScheme* out) const
 bool CMainFrame::HasAnyUserData() const
 {
     return UserStore().HasAnyUserData();
+}
+
+bool CMainFrame::UpgradeDatabase()
+{
+    // The database the connection holds now: a re-logon records its choice only afterwards.
+    return UpgradeDialogs(Modules().Bookkeeping(), this).Run(GetCurrentDatabase() == 1);
 }
 
 // ---- Commands ----

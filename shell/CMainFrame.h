@@ -34,6 +34,9 @@ public:
     void SetupModuleToolbar(int fontSize) override;
     // A view opens, and a command runs, only for a user with the right to it.
     bool IsViewAllowed(int command) const override;
+    // Brings the open database up to the program's release; false, after telling the user,
+    // when it must not be used (newer, unreadable, or an upgrade step failed).
+    bool UpgradeDatabase() override;
 
     // ---- What the modules ask ----
     QString GetUserName(int personNo) const;
