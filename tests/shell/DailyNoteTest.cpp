@@ -1,6 +1,7 @@
 #include "controls/CImageEdit.h"
 #include "controls/DialogScript.h"
 #include "controls/MessageBoxScript.h"
+#include "controls/MessageBoxTypes.h"
 #include "foundation/SettingKeys.h"
 #include "shell/CDailyNote.h"
 #include "shell/CMainFrameBase.h"

@@ -2,6 +2,7 @@
 #include "FakeMusicBackend.h"
 #include "controls/DialogScript.h"
 #include "controls/MessageBoxScript.h"
+#include "controls/MessageBoxTypes.h"
 #include "foundation/Database.h"
 #include "foundation/SettingKeys.h"
 #include "shell/CMainFrame.h"
@@ -20,8 +21,8 @@ namespace {
 class HelpAndMusicFrameTest : public DatabaseTest
 {
 protected:
+    FakeMusicLog log; // outlives the frame's player
     CMainFrame frame;
-    FakeMusicLog log;
 
     void SetUp() override
     {
@@ -69,6 +70,8 @@ TEST_F(HelpAndMusicFrameTest, SessionPlaysOnShowsTheTipAndTheEndSavesTheMusic)
 TEST_F(HelpAndMusicFrameTest, HelpMenuEntriesAndF1GoThroughTheLauncher)
 {
     WriteSetting(SettingKeys::HideDailyNote, 1, 1);
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     frame.SetRequestedUser(1);
     frame.StartUserSession();
     programFolder.touch(QStringLiteral("Help/Html/Introduce.htm"), "<html></html>");

@@ -26,9 +26,9 @@ constexpr int User = 1;
 class MusicCommandsTest : public DatabaseTest
 {
 protected:
+    FakeMusicLog log; // outlives the player
     CMainFrameBase frame;
     MusicCommands music{frame};
-    FakeMusicLog log;
     FakeMusicBackend* backend = nullptr;
     QString folder;
 
