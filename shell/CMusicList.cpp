@@ -44,7 +44,6 @@ CMusicList::CMusicList(const QString& folder, QWidget* parent)
 
     connect(m_ok, &CButtonST::clicked, this, &CMusicList::accept);
     connect(m_cancel, &CButtonST::clicked, this, &CMusicList::reject);
-    connect(m_list, &CListWnd::rowDoubleClicked, this, &CMusicList::accept);
 }
 
 void CMusicList::SetLook(const ThemeColors& theme, const QFont& font)

@@ -1,9 +1,13 @@
 // The player on the real sound output: the end of one file starts the next.
-#include "shell/CMainFrameBase.h"
+#include "controls/MessageBoxScript.h"
+#include "foundation/Database.h"
+#include "foundation/SettingKeys.h"
+#include "shell/CMainFrame.h"
 #include "shell/MusicCommands.h"
-#include "support/TestFolders.h"
+#include "support/TestDatabase.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -37,7 +41,7 @@ QByteArray toneWav(int milliseconds, double frequency)
     return wav + data;
 }
 
-class MusicPlaybackTest : public ProgramTest
+class MusicPlaybackTest : public DatabaseTest
 {
 };
 
@@ -55,5 +59,28 @@ TEST_F(MusicPlaybackTest, EndOfTheFirstFileStartsTheSecond)
     EXPECT_EQ(music.Player().State(), MusicState::Playing);
     music.EndSession();
     EXPECT_EQ(music.Player().State(), MusicState::Closed);
+}
+
+TEST_F(MusicPlaybackTest, SampleUserHearsTheTunesOfTheProgramFolder)
+{
+    // The sample database names the program folder's Music/ folder, where the build puts its tunes.
+    programFolder.touch(QStringLiteral("Music/01-Morning.wav"), toneWav(200, 523));
+    ASSERT_TRUE(CreateTestDatabase(1));
+    ASSERT_TRUE(OpenDatabase(1));
+    CMainFrame frame;
+    frame.SetDemoDatabase(true);
+    frame.SetRequestedUser(2);
+    frame.StartUserSession();
+    MessageBoxScript boxes;
+    frame.ExecuteCommand(MusicCommands::Play);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(frame.Music().Player().State(), MusicState::Playing);
+    EXPECT_EQ(frame.Music().CurrentTrack(), programFolder.filePath(QStringLiteral("Music/01-Morning.wav")));
+    // A single tune starts again once it has ended.
+    QSignalSpy again(&frame.Music().Player(), &CMusicPlayer::finished);
+    EXPECT_TRUE(again.wait(20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.Music().Player().State() == MusicState::Playing; }, 5000));
+    frame.EndUserSession();
+    EXPECT_EQ(ReadSetting(SettingKeys::PlayMusic, 2), 1u);
 }
 } // namespace
