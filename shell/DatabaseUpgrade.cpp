@@ -4,7 +4,7 @@
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
 #include "foundation/settings/ProgramFolder.h"
-#include "foundation/SchemaSync.h"
+#include "foundation/db/SchemaSync.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
 #include "shell/CUpdateDB.h"

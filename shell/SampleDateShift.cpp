@@ -2,7 +2,7 @@
 
 #include "foundation/calendar/CalendarMath.h"
 #include "foundation/db/DBPack.h"
-#include "foundation/SchemaSync.h"
+#include "foundation/db/SchemaSync.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
 #include "shell/CUpdateDB.h"

@@ -4,7 +4,7 @@
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
 #include "foundation/db/PlainMessage.h"
-#include "foundation/SchemaSync.h"
+#include "foundation/db/SchemaSync.h"
 #include "shell/DatabaseUpgrade.h"
 #include "shell/EntryConversion.h"
 #include "support/FaultyVfs.h"
