@@ -34,14 +34,17 @@ bool FileReplacement::Begin(QString* error)
 
 bool FileReplacement::Commit(QString* error)
 {
-    if (!m_temp.isOpen())
-        return false;
-    if (!m_temp.flush()) {
-        if (error)
-            *error = QStringLiteral("文件写入失败，磁盘可能已满");
-        return false;
+    // A writer may have closed the file itself when it finished.
+    if (m_temp.isOpen()) {
+        if (!m_temp.flush()) {
+            if (error)
+                *error = QStringLiteral("文件写入失败，磁盘可能已满");
+            return false;
+        }
+        m_temp.close();
     }
-    m_temp.close();
+    if (m_temp.fileName().isEmpty())
+        return false;
     const QFileInfo old(m_target);
     // A temporary file is private to its owner; the result is an ordinary file like the one it
     // replaces.
