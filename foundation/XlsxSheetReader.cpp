@@ -195,7 +195,8 @@ QString FirstSheetPart(const ZipPackage& zip, bool* date1904)
     QXmlStreamReader rels(xml);
     while (!rels.atEnd()) {
         rels.readNext();
-        if (rels.isStartElement() && rels.name() == u"Relationship" && rels.attributes().value(QLatin1String("Id")) == relId) {
+        if (rels.isStartElement() && rels.name() == u"Relationship"
+            && rels.attributes().value(QLatin1String("Id")) == relId) {
             const QString target = rels.attributes().value(QLatin1String("Target")).toString();
             return target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
         }
@@ -261,7 +262,8 @@ bool ReadXlsxFirstSheet(const QString& path, SheetCells* cells, QString* error)
         const QXmlStreamAttributes attributes = reader.attributes();
         int r = row;
         int c = column + 1;
-        if (attributes.hasAttribute(QLatin1String("r")) && !SheetCells::ParseCellRef(attributes.value(QLatin1String("r")), &r, &c))
+        const QStringView ref = attributes.value(QLatin1String("r"));
+        if (!ref.isEmpty() && !SheetCells::ParseCellRef(ref, &r, &c))
             return fail(Corrupt);
         row = r;
         column = c;

@@ -20,7 +20,10 @@ constexpr int MaxPlainDigits = 15; // what a double keeps exactly
 class FormatCache
 {
 public:
-    explicit FormatCache(lxw_workbook* workbook) : m_workbook(workbook), m_face(MapFontFace(ConstText::FontSong).toUtf8()) {}
+    explicit FormatCache(lxw_workbook* workbook)
+        : m_workbook(workbook), m_face(MapFontFace(ConstText::FontSong).toUtf8())
+    {
+    }
 
     lxw_format* get(int align, bool title, bool number, int decimals)
     {

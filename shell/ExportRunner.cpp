@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QUrl>
+#include <optional>
 
 namespace {
 constexpr int TitleRowHeight = 30;
@@ -60,46 +61,50 @@ void ExportRunner::WriteText(CWordExport& document, const QString& title, const 
     }
 }
 
+namespace {
+// The steps every export shares: the file name, the progress window while the document is
+// filled, and the saving. Nothing when the user cancelled.
+struct Outcome
+{
+    QString path;
+    bool saved = false;
+    QString error;
+};
+
+template <class Document, class Fill>
+std::optional<Outcome> RunExport(QWidget* owner, CExportProgress::Type type, const QString& filter, Fill fill)
+{
+    Outcome outcome;
+    outcome.path = ChooseFileToSave(owner, ConstText::ExportFileTitle, filter);
+    if (outcome.path.isEmpty())
+        return std::nullopt;
+    CExportProgress progress(owner);
+    progress.SetInfo(type, QDir::toNativeSeparators(outcome.path));
+    progress.ShowModeless();
+    progress.SetProgress(CExportProgress::Initialising);
+    Document document;
+    fill(document, [&progress](int step) { progress.SetProgress(step); });
+    progress.SetProgress(100);
+    progress.SetProgress(CExportProgress::Saving);
+    outcome.saved = document.SaveAs(outcome.path, &outcome.error);
+    return outcome;
+}
+} // namespace
+
 bool ExportRunner::ExportList(const CListWnd& list, const QString& title, const FillColumns& fillColumns)
 {
-    const QString path = ChooseFileToSave(m_owner, ConstText::ExportFileTitle, ConstText::ExportExcelFilter);
-    if (path.isEmpty())
-        return false;
-    QString error;
-    bool saved = false;
-    {
-        CExportProgress progress(m_owner);
-        progress.SetInfo(CExportProgress::Excel, QDir::toNativeSeparators(path));
-        progress.ShowModeless();
-        progress.SetProgress(CExportProgress::Initialising);
-        CExcelWrapper sheet;
-        WriteList(sheet, list, title, fillColumns, [&progress](int step) { progress.SetProgress(step); });
-        progress.SetProgress(100);
-        progress.SetProgress(CExportProgress::Saving);
-        saved = sheet.SaveAs(path, &error);
-    }
-    return finish(saved, path, error);
+    const std::optional<Outcome> outcome = RunExport<CExcelWrapper>(
+        m_owner, CExportProgress::Excel, ConstText::ExportExcelFilter,
+        [&](CExcelWrapper& sheet, const Progress& progress) { WriteList(sheet, list, title, fillColumns, progress); });
+    return outcome && finish(outcome->saved, outcome->path, outcome->error);
 }
 
 bool ExportRunner::ExportText(const QString& title, const QString& subtitle, const QString& text)
 {
-    const QString path = ChooseFileToSave(m_owner, ConstText::ExportFileTitle, ConstText::ExportWordFilter);
-    if (path.isEmpty())
-        return false;
-    QString error;
-    bool saved = false;
-    {
-        CExportProgress progress(m_owner);
-        progress.SetInfo(CExportProgress::Word, QDir::toNativeSeparators(path));
-        progress.ShowModeless();
-        progress.SetProgress(CExportProgress::Initialising);
-        CWordExport document;
-        WriteText(document, title, subtitle, text, [&progress](int step) { progress.SetProgress(step); });
-        progress.SetProgress(100);
-        progress.SetProgress(CExportProgress::Saving);
-        saved = document.SaveAs(path, &error);
-    }
-    return finish(saved, path, error);
+    const std::optional<Outcome> outcome = RunExport<CWordExport>(
+        m_owner, CExportProgress::Word, ConstText::ExportWordFilter,
+        [&](CWordExport& document, const Progress& progress) { WriteText(document, title, subtitle, text, progress); });
+    return outcome && finish(outcome->saved, outcome->path, outcome->error);
 }
 
 bool ExportRunner::finish(bool saved, const QString& path, const QString& error)

@@ -97,8 +97,9 @@ TEST_F(XlsxReading, RefusesBrokenAndForeignFilesWithAReason)
         } else if (QByteArray(c.name) == "zip without sheet") {
             ASSERT_TRUE(WriteZip(path, {{"xl/workbook.xml", Workbook}}));
         } else {
-            ASSERT_TRUE(WriteZip(path, {{"xl/worksheets/sheet1.xml",
-                                         R"(<worksheet><sheetData><row><c t="s"><v>3</v></c></row></sheetData></worksheet>)"}}));
+            const QByteArray badIndex =
+                R"(<worksheet><sheetData><row><c t="s"><v>3</v></c></row></sheetData></worksheet>)";
+            ASSERT_TRUE(WriteZip(path, {{"xl/worksheets/sheet1.xml", badIndex}}));
         }
         SheetCells cells;
         QString error;

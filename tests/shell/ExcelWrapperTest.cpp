@@ -54,7 +54,8 @@ QMap<QString, QString> CellAlignments(const QString& path)
         sheet.readNext();
         if (sheet.isStartElement() && sheet.name() == u"c") {
             const int s = sheet.attributes().value(QLatin1String("s")).toInt();
-            result.insert(sheet.attributes().value(QLatin1String("r")).toString(), s < xfAlign.size() ? xfAlign.at(s) : QString());
+            result.insert(sheet.attributes().value(QLatin1String("r")).toString(),
+                          s < xfAlign.size() ? xfAlign.at(s) : QString());
         }
     }
     return result;
@@ -145,7 +146,8 @@ TEST_F(ExcelWrapperTest, RoundTripKeepsTitleCaptionsCjkTextsAndNumbersAsTyped)
 
     const QByteArray sheetXml = ReadZipPart(path, "xl/worksheets/sheet1.xml");
     EXPECT_TRUE(sheetXml.contains("<mergeCell ref=\"A1:C1\"/>"));
-    EXPECT_TRUE(QString::fromUtf8(sheetXml).contains(QRegularExpression(QStringLiteral("<row r=\"1\"[^>]* ht=\"30\""))));
+    const QRegularExpression titleRow(QStringLiteral("<row r=\"1\"[^>]* ht=\"30\""));
+    EXPECT_TRUE(QString::fromUtf8(sheetXml).contains(titleRow));
     for (const char* number : {"B3", "B4", "C4", "C5", "C6"})
         EXPECT_TRUE(StoredAsNumber(sheetXml, QString::fromLatin1(number))) << number;
     for (const char* text : {"C3", "B5", "B6", "A3"})

@@ -179,16 +179,17 @@ TEST_F(PanelExportTest, ExportWritesTheFileShowsProgressAndOpensIt)
     LauncherScript launcher;
     MessageBoxScript boxes;
     QStringList states;
-    const bool written = ExportRunner(&panel).ExportList(*panel.list, QStringLiteral("家庭物品"), [&](CExcelWrapper* s) {
+    auto captions = [&](CExcelWrapper* s) {
         CExportProgress* progress = VisibleProgress();
         states << (progress ? progress->StateText() : QStringLiteral("none"));
         if (progress)
             states << progress->InfoText();
         panel.FillExportColumns(s, panel.list);
-    });
+    };
+    const bool written = ExportRunner(&panel).ExportList(*panel.list, QStringLiteral("家庭物品"), captions);
     ASSERT_TRUE(written);
-    EXPECT_EQ(states, (QStringList{"状    态：正在初始化接口",
-                                   "导出类型：Excel电子表格\n\n导出文件：" + QDir::toNativeSeparators(path)}));
+    const QString info = "导出类型：Excel电子表格\n\n导出文件：" + QDir::toNativeSeparators(path);
+    EXPECT_EQ(states, (QStringList{"状    态：正在初始化接口", info}));
     EXPECT_EQ(VisibleProgress(), nullptr);
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_EQ(dialogs.last().title, "请输入导出的文件名");
@@ -347,7 +348,8 @@ TEST(ExportProgressWindow, ShowsTypeFileAndState)
     progress.SetProgress(40);
     EXPECT_EQ(progress.StateText(), "状    态：已经导出40%");
     EXPECT_EQ(progress.Position(), 40);
-    EXPECT_EQ(progress.InfoText(), "导出类型：Excel电子表格\n\n导出文件：/home/家/文档/2024年家庭账目.xlsx");
+    EXPECT_EQ(progress.InfoText(),
+              "导出类型：Excel电子表格\n\n导出文件：/home/家/文档/2024年家庭账目.xlsx");
     EXPECT_FALSE(saveScreenshot(&progress, QStringLiteral("export-progress-40")).isEmpty());
     progress.SetProgress(CExportProgress::Saving);
     EXPECT_EQ(progress.StateText(), "状    态：正在保存文件");

@@ -24,8 +24,9 @@ TEST(WordExport, WritesTitleSubtitleEmptyLineAndParagraphsWithTheirIndents)
     ExportRunner::WriteText(document, QStringLiteral("春游"), QStringLiteral("2024年4月6日 星期六  晴"),
                             QStringLiteral("早上出发。\r\n中午到了山顶\n\r\n  傍晚回家"),
                             [&steps](int step) { steps << step; });
-    EXPECT_EQ(Joined(SavedParagraphs(document, dir)), Joined(QStringList{"    春游", "    2024年4月6日 星期六  晴", "", "    早上出发。", "    中午到了山顶", "",
-                           "      傍晚回家"}))
+    const QStringList expected = {"    春游",         "    2024年4月6日 星期六  晴", "", "    早上出发。",
+                                  "    中午到了山顶", "",                             "      傍晚回家"};
+    EXPECT_EQ(Joined(SavedParagraphs(document, dir)), Joined(expected))
         << "paragraphs at CR LF and at a bare LF, an empty one without indent";
     EXPECT_EQ(steps, (QList<int>{20, 40, 60, 80, 100}));
 }
