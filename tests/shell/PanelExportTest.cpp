@@ -203,6 +203,31 @@ TEST_F(PanelExportTest, ExportWritesTheFileShowsProgressAndOpensIt)
     EXPECT_TRUE(QFile(path).permissions() & QFile::ReadOther) << "an ordinary file, not a private temporary one";
 }
 
+TEST_F(PanelExportTest, TextExportWritesTheDocumentAndOpensIt)
+{
+    SystemDialogScript dialogs;
+    dialogs.chooseSaveFile(folder.filePath(QStringLiteral("日记")));
+    LauncherScript launcher;
+    MessageBoxScript boxes;
+    ASSERT_TRUE(panel.ExportToWord(QStringLiteral("日记"), QStringLiteral("作者：张三"), QStringLiteral("今天晴。")));
+    const QString path = folder.filePath(QStringLiteral("日记.odt"));
+    EXPECT_EQ(Joined(OdtParagraphs(path)), Joined(QStringList{"    日记", "    作者：张三", "", "    今天晴。"}));
+    ASSERT_EQ(launcher.requests().size(), 1);
+    EXPECT_EQ(launcher.requests().first().url, QUrl::fromLocalFile(path));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(VisibleProgress(), nullptr);
+
+    // Written, but nothing on this desktop opens it: said, and still a success.
+    launcher.setSucceeds(false);
+    dialogs.chooseSaveFile(folder.filePath(QStringLiteral("另一篇.odt")));
+    boxes.answer(IDOK);
+    EXPECT_TRUE(panel.ExportToWord(QStringLiteral("日记"), QString(), QString()));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("文件已导出，但没有能打开它的程序。")));
+    EXPECT_EQ(Joined(OdtParagraphs(folder.filePath(QStringLiteral("另一篇.odt")))),
+              Joined(QStringList{"    日记", "", "", ""}));
+}
+
 TEST_F(PanelExportTest, ChoosingAnExistingFileAsksBeforeReplacingIt)
 {
     const QString old = writeOld(QStringLiteral("账目.xlsx"));
