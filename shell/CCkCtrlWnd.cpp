@@ -2,6 +2,8 @@
 
 #include "shell/CMainFrameBase.h"
 #include "controls/lists/CListWnd.h"
+#include "shell/CExcelWrapper.h"
+#include "shell/FrameLayout.h"
 #include "shell/HistoryEntry.h"
 #include "shell/ListLayoutStore.h"
 
@@ -11,6 +13,26 @@ bool CCkCtrlWnd::OpenView(int command, bool)
 {
     SetCurrentCommand(command);
     return true;
+}
+
+bool CCkCtrlWnd::OnCommand(int id)
+{
+    if (id != ExportCommand)
+        return false;
+    if (CListWnd* list = ExportedList())
+        ExportListToExcel(list, ExportTitle());
+    return true;
+}
+
+void CCkCtrlWnd::FillExportColumns(CExcelWrapper* sheet, CListWnd* list)
+{
+    if (!sheet || !list)
+        return;
+    const CMainFrameBase* frame = GetMainFrame();
+    const int half = FontSizeToHeight(frame ? frame->FontSizeIndex() : 0) / 2;
+    const QList<ListColumn>& columns = list->model().columns();
+    for (int i = 0; i < columns.size(); ++i)
+        sheet->SetCellText(1, i, columns.at(i).title, CExcelWrapper::AlignCenter, columns.at(i).width / half);
 }
 
 void CCkCtrlWnd::FillCategoryNav(int position, const QMap<QString, int>& categories, int iconId)

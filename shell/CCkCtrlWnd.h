@@ -32,6 +32,17 @@ public:
     // panel that shows no search result.
     virtual int LedgerCommand() const { return 0; }
 
+    // The export command (769) writes the panel's current list under its title.
+    static constexpr int ExportCommand = 769;
+    bool OnCommand(int id) override;
+    // The list the export command writes, null when the view shows none; and its title, the
+    // view's title unless the panel says otherwise.
+    virtual CListWnd* ExportedList() const { return nullptr; }
+    virtual QString ExportTitle() const { return GetCommandTitle(CurrentCommand()); }
+    // Row 1: every column's caption (hidden ones too), centred, its width in characters of
+    // half the interface font's height.
+    void FillExportColumns(CExcelWrapper* sheet, CListWnd* list) override;
+
     // Rebuilds the category group at a top-level position of the pane: one item per category
     // (by name), then "所有类别" marked current. An empty map removes the group.
     void FillCategoryNav(int position, const QMap<QString, int>& categories, int iconId);

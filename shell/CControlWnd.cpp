@@ -2,6 +2,7 @@
 
 #include "controls/lists/CListWnd.h"
 #include "shell/CMainFrameBase.h"
+#include "shell/ExportRunner.h"
 #include "shell/HistoryEntry.h"
 #include "shell/TaskPanePainter.h"
 
@@ -41,6 +42,22 @@ QFont CControlWnd::ApplyFont(const QFont&)
 {
     return QFont();
 }
+
+bool CControlWnd::ExportListToExcel(CListWnd* list, const QString& title)
+{
+    if (!list)
+        return false;
+    return ExportRunner(this).ExportList(*list, title, [this, list](CExcelWrapper* sheet) {
+        FillExportColumns(sheet, list);
+    });
+}
+
+bool CControlWnd::ExportToWord(const QString& title, const QString& subtitle, const QString& text)
+{
+    return ExportRunner(this).ExportText(title, subtitle, text);
+}
+
+void CControlWnd::FillExportColumns(CExcelWrapper*, CListWnd*) {}
 
 bool CControlWnd::Create(int left, int top, int right, int bottom, QWidget* parent)
 {

@@ -17,6 +17,7 @@
 
 struct CaptionInfo;
 struct HistoryEntry;
+class CExcelWrapper;
 class CListWnd;
 class CMainFrameBase;
 
@@ -63,6 +64,15 @@ public:
     // The panel's own command handlers (menus, toolbars, pop-up menus).
     bool OnCommand(int) override { return false; }
     bool OnUpdateCommand(int, CommandState&) override { return false; }
+
+    // ---- Export ----
+    // The list under the title into a workbook the user names, which then opens in the
+    // desktop's spreadsheet program; false when nothing was written (cancelled or failed).
+    bool ExportListToExcel(CListWnd* list, const QString& title);
+    // The title, the subtitle, an empty line and the text's paragraphs into a document.
+    bool ExportToWord(const QString& title, const QString& subtitle, const QString& text);
+    // The caption row (row 1) of a list's export; the base writes nothing.
+    virtual void FillExportColumns(CExcelWrapper* sheet, CListWnd* list);
 
     // ---- Non-virtual operations ----
     // Makes the pane a child of the parent at the rectangle (left, top, right, bottom).

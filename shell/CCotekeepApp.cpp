@@ -1,8 +1,10 @@
 #include "CCotekeepApp.h"
 
+#include "controls/buttons/CHyperLink.h"
 #include "foundation/db/Database.h"
 #include "shell/CMainFrame.h"
 #include "shell/CUserLogon.h"
+#include "shell/DesktopLauncher.h"
 #include "shell/SingleInstanceGuard.h"
 
 #include <QApplication>
@@ -50,6 +52,8 @@ bool CCotekeepApp::InitInstance()
         return false;
     }
 
+    // Web addresses in dialogs open through the one launcher, like every page of the program.
+    CHyperLink::setUrlOpener(&DesktopLauncher::OpenUrl);
     m_frame = std::make_unique<CMainFrame>();
     if (m_moduleSetup)
         m_moduleSetup(m_frame->Modules());

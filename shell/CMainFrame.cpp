@@ -9,6 +9,8 @@
 #include "shell/CChangePW.h"
 #include "shell/CUserLogon.h"
 #include "shell/MainMenuBuilder.h"
+#include "shell/UpgradeDialogs.h"
+#include "shell/MusicCommands.h"
 #include "shell/UserStore.h"
 
 #include <QAction>
@@ -19,8 +21,9 @@ namespace {
 constexpr int ProfessionalEntryMode = 1;
 } // namespace
 
-CMainFrame::CMainFrame(QWidget* parent) : CMainFrameBase(parent)
+CMainFrame::CMainFrame(QWidget* parent) : CMainFrameBase(parent), m_music(new MusicCommands(*this))
 {
+    connect(m_music, &MusicCommands::musicFolderChanged, this, [this](const QString& folder) { m_session.user.workMusic = folder; });
     // Nothing is allowed before a user has logged on.
     m_session.rights = UserRights::None();
     QMenuBar* bar = MainMenuBuilder::BuildMenuBar(this);
@@ -63,11 +66,15 @@ void CMainFrame::StartUserSession()
         // Leaves without the exit-time work; nothing more is started for this session.
         m_exitAtOnce = true;
         QTimer::singleShot(0, this, [this] { close(); });
+        return;
     }
+    m_music->StartSession(m_session.user.personNo, m_session.user.workMusic);
+    m_help.ShowDailyNote(true);
 }
 
 void CMainFrame::EndUserSession()
 {
+    m_music->EndSession();
     MainMenuBuilder::RemoveFinanceMenu(menuBar());
     CMainFrameBase::EndUserSession();
 }
@@ -177,6 +184,12 @@ bool CMainFrame::HasAnyUserData() const
     return UserStore().HasAnyUserData();
 }
 
+bool CMainFrame::UpgradeDatabase()
+{
+    // The database the connection holds now: a re-logon records its choice only afterwards.
+    return UpgradeDialogs(Modules().Bookkeeping(), this).Run(GetCurrentDatabase() == 1);
+}
+
 // ---- Commands ----
 
 bool CMainFrame::OnCommand(int id)
@@ -189,8 +202,14 @@ bool CMainFrame::OnCommand(int id)
         ChangePassword();
         return true;
     default:
-        return CMainFrameBase::OnCommand(id);
+        return m_music->OnCommand(id) || m_help.OnCommand(id) || CMainFrameBase::OnCommand(id);
     }
+}
+
+bool CMainFrame::OnUpdateCommand(int id, CommandState& state)
+{
+    return m_music->OnUpdateCommand(id, state) || m_help.OnUpdateCommand(id, state)
+        || CMainFrameBase::OnUpdateCommand(id, state);
 }
 
 int CMainFrame::RunLogonDialog(CUserLogon& dialog)

@@ -3,10 +3,12 @@
 // logged-on user: the session, the menu bar with the finance menu, the toolbars by rights and
 // the per-user settings the modules ask for.
 #include "shell/CMainFrameBase.h"
+#include "shell/HelpCommands.h"
 #include "shell/HomePromptSettings.h"
 #include "shell/UserSession.h"
 
 class CUserLogon;
+class MusicCommands;
 
 class CMainFrame : public CMainFrameBase
 {
@@ -34,6 +36,9 @@ public:
     void SetupModuleToolbar(int fontSize) override;
     // A view opens, and a command runs, only for a user with the right to it.
     bool IsViewAllowed(int command) const override;
+    // Brings the open database up to the program's release; false, after telling the user,
+    // when it must not be used (newer, unreadable, or an upgrade step failed).
+    bool UpgradeDatabase() override;
 
     // ---- What the modules ask ----
     QString GetUserName(int personNo) const;
@@ -58,6 +63,10 @@ public:
     void Relogon();
     void ChangePassword();
 
+    // ---- Background music, help menu and calculator ----
+    MusicCommands& Music() { return *m_music; }
+    HelpCommands& Help() { return m_help; }
+
 signals:
     // Emitted before the logon dialog of a re-logon may close or switch the database: the
     // session's background jobs stop here.
@@ -65,9 +74,12 @@ signals:
 
 protected:
     bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CommandState& state) override;
     QList<ToolbarButtonSpec> MainToolbarButtonSpecs() const override;
     // Runs the logon dialog; tests drive it without a modal loop.
     virtual int RunLogonDialog(CUserLogon& dialog);
 
     bool m_sampleDatabase = false;
+    MusicCommands* m_music; // child of the frame
+    HelpCommands m_help{*this};
 };

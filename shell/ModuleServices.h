@@ -3,6 +3,8 @@
 // with the ModuleRegistry at start-up; the shell never includes the module itself.
 #include <QString>
 
+class QWidget;
+
 class BookkeepingServices
 {
 public:
@@ -16,4 +18,21 @@ public:
     // Forgets what the module keeps of the session's database (the chart of accounts, the
     // credit cards), so that the next session reads its own.
     virtual void ClearUserCaches() const = 0;
+
+    // ---- Dialogs of the chart of accounts that the database upgrade shows ----
+    // The item management dialog in a mode (1: income items), modal; false when the module
+    // has none to show.
+    virtual bool ManageItems(QWidget* parent, int mode) const
+    {
+        Q_UNUSED(parent);
+        Q_UNUSED(mode);
+        return false;
+    }
+    // The dialog in which the user marks the credit-card items before their entries are
+    // converted, modal; false when the module has none (the item types stand as stored).
+    virtual bool ConvertCreditCardItems(QWidget* parent) const
+    {
+        Q_UNUSED(parent);
+        return false;
+    }
 };

@@ -5,6 +5,8 @@
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
 
+#include <algorithm>
+
 namespace {
 // Byte columns of the user table count by their low 8 bits.
 int lowByte(long value)
@@ -100,13 +102,17 @@ UserShareTable UserStore::LoadUserTable(int currentUser, const QString& currentN
                       lowByte(rs.GetShort("Log_Share")), lowByte(rs.GetShort("NoteBook_Share"))});
         rs.MoveNext();
     }
+    // The statement leaves the order open so that callers can extend its condition.
+    std::stable_sort(users.begin(), users.end(),
+                     [](const UserShareEntry& a, const UserShareEntry& b) { return a.personNo < b.personNo; });
     return UserShareTable(currentUser, currentName, users);
 }
 
 bool UserStore::SaveShareFlags(int personNo, int addressShare, int noteBookShare, int eventShare, int logShare) const
 {
-    return ExecuteSql(LoadSqlText(345), {SqlArg::Flag(addressShare & 0xFF), SqlArg::Flag(noteBookShare & 0xFF),
-                                         SqlArg::Flag(eventShare & 0xFF), SqlArg::Flag(logShare & 0xFF),
+    // 0 none, 1 read only, 2 read and write: stored as they are, not as yes/no.
+    return ExecuteSql(LoadSqlText(345), {SqlArg::Int(addressShare & 0xFF), SqlArg::Int(noteBookShare & 0xFF),
+                                         SqlArg::Int(eventShare & 0xFF), SqlArg::Int(logShare & 0xFF),
                                          SqlArg::Int(personNo)});
 }
 

@@ -55,6 +55,13 @@ void SystemDialogScript::chooseFolder(const QString& path)
     choose(SystemDialogKind::Folder, answer);
 }
 
+void SystemDialogScript::chooseSaveFile(const QString& path)
+{
+    Answer answer;
+    answer.path = path;
+    choose(SystemDialogKind::SaveFile, answer);
+}
+
 void SystemDialogScript::cancel()
 {
     Scripted s;

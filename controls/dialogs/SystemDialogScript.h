@@ -1,5 +1,5 @@
 #pragma once
-// The test hook of the system's colour, font, file-open and folder dialogs. While a
+// The test hook of the system's colour, font, file-open, file-save and folder dialogs. While a
 // SystemDialogScript lives, the functions of SystemDialogs.h and CFolderDialog show nothing:
 // they record what the dialog would have been preset with and answer from the script, so no
 // test ever waits on a modal dialog.
@@ -10,7 +10,7 @@
 #include <QList>
 #include <QString>
 
-enum class SystemDialogKind { Color, Font, OpenFile, Folder };
+enum class SystemDialogKind { Color, Font, OpenFile, Folder, SaveFile };
 
 struct ShownSystemDialog
 {
@@ -36,6 +36,7 @@ public:
     void chooseFont(const QFont& font);
     void chooseFile(const QString& path);
     void chooseFolder(const QString& path);
+    void chooseSaveFile(const QString& path);
     void cancel();
 
     const QList<ShownSystemDialog>& shown() const { return m_shown; }

@@ -1,12 +1,17 @@
 #include "SystemDialogs.h"
 
+#include "OwnMessageBox.h"
 #include "SystemDialogScript.h"
+#include "foundation/text/StringTable.h"
 #include "foundation/text/TextFormat.h"
 #include "foundation/paint/QtColor.h"
 
 #include <QColorDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QRegularExpression>
 
 std::optional<COLORREF> ChooseColorDialog(QWidget* parent, COLORREF initial)
 {
@@ -47,4 +52,46 @@ QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& p
         return script->respond(shown).path;
     }
     return QFileDialog::getOpenFileName(parent, title, path, qtFilter);
+}
+
+namespace {
+// The suffix of the filter's first pattern ("*.xlsx" -> "xlsx"); empty for "*.*".
+QString FirstFilterSuffix(const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QRegularExpressionMatch m = pattern.match(filter);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString AskFileName(QWidget* parent, const QString& title, const QString& qtFilter)
+{
+    if (SystemDialogScript* script = SystemDialogScript::active()) {
+        ShownSystemDialog shown;
+        shown.kind = SystemDialogKind::SaveFile;
+        shown.title = title;
+        shown.filter = qtFilter;
+        return script->respond(shown).path;
+    }
+    // The replace question is the program's own, asked below.
+    return QFileDialog::getSaveFileName(parent, title, QString(), qtFilter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+} // namespace
+
+QString ChooseFileToSave(QWidget* parent, const QString& title, const QString& filter)
+{
+    const QString qtFilter = FileFilterToQt(filter);
+    const QString suffix = FirstFilterSuffix(filter);
+    for (;;) {
+        QString path = AskFileName(parent, title, qtFilter);
+        if (path.isEmpty())
+            return QString();
+        if (QFileInfo(path).suffix().isEmpty() && !suffix.isEmpty())
+            path += u'.' + suffix;
+        if (!QFileInfo::exists(path))
+            return path;
+        const QString question = LoadStringText(27001).arg(QDir::toNativeSeparators(path));
+        if (OwnMessageBox(question, QString(), MB_YESNO | MB_ICONQUESTION, parent) == IDYES)
+            return path;
+    }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The system's colour, font and file-open dialogs, answered by the SystemDialogScript while
-// one lives (tests).
+// The system's colour, font, file-open and file-save dialogs, answered by the
+// SystemDialogScript while one lives (tests).
 #include "foundation/ColorRef.h"
 
 #include <QFont>
@@ -16,3 +16,8 @@ std::optional<QFont> ChooseFontDialog(QWidget* parent, const QFont& initial);
 // The file-open dialog starting at the path; `filter` in the program's "a|b||" form.
 // An empty text when cancelled.
 QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& path, const QString& filter);
+// The file-save dialog with no preset name; `filter` in the program's "a|b||" form. A name
+// without a suffix gets the first pattern's ("*.xlsx" -> ".xlsx"). An existing file is only
+// returned after the user agreed to replace it (else the dialog comes again). An empty text
+// when cancelled.
+QString ChooseFileToSave(QWidget* parent, const QString& title, const QString& filter);

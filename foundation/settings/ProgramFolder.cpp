@@ -144,28 +144,37 @@ bool IsNumberText(const QString& text, double* value)
     return normaliseNumber(text) == normaliseNumber(QString::asprintf("%f", v));
 }
 
-QString GetNextSoundFile(const QString& folder, const QString& current, bool random)
+QStringList GetSoundFiles(const QString& folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return {};
+    const QDir dir(folder);
+    QStringList sounds;
+    for (const QString& name : dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (isSoundFile(name))
+            sounds << dir.filePath(name);
+    }
+    return sounds;
+}
+
+QString GetNextSoundFile(const QString& folder, const QString& current, bool random, QRandomGenerator* generator)
 {
     const QString dir = GetExistingFolder(folder);
     if (dir.isEmpty())
         return {};
-    const QStringList entries = QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-    QStringList sounds;
-    for (const QString& name : entries) {
-        if (isSoundFile(name))
-            sounds << QDir(dir).filePath(name);
-    }
+    const QStringList sounds = GetSoundFiles(dir);
     if (sounds.isEmpty())
         return {};
-    if (random)
-        return sounds.at(QRandomGenerator::global()->bounded(int(sounds.size())));
+    if (random) {
+        QRandomGenerator* draw = generator ? generator : QRandomGenerator::global();
+        return sounds.at(draw->bounded(int(sounds.size())));
+    }
     if (current.isEmpty())
         return sounds.first();
     const QString currentName = current.contains(QLatin1Char('/')) ? GetFileNameFromPath(current) : current;
-    const qsizetype at = entries.indexOf(currentName);
-    for (qsizetype i = at < 0 ? entries.size() : at + 1; i < entries.size(); ++i) {
-        if (isSoundFile(entries[i]))
-            return QDir(dir).filePath(entries[i]);
+    for (qsizetype i = 0; i + 1 < sounds.size(); ++i) {
+        if (GetFileNameFromPath(sounds[i]) == currentName)
+            return sounds[i + 1];
     }
     return sounds.first();
 }

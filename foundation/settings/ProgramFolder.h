@@ -1,7 +1,9 @@
 #pragma once
 // The program folder and the files in it.
 #include <QString>
+#include <QStringList>
 
+class QRandomGenerator;
 
 // The folder named by COTEKEEP_HOME, else the folder of the program file; no trailing "/".
 QString GetProgramDir();
@@ -18,6 +20,9 @@ QString GetExistingFolder(const QString& path);
 // Whether the text is a plain decimal number ("007", "1.50", "-5", ".5"); the value is written
 // whenever the text is not empty.
 bool IsNumberText(const QString& text, double* value = nullptr);
+// The full paths of the "*.wav" and "*.mp3" files of exactly this folder, in name order.
+QStringList GetSoundFiles(const QString& folder);
 // The next "*.wav" or "*.mp3" file of the folder after `current` (wrapping to the first), or a
-// random one; an empty text when there is none.
-QString GetNextSoundFile(const QString& folder, const QString& current, bool random);
+// random one drawn from `generator` (the global one when null); an empty text when there is none.
+QString GetNextSoundFile(const QString& folder, const QString& current, bool random,
+                         QRandomGenerator* generator = nullptr);

@@ -26,6 +26,9 @@ inline constexpr SettingKey TypeUser{SettingScope::Root, "TypeUser", 0};
 inline constexpr SettingKey InitRichItem{SettingScope::Root, "InitRichItem", 0}; // a text
 // A text: the database key; missing or empty means the key the program builds.
 inline constexpr SettingKey DatabaseKey{SettingScope::Root, "DatabaseKey", 0};
+// Texts: the maker's home and support pages; missing or empty means the program's own addresses.
+inline constexpr SettingKey HomePage{SettingScope::Root, "HomePage", 0};
+inline constexpr SettingKey SupportPage{SettingScope::Root, "SupportPage", 0};
 inline constexpr SettingKey Width{SettingScope::Window, "Width", 0};
 inline constexpr SettingKey Height{SettingScope::Window, "Height", 0};
 inline constexpr SettingKey Maximum{SettingScope::Window, "Maximum", 0};

@@ -1,3 +1,3 @@
--- Whether any diary page was written.
+-- The diary rows. Callers append " WHERE " with the visibility condition and an ORDER BY.
 -- args:
-SELECT Log_No FROM Diary LIMIT 1
+SELECT Log_No, Log_Date, ClassID, WeatherID, Person_No, Log_Text FROM Diary

@@ -126,7 +126,7 @@ protected:
                     << "kind " << int(kind) << " item " << node.Item_No.toStdString() << " period " << p;
             }
         }
-        EXPECT_EQ(codes, income ? (QStringList{"10103", "10102", "10101"}) : (QStringList{"20102", "20101"}));
+        EXPECT_EQ(codes, income ? (QStringList{"10101", "10102", "10103"}) : (QStringList{"20101", "20102"}));
     }
 
     std::map<QString, int> types;
@@ -158,11 +158,12 @@ TEST_F(PeriodTotalsTest, WeeksAndDaysStartAtTheFirstVoucher)
     QList<ItemPeriodTotals> totals = GetPeriodTotals(true, PeriodKind::Weeks, 202403000, 202403999, &count, &start);
     EXPECT_EQ(start, CDateTime(2024, 2, 26)); // the Monday six days before the Sunday
     EXPECT_EQ(count, 3);
-    ASSERT_EQ(totals.size(), 3); // 10103, 10102, 10101
-    EXPECT_EQ(totals[2].Item_No, QStringLiteral("10101"));
-    EXPECT_EQ(totals[2].amounts, (QList<double>{5.0, 7.0, 0.0}));
+    ASSERT_EQ(totals.size(), 3); // in code order: 10101, 10102, 10103
+    EXPECT_EQ(totals[0].Item_No, QStringLiteral("10101"));
+    EXPECT_EQ(totals[2].Item_No, QStringLiteral("10103"));
+    EXPECT_EQ(totals[0].amounts, (QList<double>{5.0, 7.0, 0.0}));
     EXPECT_EQ(totals[1].amounts, (QList<double>{0.0, 0.0, 9.0}));
-    EXPECT_EQ(totals[0].amounts, (QList<double>{0.0, 0.0, 0.0}));
+    EXPECT_EQ(totals[2].amounts, (QList<double>{0.0, 0.0, 0.0}));
 
     totals = GetPeriodTotals(true, PeriodKind::Weeks, 202403002, 202403999, &count, &start);
     EXPECT_EQ(start, CDateTime(2024, 3, 4)); // a Monday starts its own week
@@ -171,7 +172,7 @@ TEST_F(PeriodTotalsTest, WeeksAndDaysStartAtTheFirstVoucher)
     totals = GetPeriodTotals(true, PeriodKind::Days, 202403000, 202403999, &count, &start);
     EXPECT_EQ(start, CDateTime(2024, 3, 3));
     EXPECT_EQ(count, 9);
-    EXPECT_EQ(totals[2].amounts[1], 7.0);
+    EXPECT_EQ(totals[0].amounts[1], 7.0);
     EXPECT_EQ(totals[1].amounts[8], 9.0);
 }
 

@@ -83,6 +83,8 @@ TEST(CalFestaTest, LunarRules)
     EXPECT_EQ(festa.GetFestivalDate(false, 0, -4, 1, 0, second), 521);
     EXPECT_EQ(festa.GetFestivalDate(false, 0, -5, 1, 0, second), 0);
     EXPECT_EQ(TestFesta(2100).GetFestivalDate(false, 0, 1, 1, 0, second), 0);
+    // Spring Festival 1916 on 3 February (Hong Kong Observatory conversion table, 1916).
+    EXPECT_EQ(TestFesta(1916).GetFestivalDate(false, 0, 1, 1, 0, second), 203);
     EXPECT_EQ(second, 0);
 }
 

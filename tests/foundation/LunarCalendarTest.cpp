@@ -5,6 +5,7 @@
 #include "foundation/calendar/SolarTerms.h"
 
 #include <QDir>
+#include <cctype>
 #include <QFile>
 #include <QTextStream>
 #include <gtest/gtest.h>
@@ -129,6 +130,71 @@ TEST(LunarCalendarTest, KnownDatesAndLeapMonths)
     EXPECT_EQ(GetLunarLeapMonth(1987), 6);
     EXPECT_EQ(GetLunarLeapMonth(2011), 0);
     EXPECT_EQ(GetLunarLeapMonth(2051), -1);
+}
+
+// Dates checked by hand against published calendars, independent of the table generator.
+// Sources: the Hong Kong Observatory's Gregorian-Lunar Calendar Conversion Tables (公曆與農曆
+// 日期對照表) of the years named; for 1906 the Qing almanac of that year (光绪三十二年时宪书),
+// which Y. T. Liu's comparison of the Qing calendars with modern computation lists without a
+// discrepancy; for 1978 the Purple Mountain Observatory's calendar (中秋 on 17 September).
+struct PublishedMonthStart
+{
+    const char* what;
+    Ymd solar;
+    Ymd lunar;
+};
+
+class PublishedMonthStarts : public testing::TestWithParam<PublishedMonthStart>
+{
+};
+
+TEST_P(PublishedMonthStarts, OpenOnThePublishedDay)
+{
+    const PublishedMonthStart& c = GetParam();
+    EXPECT_EQ(toLunar(c.solar.y, c.solar.m, c.solar.d), c.lunar);
+    EXPECT_EQ(toSolar(c.lunar.y, c.lunar.m, c.lunar.d), c.solar);
+    // The day before still belongs to the previous month.
+    const QDate before = QDate(c.solar.y, c.solar.m, c.solar.d).addDays(-1);
+    const Ymd previous = toLunar(before.year(), before.month(), before.day());
+    EXPECT_NE(previous.m, c.lunar.m);
+    EXPECT_GE(previous.d, 29);
+}
+
+// 1914, 1916 and 1920: new moons just after midnight UTC+8 that Beijing mean time, in which the
+// calendar of 1912-1928 was reckoned, puts before midnight of the day before.
+INSTANTIATE_TEST_SUITE_P(
+    LunarCalendarTest, PublishedMonthStarts,
+    testing::Values(PublishedMonthStart{"tenth month 1914", {1914, 11, 17}, {1914, 10, 1}},
+                    PublishedMonthStart{"spring festival 1916", {1916, 2, 3}, {1916, 1, 1}},
+                    PublishedMonthStart{"tenth month 1920", {1920, 11, 10}, {1920, 10, 1}},
+                    PublishedMonthStart{"fourth month 1906 (Qing, not moved)", {1906, 4, 24}, {1906, 4, 1}},
+                    PublishedMonthStart{"spring festival 1949", {1949, 1, 29}, {1949, 1, 1}},
+                    PublishedMonthStart{"eighth month 1978", {1978, 9, 3}, {1978, 8, 1}},
+                    PublishedMonthStart{"spring festival 2000", {2000, 2, 5}, {2000, 1, 1}},
+                    PublishedMonthStart{"leap eleventh month 2033", {2033, 12, 22}, {2033, -11, 1}}),
+    [](const testing::TestParamInfo<PublishedMonthStart>& info) {
+        std::string name = info.param.what;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        }
+        return name;
+    });
+
+TEST(LunarCalendarTest, CorrectedDaysReachWhatUsersSee)
+{
+    // Spring Festival 1916 (Hong Kong Observatory table 1916): the month control's text and the
+    // festival rule follow the table.
+    EXPECT_EQ(GetCalendarDayText(1916, 2, 3), QStringLiteral("正月"));
+    EXPECT_EQ(GetCalendarDayText(1916, 2, 4), QStringLiteral("初二"));
+    EXPECT_EQ(GetCalendarDayText(1914, 11, 17), QStringLiteral("十月"));
+    EXPECT_EQ(GetCalendarDayText(1920, 11, 10), QStringLiteral("十月"));
+    // The winter solstice of 1951 reaches 270° at 00:00:01 UTC+8 on 23 December (Hong Kong
+    // Observatory table 1951: 冬至 23 December); the low-precision series put it a few seconds
+    // before midnight.
+    EXPECT_EQ(GetSolarTermDay(1951, 23), 23);
+    EXPECT_EQ(GetCalendarDayText(1951, 12, 23), QStringLiteral("冬至"));
+    EXPECT_NE(GetCalendarDayText(1951, 12, 22), QStringLiteral("冬至"));
 }
 
 TEST(LunarCalendarTest, RefusesWhatTheTableDoesNotHold)

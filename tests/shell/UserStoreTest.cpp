@@ -121,6 +121,29 @@ TEST_F(UserStoreTest, ShareFilterFromTheDatabase)
     EXPECT_EQ(fromTwo.GetShareFilter(ShareModule::Diary), QStringLiteral("(Person_No=2)"));
 }
 
+TEST_F(UserStoreTest, ShareSettingsKeepAllThreeValues)
+{
+    // 0 不共享, 1 只读, 2 可写, in the share dialog's order: address book, notebook, events, diary.
+    ASSERT_TRUE(store.SaveShareFlags(2, 2, 1, 0, 2));
+
+    // The user's own row, as the next logon reads it.
+    const std::optional<UserSession> session = UserSession::Load(store, 2, QString());
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->user.addressShare, 2);
+    EXPECT_EQ(session->user.noteBookShare, 1);
+    EXPECT_EQ(session->user.eventShare, 0);
+    EXPECT_EQ(session->user.logShare, 2);
+
+    // What the other users' sessions see of it: write access, not read access.
+    const UserShareTable table = store.LoadUserTable(1, QStringLiteral("管理员"));
+    EXPECT_EQ(table.GetShareFlag(2, ShareModule::Address), 2);
+    EXPECT_EQ(table.GetShareFlag(2, ShareModule::NoteBook), 1);
+    EXPECT_EQ(table.GetShareFlag(2, ShareModule::Event), 0);
+    EXPECT_EQ(table.GetShareFlag(2, ShareModule::Diary), 2);
+    EXPECT_EQ(table.GetShareFilter(ShareModule::Event), QStringLiteral("(Person_No=1)"));
+    EXPECT_EQ(table.GetShareFilter(ShareModule::Address), QStringLiteral("(Person_No=1 OR Person_No=2 OR Person_No=3)"));
+}
+
 TEST_F(UserStoreTest, SessionTakesColoursByScheme)
 {
     ASSERT_TRUE(ExecuteSql(QStringLiteral("UPDATE Person SET Color_Type = 0, BK_Color = 1193046, Frame_Color = 255 "

@@ -1,0 +1,61 @@
+#include "FileReplacement.h"
+
+#include "DatabaseFileCopy.h"
+
+#include <QFileInfo>
+
+FileReplacement::FileReplacement(const QString& target)
+    : m_target(QFileInfo(target).absoluteFilePath())
+{
+    const QFileInfo info(m_target);
+    m_temp.setFileTemplate(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+}
+
+bool FileReplacement::Begin(QString* error)
+{
+    const QFileInfo target(m_target);
+    if (target.isDir() || target.fileName().isEmpty()) {
+        if (error)
+            *error = QStringLiteral("该名称是一个文件夹");
+        return false;
+    }
+    if (!QFileInfo(target.absolutePath()).isDir()) {
+        if (error)
+            *error = QStringLiteral("文件夹不存在");
+        return false;
+    }
+    if (!m_temp.open()) {
+        if (error)
+            *error = QStringLiteral("不能在该文件夹中写入文件");
+        return false;
+    }
+    return true;
+}
+
+bool FileReplacement::Commit(QString* error)
+{
+    // A writer may have closed the file itself when it finished.
+    if (m_temp.isOpen()) {
+        if (!m_temp.flush()) {
+            if (error)
+                *error = QStringLiteral("文件写入失败，磁盘可能已满");
+            return false;
+        }
+        m_temp.close();
+    }
+    if (m_temp.fileName().isEmpty())
+        return false;
+    const QFileInfo old(m_target);
+    // A temporary file is private to its owner; the result is an ordinary file like the one it
+    // replaces.
+    const QFile::Permissions usual = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                                     | QFile::ReadGroup | QFile::ReadOther;
+    m_temp.setPermissions(old.exists() ? old.permissions() : usual);
+    if (!MoveFileOver(m_temp.fileName(), m_target)) {
+        if (error)
+            *error = QStringLiteral("原文件不能被替换");
+        return false;
+    }
+    m_temp.setAutoRemove(false);
+    return true;
+}

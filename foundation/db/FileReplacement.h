@@ -1,0 +1,25 @@
+#pragma once
+// Writes a file so that an existing file of that name is only ever replaced by a complete new
+// one: the content goes to a temporary file in the target's folder, which is renamed over the
+// target at the end. Without Commit the temporary file is removed and the target is untouched.
+#include <QString>
+#include <QTemporaryFile>
+
+class FileReplacement
+{
+public:
+    explicit FileReplacement(const QString& target);
+
+    // Creates the temporary file; false with the reason in the user's words.
+    bool Begin(QString* error);
+    // The temporary file, open for writing after Begin.
+    QString TempPath() const { return m_temp.fileName(); }
+    QIODevice* Device() { return &m_temp; }
+    // Gives the new file the old one's permissions (or the usual ones) and renames it over
+    // the target; false with the reason when the target could not be replaced.
+    bool Commit(QString* error);
+
+private:
+    QString m_target;
+    QTemporaryFile m_temp;
+};

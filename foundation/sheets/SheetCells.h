@@ -1,0 +1,27 @@
+#pragma once
+// The cells of one spreadsheet sheet as the texts a user sees in them, by 0-based row and
+// column, and the "A1" references that name them in the .xlsx format (columns A to XFD).
+#include <QHash>
+#include <QString>
+
+class SheetCells
+{
+public:
+    static constexpr int MaxRows = 1048576;
+    static constexpr int MaxColumns = 16384;
+
+    // An empty text removes the cell.
+    void set(int row, int column, const QString& text);
+    // Empty for a cell that holds nothing or lies outside the sheet.
+    QString text(int row, int column) const;
+    bool isEmpty() const { return m_cells.isEmpty(); }
+
+    // "A1" for (0, 0), "XFD1" for column 16 383; empty outside the sheet.
+    static QString CellRef(int row, int column);
+    // The row and column of an "A1" reference (letters in either case); false when it is none.
+    static bool ParseCellRef(QStringView ref, int* row, int* column);
+
+private:
+    static quint64 key(int row, int column) { return (quint64(quint32(row)) << 32) | quint32(column); }
+    QHash<quint64, QString> m_cells;
+};

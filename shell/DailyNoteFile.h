@@ -1,0 +1,21 @@
+#pragma once
+// The tips of the daily tip: read from the tip file in the program's Config folder.
+#include <QList>
+#include <QString>
+
+struct DailyTip
+{
+    QString title;
+    QString text; // its paragraphs joined by "\r\n"
+};
+
+namespace DailyNoteFile {
+// "<program folder>/Config/DailyNotes.xml".
+QString DefaultPath();
+// The tips in file order: the root's first "note" element and every element after it; a
+// tip's text is its first "p" element and every element after that. Nothing for a file that
+// cannot be read or parsed, or has no root element.
+QList<DailyTip> Load(const QString& path);
+// The same from the file's UTF-8 content.
+QList<DailyTip> Parse(const QByteArray& content);
+} // namespace DailyNoteFile

@@ -1,0 +1,171 @@
+#include "foundation/sheets/SheetImport.h"
+#include "foundation/sheets/SheetReader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+namespace {
+// A workbook put together part by part, to read what other programs write.
+bool WriteZip(const QString& path, const QList<QPair<const char*, QByteArray>>& parts)
+{
+    int error = 0;
+    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!zip)
+        return false;
+    for (const auto& [name, content] : parts) {
+        zip_source_t* source = zip_source_buffer(zip, content.constData(), zip_uint64_t(content.size()), 0);
+        if (!source || zip_file_add(zip, name, source, ZIP_FL_ENC_UTF_8) < 0) {
+            zip_source_free(source);
+            zip_discard(zip);
+            return false;
+        }
+    }
+    return zip_close(zip) == 0;
+}
+
+const QByteArray Workbook = R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"
+ xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">
+ <workbookPr date1904="0"/><sheets><sheet name="第一页" sheetId="7" r:id="rId9"/><sheet name="b" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+const QByteArray Rels = R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+ <Relationship Id="rId1" Target="worksheets/sheet1.xml"/><Relationship Id="rId9" Target="worksheets/first.xml"/></Relationships>)";
+const QByteArray Shared = R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">
+ <si><t>姓名</t></si><si><r><t>电</t></r><r><t xml:space="preserve">话 </t></r><rPh><t>デンワ</t></rPh></si></sst>)";
+const QByteArray Styles = R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">
+ <numFmts><numFmt numFmtId="164" formatCode="0.000"/><numFmt numFmtId="165" formatCode="yyyy&quot;年&quot;m&quot;月&quot;d&quot;日&quot;"/></numFmts>
+ <cellStyleXfs><xf numFmtId="14"/></cellStyleXfs>
+ <cellXfs><xf numFmtId="0"/><xf numFmtId="164"/><xf numFmtId="165"/><xf numFmtId="14"/></cellXfs></styleSheet>)";
+const QByteArray Sheet = R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
+ <row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c><c r="C1" t="inlineStr"><is><t>备注</t></is></c></row>
+ <row r="2"><c r="A2"><v>1234567890123456</v></c><c r="B2" s="1"><v>2.5</v></c><c t="b"><v>1</v></c><c r="E2" s="3"><v>45366</v></c></row>
+ <row r="4"><c r="AA4" t="str"><f>X</f><v>公式</v></c><c r="AB4" s="2"><v>45366</v></c><c r="AC4"><v>0.1</v></c></row>
+</sheetData></worksheet>)";
+
+class XlsxReading : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("外来.xlsx"));
+};
+} // namespace
+
+TEST_F(XlsxReading, ReadsTheFirstSheetByWorkbookOrderWithItsStringsNumbersAndDates)
+{
+    ASSERT_TRUE(WriteZip(path, {{"xl/workbook.xml", Workbook},
+                                {"xl/_rels/workbook.xml.rels", Rels},
+                                {"xl/sharedStrings.xml", Shared},
+                                {"xl/styles.xml", Styles},
+                                {"xl/worksheets/first.xml", Sheet},
+                                {"xl/worksheets/sheet1.xml", "<worksheet/>"}}));
+    SheetCells cells;
+    QString error;
+    ASSERT_TRUE(ReadFirstSheet(path, &cells, &error)) << error.toStdString();
+    EXPECT_EQ(cells.text(0, 0), "姓名");
+    EXPECT_EQ(cells.text(0, 1), "电话 ") << "rich text runs joined, phonetic run left out";
+    EXPECT_EQ(cells.text(0, 2), "备注");
+    EXPECT_EQ(cells.text(1, 0), "1234567890123456") << "an integer in full, no exponent";
+    EXPECT_EQ(cells.text(1, 1), "2.500") << "the places its format fixes";
+    EXPECT_EQ(cells.text(1, 2), "TRUE") << "a cell without reference follows the one before";
+    EXPECT_EQ(cells.text(1, 4), "2024-03-15");
+    EXPECT_EQ(cells.text(3, 26), "公式");
+    EXPECT_EQ(cells.text(3, 27), "2024-03-15") << "a custom date format";
+    EXPECT_EQ(cells.text(3, 28), "0.1");
+    EXPECT_EQ(cells.text(2, 0), "");
+}
+
+TEST_F(XlsxReading, RefusesBrokenAndForeignFilesWithAReason)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray content;
+        bool zip;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"plain text", "姓名,电话\n", false, "文件不是Excel电子表格"},
+        {"zip without sheet", {}, true, "电子表格文件已损坏"},
+        {"shared index out of range", {}, true, "电子表格文件已损坏"},
+        {"truncated zip", QByteArray("PK\x03\x04", 4) + QByteArray(40, 'x'), false, "电子表格文件已损坏"},
+    };
+    for (const Case& c : cases) {
+        if (!c.zip) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.content);
+        } else if (QByteArray(c.name) == "zip without sheet") {
+            ASSERT_TRUE(WriteZip(path, {{"xl/workbook.xml", Workbook}}));
+        } else {
+            const QByteArray badIndex =
+                R"(<worksheet><sheetData><row><c t="s"><v>3</v></c></row></sheetData></worksheet>)";
+            ASSERT_TRUE(WriteZip(path, {{"xl/worksheets/sheet1.xml", badIndex}}));
+        }
+        SheetCells cells;
+        QString error;
+        EXPECT_FALSE(ReadFirstSheet(path, &cells, &error)) << c.name;
+        EXPECT_EQ(error, QString::fromUtf8(c.reason)) << c.name;
+    }
+    QString error;
+    SheetCells cells;
+    EXPECT_FALSE(ReadFirstSheet(dir.filePath(QStringLiteral("无此文件.xlsx")), &cells, &error));
+    EXPECT_EQ(error, "文件不存在或不能读取");
+}
+
+TEST(XlsReading, ImportsTheCommittedWorkbookByTheHeaderAndDataRules)
+{
+    SheetCells cells;
+    QString error;
+    ASSERT_TRUE(ReadFirstSheet(QStringLiteral(TEST_FIXTURE_DIR "/address-book.xls"), &cells, &error))
+        << error.toStdString();
+    const QList<QStringList> rows = ImportSheetRows(cells);
+    const QList<QStringList> expected = {
+        {"姓名", "电话", "年龄", "生日"},
+        {"张三", "010-12345678", "35", "1989-05-04"},
+        {"李四", "007", "28.5", ""},
+        {"", "13800138000", "", ""},
+    };
+    EXPECT_EQ(rows, expected) << "title in A1 passed over, 备注 right of the header and 王五 after the "
+                                 "empty row left out";
+}
+
+TEST(SheetImportRules, FindTheHeaderAndEndAtTheFirstEmptyRow)
+{
+    struct Case
+    {
+        const char* name;
+        QList<QList<const char*>> sheet; // rows of cells, "" empty
+        QList<QStringList> expected;
+    };
+    const Case cases[] = {
+        {"header in row 0", {{"a", "b"}, {"1", "2"}}, {{"a", "b"}, {"1", "2"}}},
+        {"title alone in A1", {{"标题"}, {"a", "b"}, {"1", ""}}, {{"a", "b"}, {"1", ""}}},
+        {"one column only", {{"a"}, {"b"}, {"c"}}, {}},
+        {"header ends at its first empty cell", {{"a", "b", "", "d"}, {"1", "2", "3", "4"}}, {{"a", "b"}, {"1", "2"}}},
+        {"data right of the header counts as empty", {{"a", "b"}, {"1", "2"}, {"", "", "x"}, {"3", "4"}},
+         {{"a", "b"}, {"1", "2"}}},
+        {"a header in row 2 is not looked for", {{"标题"}, {""}, {"a", "b"}}, {}},
+        {"empty sheet", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SheetCells cells;
+        for (int r = 0; r < c.sheet.size(); ++r) {
+            for (int col = 0; col < c.sheet[r].size(); ++col)
+                cells.set(r, col, QString::fromUtf8(c.sheet[r][col]));
+        }
+        EXPECT_EQ(ImportSheetRows(cells), c.expected) << c.name;
+    }
+}
+
+TEST(SheetCellRefs, ParseWhatCellRefWritesAndRefuseTheRest)
+{
+    for (const auto& [row, column] : {std::pair{0, 0}, {9, 25}, {0, 26}, {4, 255}, {1048575, 16383}}) {
+        int r = -1;
+        int c = -1;
+        ASSERT_TRUE(SheetCells::ParseCellRef(SheetCells::CellRef(row, column), &r, &c));
+        EXPECT_EQ(std::pair(r, c), std::pair(row, column));
+    }
+    for (const char* bad : {"", "A", "1", "A0", "XFE1", "A1048577", "1A", "A1B", "Ä1"})
+        EXPECT_FALSE(SheetCells::ParseCellRef(QString::fromUtf8(bad), nullptr, nullptr)) << bad;
+    EXPECT_TRUE(SheetCells::ParseCellRef(u"ab12", nullptr, nullptr));
+}
