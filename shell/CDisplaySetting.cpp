@@ -48,8 +48,10 @@ CDisplaySetting::CDisplaySetting(ListColumn* columns, int count, QWidget* parent
     grid->addWidget(m_hiddenList, 1, 0);
     auto* moves = new QVBoxLayout;
     moves->addStretch();
-    for (CButtonST* b : {m_add, m_addAll, m_remove, m_removeAll})
+    for (CButtonST* b : {m_add, m_addAll, m_remove, m_removeAll}) {
+        b->setMinimumSize(124, 30);
         moves->addWidget(b);
+    }
     moves->addStretch();
     grid->addLayout(moves, 1, 1);
     grid->addWidget(m_shownList, 1, 2);

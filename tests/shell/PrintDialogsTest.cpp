@@ -3,6 +3,7 @@
 #include "shell/COwnPrintDialog.h"
 #include "shell/CPrintMethod.h"
 
+#include "controls/ButtonSetup.h"
 #include "controls/DialogScript.h"
 #include "controls/MessageBoxTypes.h"
 #include "foundation/PlainMessageBox.h"
@@ -16,6 +17,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -169,7 +171,11 @@ TEST(COwnPrintDialogTest, TheOptionTabOpensTheMarginAndFormatDialogs)
             b->click(); // unfolds the option tabs
     QCoreApplication::processEvents();
     saveScreenshot(&dialog, QStringLiteral("print_dialog"));
-    saveScreenshot(dialog.OptionTab(), QStringLiteral("print_option_tab"));
+    auto* tabs = FindAncestorOfClass<QTabWidget>(dialog.OptionTab());
+    ASSERT_NE(tabs, nullptr);
+    tabs->setCurrentIndex(tabs->indexOf(dialog.OptionTab()));
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("页边距和打印格式"));
+    saveScreenshot(&dialog, QStringLiteral("print_option_tab"));
     dialog.hide();
 
     DialogScript script;
