@@ -144,20 +144,12 @@ void PanelPrintLayout::Row(const TwipRect& area, const std::vector<int>& edges, 
     }
 }
 
-PanelPrintLayout::Result PanelPrintLayout::PrintTable(int fromPage, int toPage, const TwipRect& page,
-                                                      const std::vector<PrintColumn>& columns, int rowCount,
-                                                      const CellText& cell, const QString& title,
-                                                      const PageHead& head)
+PanelPrintLayout::Result PanelPrintLayout::RunPages(int fromPage, int toPage, const TwipRect& page,
+                                                    const QString& title, int footStep, const PageFill& fill)
 {
     m_pages = 0;
     if (!m_surface.StartDoc(title))
         return Result::DocumentRefused;
-    const std::vector<int> printed = printedIndexes(columns);
-    const std::vector<int> edges = ColumnEdges(page.left, page.width(), columns);
-    // Without a printed column there is no table to fill: the page shows its head and number.
-    const int rows = printed.empty() ? 0 : qMax(0, rowCount);
-    const int rowHeight = 2 * m_u;
-    int next = 0;
     for (int p = 1;; ++p) {
         m_pages = p;
         const bool draw = p >= fromPage && p <= toPage;
@@ -166,85 +158,80 @@ PanelPrintLayout::Result PanelPrintLayout::PrintTable(int fromPage, int toPage, 
             return Result::PageRefused;
         }
         TwipRect area = page;
-        if (head)
-            head(&area, p, draw);
-        const int firstTop = area.top;
-        const int firstRow = next;
-        while (area.bottom - area.top > rowHeight && next < rows) {
-            if (draw) {
-                Row(area, edges, printed, columns, next, cell);
-                m_surface.DrawLine(area.left, area.top + rowHeight, area.right, area.top + rowHeight);
-            }
-            area.top += rowHeight;
-            ++next;
-        }
-        if (next == firstRow && next < rows) {
+        const PageContent content = fill(&area, p, draw);
+        if (!content.placed && content.more) {
             // The same head would leave the same lack of room on every page that follows.
             if (draw)
                 m_surface.EndPage();
             m_surface.AbortDoc();
             return Result::NoRoom;
         }
-        if (draw && next > firstRow) {
-            for (int x : edges)
-                m_surface.DrawLine(x, firstTop, x, area.top);
-        }
-        PageFoot(&area, p, rowHeight, draw);
+        PageFoot(&area, p, footStep, draw);
         if (draw)
             m_surface.EndPage();
         // Pages after the range would be laid out only to be thrown away.
-        if (next >= rows || p >= LastPage || p >= toPage)
+        if (!content.more || p >= LastPage || p >= toPage)
             break;
     }
     m_surface.EndDoc();
     return Result::Printed;
 }
 
+PanelPrintLayout::Result PanelPrintLayout::PrintTable(int fromPage, int toPage, const TwipRect& page,
+                                                      const std::vector<PrintColumn>& columns, int rowCount,
+                                                      const CellText& cell, const QString& title,
+                                                      const PageHead& head)
+{
+    const std::vector<int> printed = printedIndexes(columns);
+    const std::vector<int> edges = ColumnEdges(page.left, page.width(), columns);
+    // Without a printed column there is no table to fill: the page shows its head and number.
+    const int rows = printed.empty() ? 0 : qMax(0, rowCount);
+    const int rowHeight = 2 * m_u;
+    int next = 0;
+    return RunPages(fromPage, toPage, page, title, rowHeight, [&](TwipRect* area, int p, bool draw) {
+        if (head)
+            head(area, p, draw);
+        const int firstTop = area->top;
+        const int firstRow = next;
+        while (area->bottom - area->top > rowHeight && next < rows) {
+            if (draw) {
+                Row(*area, edges, printed, columns, next, cell);
+                m_surface.DrawLine(area->left, area->top + rowHeight, area->right, area->top + rowHeight);
+            }
+            area->top += rowHeight;
+            ++next;
+        }
+        if (draw && next > firstRow) {
+            for (int x : edges)
+                m_surface.DrawLine(x, firstTop, x, area->top);
+        }
+        return PageContent{next > firstRow, next < rows};
+    });
+}
+
 PanelPrintLayout::Result PanelPrintLayout::PrintText(int fromPage, int toPage, const TwipRect& page,
                                                      const QString& title, const QString& text,
                                                      const PageHead& head)
 {
-    m_pages = 0;
-    if (!m_surface.StartDoc(title))
-        return Result::DocumentRefused;
     QString prepared = PrepareText(text);
     WrapText(prepared, page.width() / (m_u / 2));
     const QStringList lines = prepared.split(QLatin1Char('\n'));
     const int step = 3 * m_u / 2;
     qsizetype next = 0;
-    for (int p = 1;; ++p) {
-        m_pages = p;
-        const bool draw = p >= fromPage && p <= toPage;
-        if (draw && !m_surface.StartPage()) {
-            m_surface.AbortDoc();
-            return Result::PageRefused;
-        }
-        TwipRect area = page;
+    return RunPages(fromPage, toPage, page, title, step, [&](TwipRect* area, int p, bool draw) {
         if (p == 1) {
             if (head)
-                head(&area, p, draw);
-            area.top += 3 * m_u / 4;
+                head(area, p, draw);
+            area->top += 3 * m_u / 4;
         }
         const qsizetype firstLine = next;
-        while (area.bottom - area.top > step && next < lines.size()) {
+        while (area->bottom - area->top > step && next < lines.size()) {
             if (draw)
-                m_surface.DrawText({area.left, area.top, area.right, area.top + step}, lines[next],
+                m_surface.DrawText({area->left, area->top, area->right, area->top + step}, lines[next],
                                    Qt::AlignLeft | Qt::AlignTop);
-            area.top += step;
+            area->top += step;
             ++next;
         }
-        if (next == firstLine && next < lines.size()) {
-            if (draw)
-                m_surface.EndPage();
-            m_surface.AbortDoc();
-            return Result::NoRoom;
-        }
-        PageFoot(&area, p, step, draw);
-        if (draw)
-            m_surface.EndPage();
-        if (next >= lines.size() || p >= LastPage || p >= toPage)
-            break;
-    }
-    m_surface.EndDoc();
-    return Result::Printed;
+        return PageContent{next > firstLine, next < lines.size()};
+    });
 }

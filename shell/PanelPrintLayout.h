@@ -52,6 +52,16 @@ public:
     int PagesLaidOut() const { return m_pages; }
 
 private:
+    struct PageContent
+    {
+        bool placed = false; // a row or line went onto the page
+        bool more = false;   // rows or lines remain for the next page
+    };
+    using PageFill = std::function<PageContent(TwipRect* area, int page, bool draw)>;
+    // Starts the document, then lays out pages from 1 through `fill`, each with its foot,
+    // drawing those of the range, until nothing remains.
+    Result RunPages(int fromPage, int toPage, const TwipRect& page, const QString& title, int footStep,
+                    const PageFill& fill);
     // Moves the top down in steps while it stays more than a step above the bottom, then
     // prints "第%d页" in a band u high, u/2 below the top.
     void PageFoot(TwipRect* area, int page, int step, bool draw);
