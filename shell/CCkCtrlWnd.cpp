@@ -1,9 +1,11 @@
 #include "CCkCtrlWnd.h"
 
+#include "shell/CDisplaySetting.h"
 #include "shell/CMainFrameBase.h"
 #include "controls/lists/CListWnd.h"
 #include "shell/CExcelWrapper.h"
 #include "shell/FrameLayout.h"
+#include "controls/dialogs/MessageBoxTypes.h"
 #include "shell/HistoryEntry.h"
 #include "shell/ListLayoutStore.h"
 
@@ -150,6 +152,23 @@ void CCkCtrlWnd::LoadHiddenColumns(CListWnd* list, int tableId)
     const QList<bool> hidden = ListLayoutStore(CurrentUser(), tableId).LoadHidden(own);
     for (int i = 0; i < hidden.size() && i < ListLayoutStore::HiddenBits; ++i)
         list->SetColumnVisible(i, !hidden.at(i));
+}
+
+bool CCkCtrlWnd::ShowDisplaySetting(CListWnd* list, int tableId)
+{
+    if (!list || list->GetColumnCount() == 0)
+        return false;
+    const ListColumn* own = list->GetColumnArray();
+    QList<ListColumn> columns(own, own + list->GetColumnCount());
+    CDisplaySetting dialog(columns.data(), int(columns.size()), window());
+    if (dialog.DoModal() != IDOK)
+        return false;
+    for (int i = 0; i < columns.size(); ++i)
+        list->SetColumnVisible(i, columns.at(i).visible);
+    list->Refresh();
+    SaveListColumns(list, tableId);
+    SaveHiddenColumns(list, tableId);
+    return true;
 }
 
 void CCkCtrlWnd::RestoreListPosition(int, CListWnd* list, int mode)

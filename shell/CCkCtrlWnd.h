@@ -53,6 +53,9 @@ public:
     void SaveListColumns(CListWnd* list, int tableId);
     void SaveHiddenColumns(CListWnd* list, int tableId);
     void LoadHiddenColumns(CListWnd* list, int tableId);
+    // Command 776: the column display dialog over the list; after OK the list is redrawn and
+    // its layout saved. True when the user confirmed.
+    bool ShowDisplaySetting(CListWnd* list, int tableId);
     // While the frame reopens a step of the history: the step's scroll position and
     // selection (a selection of -2 leaves the current row alone). Otherwise mode 1 scrolls
     // to the end of the list and other modes do nothing.

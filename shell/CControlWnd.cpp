@@ -4,6 +4,8 @@
 #include "shell/CMainFrameBase.h"
 #include "shell/ExportRunner.h"
 #include "shell/HistoryEntry.h"
+#include "shell/PanelPrintLayout.h"
+#include "controls/dialogs/OwnMessageBox.h"
 #include "shell/TaskPanePainter.h"
 
 #include <QApplication>
@@ -390,4 +392,111 @@ void CControlWnd::wheelEvent(QWheelEvent* event)
 void CControlWnd::focusInEvent(QFocusEvent*)
 {
     FocusMainContent();
+}
+
+// ---- Printing ----
+
+namespace {
+// Message 26001 is the program's own: a page without room would repeat forever.
+void reportPrintResult(PanelPrintLayout::Result result)
+{
+    switch (result) {
+    case PanelPrintLayout::Result::DocumentRefused:
+        OwnMessageBoxId(129, 0, MB_ICONINFORMATION);
+        break;
+    case PanelPrintLayout::Result::PageRefused:
+        OwnMessageBoxId(130, 0, MB_ICONINFORMATION);
+        break;
+    case PanelPrintLayout::Result::NoRoom:
+        OwnMessageBoxId(26001, 0, MB_ICONINFORMATION);
+        break;
+    case PanelPrintLayout::Result::Printed:
+        break;
+    }
+}
+} // namespace
+
+void CControlWnd::Print(PrintSurface* dc, int fromPage, int toPage, int marginLeft, int marginTop, int marginRight,
+                        int marginBottom, std::vector<PrintColumn>* columns)
+{
+    if (!dc)
+        return;
+    auto twips = [](int millimetres) { return int((millimetres - 5) * 1440 / 25.4); };
+    TwipRect page = dc->PageRect();
+    page.left += twips(marginLeft);
+    page.top += twips(marginTop);
+    page.right -= twips(marginRight);
+    page.bottom -= twips(marginBottom);
+    const int previousFont = dc->FontHeight();
+    dc->SetFontHeight(m_printUnit);
+    PrintContent(dc, fromPage, toPage, page, columns);
+    dc->SetFontHeight(previousFont);
+}
+
+void CControlWnd::PrintList(PrintSurface* dc, int fromPage, int toPage, const TwipRect& page,
+                            const std::vector<PrintColumn>* columns, const QString& title, const CListWnd* list)
+{
+    if (!dc)
+        return;
+    static const std::vector<PrintColumn> none;
+    const std::vector<PrintColumn>& cols = columns ? *columns : none;
+    PanelPrintLayout layout(*dc, m_printUnit);
+    const auto result = layout.PrintTable(
+        fromPage, toPage, page, cols, list ? list->GetItemCount() : 0,
+        [list](int row, int column) { return list->GetItemText(row, column); }, title,
+        [&](TwipRect* area, int number, bool draw) {
+            PrintHeader(dc, area, title, number, draw);
+            PrintTableHeader(dc, area, columns, list, draw);
+        });
+    reportPrintResult(result);
+}
+
+void CControlWnd::PrintText(PrintSurface* dc, int fromPage, int toPage, const TwipRect& page, const QString& title,
+                            const QString& text)
+{
+    if (!dc)
+        return;
+    PanelPrintLayout layout(*dc, m_printUnit);
+    const auto result = layout.PrintText(fromPage, toPage, page, title, text,
+                                         [&](TwipRect* area, int number, bool draw) {
+                                             PrintHeader(dc, area, title, number, draw);
+                                         });
+    reportPrintResult(result);
+}
+
+void CControlWnd::PrintHeader(PrintSurface* dc, TwipRect* area, const QString& title, int page, bool draw)
+{
+    PrintTitle(dc, area, title, draw);
+    PrintSubHeader(dc, area, page, draw);
+}
+
+void CControlWnd::PrintTableHeader(PrintSurface* dc, TwipRect* area, const std::vector<PrintColumn>* columns,
+                                   const CListWnd*, bool draw)
+{
+    if (dc && area && columns)
+        PanelPrintLayout(*dc, m_printUnit).TableHeader(area, *columns, draw);
+}
+
+void CControlWnd::PrintTitle(PrintSurface* dc, TwipRect* area, const QString& title, bool draw)
+{
+    if (dc && area)
+        PanelPrintLayout(*dc, m_printUnit).Title(area, title, draw);
+}
+
+void CControlWnd::PrintTextBlock(PrintSurface* dc, TwipRect* area, const QString& text, int align, bool draw)
+{
+    if (dc && area)
+        PanelPrintLayout(*dc, m_printUnit).TextBlock(area, text, align, draw);
+}
+
+int CControlWnd::ListPrintColumns(const CListWnd* list, std::vector<PrintColumn>* out)
+{
+    const int count = list ? list->GetColumnCount() : 0;
+    if (!out)
+        return count;
+    out->assign(size_t(count), PrintColumn());
+    const ListColumn* columns = list ? list->GetColumnArray() : nullptr;
+    for (int i = 0; i < count && columns; ++i)
+        (*out)[size_t(i)] = {columns[i].title, columns[i].width, columns[i].align, true};
+    return count;
 }

@@ -7,6 +7,8 @@
 #include "shell/PaneButtons.h"
 #include "shell/PaneItem.h"
 #include "shell/PaneLayout.h"
+#include "shell/PrintColumn.h"
+#include "shell/PrintSurface.h"
 
 #include <QFont>
 #include <QPointer>
@@ -64,6 +66,33 @@ public:
     // The panel's own command handlers (menus, toolbars, pop-up menus).
     bool OnCommand(int) override { return false; }
     bool OnUpdateCommand(int, CommandState&) override { return false; }
+
+    // ---- Printing ----
+    // The columns of the panel's printable list; 0 when it prints no table.
+    virtual int GetPrintColumns(std::vector<PrintColumn>*) { return 0; }
+    // Page setup on the surface (margins in millimetres, each less 5 mm), then PrintContent;
+    // the surface's font is restored afterwards.
+    void Print(PrintSurface* dc, int fromPage, int toPage, int marginLeft, int marginTop, int marginRight,
+               int marginBottom, std::vector<PrintColumn>* columns);
+    virtual void PrintContent(PrintSurface*, int, int, const TwipRect&, std::vector<PrintColumn>*) {}
+    // The list as a paginated table, and a text as wrapped paragraphs; both report a printer's
+    // refusal to the user.
+    void PrintList(PrintSurface* dc, int fromPage, int toPage, const TwipRect& page,
+                   const std::vector<PrintColumn>* columns, const QString& title, const CListWnd* list);
+    void PrintText(PrintSurface* dc, int fromPage, int toPage, const TwipRect& page, const QString& title,
+                   const QString& text);
+    // The title, then PrintSubHeader.
+    virtual void PrintHeader(PrintSurface* dc, TwipRect* area, const QString& title, int page, bool draw);
+    // Extra lines under the title; they move the area's top below them.
+    virtual void PrintSubHeader(PrintSurface*, TwipRect*, int, bool) {}
+    // The boxed caption row of the printed columns.
+    virtual void PrintTableHeader(PrintSurface* dc, TwipRect* area, const std::vector<PrintColumn>* columns,
+                                  const CListWnd* list, bool draw);
+    void PrintTitle(PrintSurface* dc, TwipRect* area, const QString& title, bool draw);
+    // align: 0 left, 1 centre, 2 right.
+    void PrintTextBlock(PrintSurface* dc, TwipRect* area, const QString& text, int align, bool draw);
+    // One print column per list column (caption, width, alignment), each printed; the count.
+    static int ListPrintColumns(const CListWnd* list, std::vector<PrintColumn>* out);
 
     // ---- Export ----
     // The list under the title into a workbook the user names, which then opens in the

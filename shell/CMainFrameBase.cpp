@@ -15,6 +15,7 @@
 #include "foundation/text/StringTable.h"
 #include "shell/CCkCtrlWnd.h"
 #include "shell/FrameLayout.h"
+#include "shell/PrintCommand.h"
 #include "shell/ToolbarLayouts.h"
 
 #include <QCloseEvent>
@@ -155,6 +156,10 @@ bool CMainFrameBase::OnCommand(int id)
         close();
         return true;
     }
+    if (id == PanelCommands::Print) {
+        RunPrintCommand(m_panel, this);
+        return true;
+    }
     return false;
 }
 
@@ -166,6 +171,10 @@ bool CMainFrameBase::OnUpdateCommand(int id, CommandState& state)
     }
     if (id == PanelCommands::Forward) {
         state.enabled = m_history.canGoForward();
+        return true;
+    }
+    if (id == PanelCommands::Print) {
+        state.enabled = m_panel != nullptr;
         return true;
     }
     return false;

@@ -28,6 +28,8 @@ inline constexpr int ExpenseBalance = 32941;
 inline constexpr int FirstPanelCommand = 32800; // the range a panel may veto
 inline constexpr int LastPanelCommand = 33999;
 inline constexpr int Exit = 57665;
+inline constexpr int Print = 745;
+inline constexpr int DisplaySetting = 776; // a list panel's column display dialog
 } // namespace PanelCommands
 
 // The panel that serves the command; None for a command that opens no panel.
