@@ -26,6 +26,8 @@ inline constexpr SettingKey TypeUser{SettingScope::Root, "TypeUser", 0};
 inline constexpr SettingKey InitRichItem{SettingScope::Root, "InitRichItem", 0}; // a text
 // A text: the database key; missing or empty means the key the program builds.
 inline constexpr SettingKey DatabaseKey{SettingScope::Root, "DatabaseKey", 0};
+// The page cache of the connection in MB: the 200 000-voucher book of twenty years fits.
+inline constexpr SettingKey DatabaseCacheMB{SettingScope::Root, "DatabaseCacheMB", 128};
 inline constexpr SettingKey Width{SettingScope::Window, "Width", 0};
 inline constexpr SettingKey Height{SettingScope::Window, "Height", 0};
 inline constexpr SettingKey Maximum{SettingScope::Window, "Maximum", 0};

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -364,3 +365,109 @@ TEST_F(DatabaseMaintenanceTest, FailedCompactionLeavesTheDatabaseAndSaysSo)
     EXPECT_TRUE(CheckDatabaseFile(userDatabase()));
 }
 } // namespace
+
+namespace {
+// A rename of the rotation that the file system refuses: a folder stands where a copy should go.
+struct BlockedRename
+{
+    const char* name;
+    const char* folderInTheWay;
+};
+
+class BlockedRotation : public DatabaseMaintenanceTest, public ::testing::WithParamInterface<BlockedRename>
+{
+};
+} // namespace
+
+TEST_P(BlockedRotation, StopsReportsAndKeepsEveryCopy)
+{
+    setBackupSettings(backupFolder(), 3);
+    QDir().mkdir(backupFolder());
+    writeFile(copy(QStringLiteral("Larkmere_1.mdb")), "one");
+    writeFile(copy(QStringLiteral("Larkmere_2.mdb")), "two");
+    writeFile(copy(QStringLiteral("Larkmere_3.mdb")), "three");
+    ASSERT_TRUE(QDir().mkdir(copy(QString::fromUtf8(GetParam().folderInTheWay))));
+    WriteSetting(SettingKeys::BackupTime, QDateTime(QDate(2024, 5, 19), QTime(18, 0)).toSecsSinceEpoch());
+
+    EXPECT_EQ(AutoBackupDatabase(false), AutoBackupRotationFailed);
+    EXPECT_EQ(readFile(copy(QStringLiteral("Larkmere_1.mdb"))), "one");
+    EXPECT_EQ(readFile(copy(QStringLiteral("Larkmere_2.mdb"))), "two");
+    EXPECT_EQ(readFile(copy(QStringLiteral("Larkmere_3.mdb"))), "three");
+    EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no new or temporary file stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Renames, BlockedRotation,
+                         ::testing::Values(BlockedRename{"FirstStep", "Larkmere_XXX_2.mdb"},
+                                           BlockedRename{"AfterAnotherStep", "Larkmere_XXX_3.mdb"}),
+                         [](const ::testing::TestParamInfo<BlockedRename>& info) { return std::string(info.param.name); });
+
+TEST(BackupRotationTest, ALastRenameThatFailsUndoesTheOthers)
+{
+    QTemporaryDir folder;
+    const BackupRotation rotation(folder.path(), QStringLiteral("Larkmere"));
+    writeFile(rotation.copyPath(1), "one");
+    writeFile(rotation.copyPath(2), "two");
+    ASSERT_TRUE(QDir().mkdir(rotation.copyPath(3))); // copy 3's place is taken by a folder
+
+    QString error;
+    EXPECT_FALSE(rotation.rotate(3, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Larkmere_XXX_3.mdb"))) << error.toStdString();
+    EXPECT_EQ(readFile(rotation.copyPath(1)), "one");
+    EXPECT_EQ(readFile(rotation.copyPath(2)), "two");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    ASSERT_TRUE(QDir().rmdir(rotation.copyPath(3)));
+    EXPECT_TRUE(rotation.rotate(3, &error));
+    EXPECT_FALSE(QFileInfo::exists(rotation.copyPath(1)));
+    EXPECT_EQ(readFile(rotation.copyPath(2)), "one");
+    EXPECT_EQ(readFile(rotation.copyPath(3)), "two");
+}
+
+TEST_F(DatabaseMaintenanceTest, StaleTemporaryCopiesAreRemovedAndNothingElse)
+{
+    QDir().mkdir(backupFolder());
+    const QStringList stale{copy(QStringLiteral(".Larkmere_1.mdb.new.cktmp-a1B2c3")),
+                            programFolder.filePath(QStringLiteral(".Larkmere_BeforeRestore.mdb.cktmp-zzzzzz")),
+                            programFolder.filePath(QStringLiteral(".Larkmere.mdb.restore")),
+                            copy(QStringLiteral("Larkmere_1.mdb.new"))};
+    const QStringList kept{copy(QStringLiteral("Larkmere_5.mdb")), copy(QStringLiteral(".notes.cktmp-toolong")),
+                           programFolder.filePath(QStringLiteral(".hidden")),
+                           programFolder.filePath(QStringLiteral("Larkmere.mdb.cktmp-a1B2c3"))};
+    for (const QString& path : stale + kept)
+        writeFile(path, "x");
+
+    EXPECT_EQ(RemoveStaleTemporaryFiles(), stale.size());
+    for (const QString& path : stale)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const QString& path : kept)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_TRUE(CheckDatabaseFile(userDatabase()));
+}
+
+TEST_F(DatabaseMaintenanceTest, RestoredDatabaseKeepsTheModeOfTheFileItReplaces)
+{
+    const QString saved = programFolder.filePath(QStringLiteral("saved.mdb"));
+    ASSERT_EQ(BackupDatabaseTo(saved), BackupToDone);
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+    CloseDatabase();
+    ASSERT_TRUE(QFile::setPermissions(userDatabase(), mode));
+
+    EXPECT_EQ(RestoreDatabase(saved, true), RestoreDone);
+    const auto ownerGroupOther = QFileDevice::Permissions(0x7077);
+    EXPECT_EQ(QFile::permissions(userDatabase()) & ownerGroupOther, mode & ownerGroupOther);
+    EXPECT_TRUE(IsDatabaseOpen());
+}
+
+TEST_F(DatabaseMaintenanceTest, NewestSoundBackupPassesOverDamagedCopies)
+{
+    EXPECT_TRUE(NewestSoundBackup().isEmpty());
+    setBackupSettings(backupFolder(), 3);
+    ASSERT_EQ(AutoBackupDatabase(true), AutoBackupDone);
+    const QString sound = copy(QStringLiteral("Larkmere_1.mdb"));
+    QFile::rename(sound, copy(QStringLiteral("Larkmere_2.mdb")));
+    writeFile(sound, QByteArray(8192, 'd')); // newer, but no database
+    QFile::setFileTime(copy(QStringLiteral("Larkmere_2.mdb")), QDateTime::currentDateTime().addDays(-1),
+                       QFileDevice::FileModificationTime);
+
+    EXPECT_EQ(NewestSoundBackup(), copy(QStringLiteral("Larkmere_2.mdb")));
+}
