@@ -198,6 +198,9 @@ bool CompactDatabase(bool reopen)
         sqlite3* db = GetDatabaseHandle();
         char* message = nullptr;
         ok = sqlite3_exec(db, "VACUUM", nullptr, nullptr, &message) == SQLITE_OK;
+        // The compacted pages go through the log: moved into the file, they shrink it now.
+        if (ok)
+            sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
         if (!ok)
             error = message ? QString::fromUtf8(message) : SqliteErrorText(db);
         sqlite3_free(message);

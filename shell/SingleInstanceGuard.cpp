@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -96,6 +97,7 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::Start(int timeoutMs)
 {
     m_error.clear();
     const QByteArray folder = QFile::encodeName(m_folder);
+    QDir().mkpath(QFileInfo(m_folder).absolutePath()); // the user's cache folder may be new
     if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) {
         m_error = QStringLiteral("无法建立文件夹“%1”：%2").arg(native(m_folder), QString::fromLocal8Bit(std::strerror(errno)));
         return Outcome::Failed;
