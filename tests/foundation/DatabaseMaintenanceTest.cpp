@@ -6,6 +6,7 @@
 #include "foundation/PlainMessageBox.h"
 #include "foundation/SettingKeys.h"
 #include "foundation/SqliteApi.h"
+#include "support/FaultyVfs.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -338,21 +339,16 @@ TEST_F(DatabaseMaintenanceTest, FailedCompactionLeavesTheDatabaseAndSaysSo)
 {
     addMarker(QStringLiteral("precious"));
     const qint64 rows = queryNumber("SELECT count(*) FROM Log_Class");
+
+    // The disk fills up while the compacted pages are written.
+    CloseDatabase();
+    SetDatabaseVfsForTesting(FaultyVfs::name());
+    ASSERT_TRUE(OpenDatabase(-1));
     const QByteArray before = readFile(userDatabase());
-
-    // Another reader holds the file, so the compacted pages cannot be written back.
-    sqlite3* reader = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(userDatabase()).constData(), &reader, SQLITE_OPEN_READONLY, nullptr),
-              SQLITE_OK);
-    const QByteArray key = DatabaseKey().toUtf8();
-    sqlite3_key(reader, key.constData(), static_cast<int>(key.size()));
-    sqlite3_stmt* stmt = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT Class FROM Log_Class", -1, &stmt, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
-
+    FaultyVfs::failFrom(1);
     EXPECT_FALSE(CompactDatabase(false));
-    sqlite3_finalize(stmt);
-    sqlite3_close(reader);
+    EXPECT_TRUE(FaultyVfs::hasFailed());
+    FaultyVfs::reset();
 
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_TRUE(messages.texts().first().startsWith(QStringLiteral("数据库操作失败！")));
@@ -466,8 +462,10 @@ TEST_F(DatabaseMaintenanceTest, NewestSoundBackupPassesOverDamagedCopies)
     const QString sound = copy(QStringLiteral("Larkmere_1.mdb"));
     QFile::rename(sound, copy(QStringLiteral("Larkmere_2.mdb")));
     writeFile(sound, QByteArray(8192, 'd')); // newer, but no database
-    QFile::setFileTime(copy(QStringLiteral("Larkmere_2.mdb")), QDateTime::currentDateTime().addDays(-1),
-                       QFileDevice::FileModificationTime);
+    QFile older(copy(QStringLiteral("Larkmere_2.mdb")));
+    ASSERT_TRUE(older.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(older.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    older.close();
 
     EXPECT_EQ(NewestSoundBackup(), copy(QStringLiteral("Larkmere_2.mdb")));
 }
