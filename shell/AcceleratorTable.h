@@ -1,6 +1,6 @@
 #pragma once
-// The main window's keyboard shortcuts. The menu texts' hints differ in places (Ctrl+D stands
-// at two entries, Ctrl+G has none): this table is what the keys do.
+// The main window's keyboard shortcuts: this table is what the keys do, and the menus show
+// their hints from it (the stored menu texts put Ctrl+D at two entries and Ctrl+G at one no key runs).
 #include <QKeySequence>
 #include <QList>
 #include <QString>
