@@ -1,4 +1,5 @@
-# Bramblecote: `make test` builds and runs every test, `make run` starts the main program.
+# Bramblecote: `make test` builds and runs every test, `make run` builds the programs and their
+# program folder and starts the main program.
 BUILD_DIR ?= build
 BUILD_TYPE ?= Checked
 JOBS ?= $(shell nproc)
@@ -6,7 +7,7 @@ export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_f
 # Paths below the checkout count as relative, so every checkout of the tree shares the cache.
 export CCACHE_BASEDIR := $(CURDIR)
 
-.PHONY: all deps configure build test run clean
+.PHONY: all deps configure build programs test run clean
 
 all: build
 
@@ -19,10 +20,14 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The programs and their program folder only, without the tests and benchmarks.
+programs: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target programs
+
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure --timeout 300 -j $(JOBS)
 
-run: build
+run: programs
 	@if [ ! -x $(BUILD_DIR)/bin/Cotekeep ]; then \
 	  echo "The main program Cotekeep is not built yet."; exit 1; fi
 	@$(BUILD_DIR)/bin/Cotekeep

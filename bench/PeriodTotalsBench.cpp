@@ -1,13 +1,15 @@
 // A generated book of 200 000 vouchers over the 20 years 2005-2024 (833 or 834 a month):
 // income and expense totals per month of one year and per year of the whole book, and a new
 // voucher at the start of a full month, which moves every later voucher of the month.
-// Goal: each under 50 ms.
+// Goal: each under 50 ms. Opening the book, with the check of every page that finds a damaged
+// one before anything is written: under 1 s.
 #include "bench/BenchDatabase.h"
 #include "bookkeeping/PeriodTotals.h"
 #include "bookkeeping/VoucherNumber.h"
 #include "bookkeeping/VoucherStore.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -86,8 +88,20 @@ void NewVoucherInAFullMonth(benchmark::State& state)
     }
 }
 
+void OpenAndCheckTheBook(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CloseDatabase();
+        if (!OpenDatabase(0))
+            state.SkipWithError("the book could not be opened");
+    }
+    QFileInfo info(GetDatabaseFilePath());
+    state.counters["MB"] = double(info.size()) / (1024 * 1024);
+}
+
 } // namespace
 
+BENCHMARK(OpenAndCheckTheBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(MonthTotalsOfOneYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(YearTotalsOfTheBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(NewVoucherInAFullMonth)->Unit(benchmark::kMillisecond);

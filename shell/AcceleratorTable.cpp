@@ -19,6 +19,17 @@ QList<Accelerator> MainAccelerators()
     };
 }
 
+QString WithAcceleratorHint(const QString& menuText, int command)
+{
+    const qsizetype tab = menuText.indexOf(QLatin1Char('\t'));
+    QString text = tab < 0 ? menuText : menuText.left(tab);
+    for (const Accelerator& a : MainAccelerators()) {
+        if (a.command == command)
+            return text + QLatin1Char('\t') + a.key.toString(QKeySequence::PortableText);
+    }
+    return text;
+}
+
 int AcceleratorCommand(const QKeySequence& key)
 {
     for (const Accelerator& a : MainAccelerators()) {

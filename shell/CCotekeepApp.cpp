@@ -1,7 +1,10 @@
 #include "CCotekeepApp.h"
 
 #include "controls/buttons/CHyperLink.h"
+#include "controls/dialogs/OwnMessageBox.h"
 #include "foundation/db/Database.h"
+#include "foundation/text/StringTable.h"
+#include "shell/DatabaseStartCheck.h"
 #include "shell/CMainFrame.h"
 #include "shell/CUserLogon.h"
 #include "shell/DesktopLauncher.h"
@@ -32,13 +35,30 @@ bool CCotekeepApp::InitInstance()
     case SingleInstanceGuard::Outcome::Other:
         qCDebug(lcStartup) << "another copy runs; it was asked to come to the front";
         return false;
+    case SingleInstanceGuard::Outcome::Unanswered:
+        qCDebug(lcStartup) << "another copy holds the lock but does not answer";
+        // Two programs must never work on one database.
+        OwnMessageBox(QStringLiteral("%1 已经在运行，但它没有回应。\n\n请先关闭正在运行的程序（或等它结束），"
+                                     "然后再启动。")
+                          .arg(LoadStringText(128)),
+                      LoadStringText(128), MB_OK | MB_ICONSTOP);
+        return false;
     case SingleInstanceGuard::Outcome::Failed:
-        qCDebug(lcStartup) << "the single-instance lock could not be taken";
+        qCDebug(lcStartup) << "the single-instance lock could not be taken:" << m_guard->errorText();
+        OwnMessageBox(QStringLiteral("无法确认程序是否已经在运行：%1。\n\n为了不让两个程序同时使用一个数据库，程序不会启动。")
+                          .arg(m_guard->errorText()),
+                      LoadStringText(128), MB_OK | MB_ICONSTOP);
         return false;
     }
 
     connect(m_guard.get(), &SingleInstanceGuard::activateRequested, this,
             [] { qCDebug(lcStartup) << "a later start asked for the main window"; });
+
+    if (!DatabaseStartCheck::OpenUserDatabase()) {
+        qCDebug(lcStartup) << "the user database could not be opened";
+        CloseDatabase();
+        return false;
+    }
 
     // Closing the logon dialog must not end the program before the frame is there.
     const bool quitOnClose = QApplication::quitOnLastWindowClosed();

@@ -51,11 +51,17 @@ CUserLogon::CUserLogon(QWidget* parent)
     grid->addWidget(m_hint, 1, 2);
     grid->addWidget(m_demo, 2, 1, 1, 2);
     auto* buttons = new QHBoxLayout;
+    // Flat buttons have no border at rest: without a gap two of them in the theme's colour
+    // would read as one block.
+    buttons->setSpacing(10);
     buttons->addStretch();
     buttons->addWidget(m_ok);
     buttons->addWidget(m_exit);
     grid->addLayout(buttons, 3, 0, 1, 3);
     grid->setColumnMinimumWidth(1, 180);
+    // The dialog keeps its size whatever the list holds, an empty one included.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    m_users->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     connect(m_ok, &CButtonST::clicked, this, &CUserLogon::Logon);
     connect(m_exit, &CButtonST::clicked, this, &CUserLogon::reject);

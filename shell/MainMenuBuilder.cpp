@@ -1,5 +1,7 @@
 #include "MainMenuBuilder.h"
 
+#include "AcceleratorTable.h"
+
 #include <QMenu>
 #include <QMenuBar>
 
@@ -41,7 +43,7 @@ void MainMenuBuilder::AddEntries(QMenu* menu, const QList<MenuEntry>& entries)
             AddEntries(menu->addMenu(entry.text), entry.children);
             break;
         case MenuEntry::Command:
-            menu->addAction(entry.text)->setData(entry.command);
+            menu->addAction(WithAcceleratorHint(entry.text, entry.command))->setData(entry.command);
             break;
         }
     }

@@ -21,7 +21,7 @@ QSize MenuItemPainter::measure(const QString& text, MenuItemKind kind, MenuLevel
         return QSize(givenWidth, SeparatorHeight);
     const QFontMetrics metrics(m_font);
     const int width = metrics.boundingRect(QRect(0, 0, 20, 100), CaptionFlags, text).width();
-    return QSize(level == MenuLevel::TopLevel ? width : width + CheckColumnWidth, ItemHeight);
+    return QSize(level == MenuLevel::TopLevel ? width + 2 * TopLevelPadding : width + CheckColumnWidth, ItemHeight);
 }
 
 MenuItemPainter::TextParts MenuItemPainter::split(const QString& text)

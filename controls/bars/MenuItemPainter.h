@@ -35,6 +35,9 @@ public:
     static constexpr int ItemHeight = 20;
     static constexpr int CheckColumnWidth = 16;
     static constexpr int AcceleratorMargin = 15;
+    // Room on each side of a menu-bar title, as the system's menu bar leaves it: titles do not
+    // touch, and a glyph that reaches past its advance (the ")") stays inside the highlight.
+    static constexpr int TopLevelPadding = 6;
     static constexpr COLORREF FrameNavy = 0x800000;
     static constexpr COLORREF EngravedGrey = 0x808080;
 

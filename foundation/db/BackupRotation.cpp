@@ -1,8 +1,12 @@
 #include "BackupRotation.h"
 
+#include "DatabaseFileCopy.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 const QString kExtension = QStringLiteral(".mdb");
@@ -37,28 +41,73 @@ int BackupRotation::copyNumber(const QString& fileName, bool temporary) const
     return n;
 }
 
-void BackupRotation::rotate(int retain) const
+bool BackupRotation::rotate(int retain, QString* error) const
 {
     QDir dir(m_folder);
     const QStringList filter{m_baseName + QStringLiteral("_*") + kExtension};
     const QDir::Filters kinds = QDir::Files | QDir::Hidden | QDir::System;
-
     const QString temporaryPrefix = m_baseName + QLatin1Char('_') + kTemporaryTag;
-    for (const QString& name : dir.entryList(filter, kinds)) {
-        const int n = copyNumber(name);
-        if (n == 0)
-            continue;
-        if (n >= retain)
-            QFile::remove(dir.filePath(name));
-        else
-            dir.rename(name, temporaryPrefix + QString::number(n + 1) + kExtension);
-    }
+    const auto temporaryName = [&](int n) { return temporaryPrefix + QString::number(n) + kExtension; };
+    const auto fail = [&](const QString& reason) {
+        if (error)
+            *error = reason;
+        SyncFolderOf(copyPath(1));
+        return false;
+    };
+
+    // Copies an interrupted rotation left under their temporary names take their places.
     for (const QString& name : dir.entryList(filter, kinds)) {
         const int n = copyNumber(name, true);
-        if (n == 0)
-            continue;
-        const QString target = copyPath(n);
-        QFile::remove(target); // a copy left by an interrupted rotation
-        dir.rename(name, QFileInfo(target).fileName());
+        if (n != 0 && !MoveFileOver(dir.filePath(name), copyPath(n)))
+            return fail(QStringLiteral("无法重命名备份文件“%1”").arg(name));
     }
+
+    QList<int> kept;
+    QStringList dropped;
+    for (const QString& name : dir.entryList(filter, kinds)) {
+        const int n = copyNumber(name);
+        if (n > 0 && n < retain)
+            kept.append(n);
+        else if (n >= retain)
+            dropped.append(name);
+    }
+    std::sort(kept.begin(), kept.end());
+    // Copy retain goes only when another takes its place, by the last rename below.
+    for (const QString& name : dropped) {
+        if (copyNumber(name) == retain && kept.contains(retain - 1))
+            continue;
+        if (!QFile::remove(dir.filePath(name)))
+            return fail(QStringLiteral("无法删除多余的备份文件“%1”").arg(name));
+    }
+
+    // First every copy to be kept goes to a temporary name, then each takes its new number;
+    // copy retain is replaced only by the very last rename.
+    QList<int> moved;
+    QList<int> placed;
+    const auto undo = [&] {
+        for (int n : placed)
+            MoveFileOver(copyPath(n + 1), copyPath(n));
+        for (int n : moved) {
+            if (!placed.contains(n))
+                MoveFileOver(dir.filePath(temporaryName(n + 1)), copyPath(n));
+        }
+    };
+    for (int n : kept) {
+        QString reason;
+        if (!MoveFileOver(copyPath(n), dir.filePath(temporaryName(n + 1)), &reason)) {
+            undo();
+            return fail(QStringLiteral("无法重命名备份文件“%1”：%2").arg(QFileInfo(copyPath(n)).fileName(), reason));
+        }
+        moved.append(n);
+    }
+    for (int n : moved) {
+        QString reason;
+        if (!MoveFileOver(dir.filePath(temporaryName(n + 1)), copyPath(n + 1), &reason)) {
+            undo();
+            return fail(QStringLiteral("无法重命名备份文件“%1”：%2").arg(temporaryName(n + 1), reason));
+        }
+        placed.append(n);
+    }
+    SyncFolderOf(copyPath(1));
+    return true;
 }

@@ -14,10 +14,11 @@ public:
 
     // The path of copy n ("<folder>/<base>_<n>.mdb").
     QString copyPath(int n) const;
-    // Makes room for a new copy 1 while keeping `retain` copies: copies retain and above
-    // (left over from a larger setting) are deleted, 1 to retain-1 move up by one. Single
-    // failures are passed over.
-    void rotate(int retain) const;
+    // Makes room for a new copy 1 while keeping `retain` copies: copies above retain (left over
+    // from a larger setting) are deleted, 1 to retain-1 move up by one and the last one takes
+    // the place of copy retain. A step that fails stops the rotation, every step done is
+    // undone, and false comes back with the reason: no copy is lost and copy 1 stays.
+    bool rotate(int retain, QString* error = nullptr) const;
 
     // The copy number a file name of the rotation carries after "<base>_" (or after
     // "<base>_XXX_" when temporary); 0 for any other name.

@@ -1,5 +1,8 @@
 #include "DBPack.h"
 
+#include <QStringDecoder>
+#include <cstring>
+
 #include "SqliteApi.h"
 
 #include <cstring>
@@ -51,7 +54,15 @@ CDBPack::ColumnKind kindOfValue(sqlite3_stmt* stmt, int index)
 QString columnText(sqlite3_stmt* stmt, int index)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
-    return text ? QString::fromUtf8(text, sqlite3_column_bytes(stmt, index)) : QString();
+    if (!text)
+        return QString();
+    const int bytes = sqlite3_column_bytes(stmt, index);
+    // fromUtf8 drops a leading U+FEFF; stored text comes back as it was written.
+    if (bytes >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0) {
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return decoder(QByteArrayView(text, bytes));
+    }
+    return QString::fromUtf8(text, bytes);
 }
 } // namespace
 

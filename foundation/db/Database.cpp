@@ -3,12 +3,16 @@
 #include "foundation/settings/ProgramFolder.h"
 #include "foundation/settings/SettingKeys.h"
 #include "PlainMessage.h"
+#include "DatabaseFileCopy.h"
 #include "DatabasePassword.h"
 #include "SqlTexts.h"
 #include "SqliteApi.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 struct DataLayer
@@ -17,6 +21,7 @@ struct DataLayer
     int current = -1;
     QString fileName;
     QByteArray vfs;
+    DatabaseProblem problem = DatabaseProblem::None;
 };
 
 DataLayer& layer()
@@ -28,10 +33,84 @@ DataLayer& layer()
 const QString kConnectFailed = QStringLiteral("连接数据库失败！\n\n错误信息:%1。");
 const QString kStatementFailed = QStringLiteral("数据库操作失败！\n\n错误信息:%1。");
 
-bool isBlank(const ushort* p, const ushort* end)
+bool isBlank(const char* p, const char* end)
 {
     for (; p < end; ++p) {
-        if (!QChar(*p).isSpace() && *p != u';')
+        if (!QChar::fromLatin1(*p).isSpace() && *p != ';')
+            return false;
+    }
+    return true;
+}
+
+// SQLite stores text as UTF-8: a lone surrogate has no UTF-8 form and would be stored as
+// something else, so such text is refused.
+bool isValidUnicode(const QString& text)
+{
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate()) {
+            if (i + 1 >= size || !text.at(i + 1).isLowSurrogate())
+                return false;
+            ++i;
+        } else if (c.isLowSurrogate()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const QString kInvalidText = QStringLiteral("文本中有无效的字符（不成对的 Unicode 代理项），没有保存");
+
+// Writable for this program: the system lets it write, and the owner has not taken every
+// write permission away (which stops even an administrator's program here).
+bool isWritable(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return false;
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return false;
+    return ::access(name.constData(), W_OK) == 0;
+}
+
+struct OpenRefusal
+{
+    DatabaseProblem problem = DatabaseProblem::None;
+    QString reason;
+};
+
+// What keeps the file at `path` from being opened for work, before SQLite touches it.
+OpenRefusal checkBeforeOpen(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {DatabaseProblem::Missing, QStringLiteral("找不到数据库文件“%1”").arg(QDir::toNativeSeparators(path))};
+    if (!info.isFile() || info.size() == 0)
+        return {DatabaseProblem::NotDatabase,
+                QStringLiteral("“%1”不是本系统的数据库").arg(QDir::toNativeSeparators(path))};
+    // SQLite would open a read-only file silently and fail at every save; its folder must take
+    // the journal.
+    if (!isWritable(path) || !isWritable(info.absolutePath()))
+        return {DatabaseProblem::ReadOnly,
+                QStringLiteral("数据库文件“%1”或它所在的文件夹是只读的，无法保存任何更改")
+                    .arg(QDir::toNativeSeparators(path))};
+    return {};
+}
+
+// Set only after the file checked sound: these write to it.
+bool applyConnectionSettings(sqlite3* db)
+{
+    // The page cache holds decrypted pages; SQLite's 2 MB would decrypt a large book again at
+    // every query. Memory is taken only as pages are read.
+    const quint32 cacheMb = ReadSetting(SettingKeys::DatabaseCacheMB);
+    const QByteArray cache = "PRAGMA cache_size=-" + QByteArray::number(qMax<quint32>(2, cacheMb) * 1024);
+    // A write-ahead log synced at every commit: one sync per saved entry instead of the
+    // journal's three, and a committed entry survives a crash and a power cut.
+    const char* const settings[] = {cache.constData(), "PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"};
+    for (const char* sql : settings) {
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
             return false;
     }
     return true;
@@ -58,22 +137,33 @@ sqlite3_stmt* PrepareSqlStatement(sqlite3* db, const SqlStatement& statement, QS
         *error = QStringLiteral("语句为空");
         return nullptr;
     }
+    if (!isValidUnicode(text)) {
+        *error = kInvalidText;
+        return nullptr;
+    }
+    const QList<QVariant>& values = statement.bindings();
+    for (const QVariant& v : values) {
+        if (!v.isNull() && !isValidUnicode(v.toString())) {
+            *error = kInvalidText;
+            return nullptr;
+        }
+    }
+    // UTF-8 throughout, as the file stores it: UTF-16 handed to SQLite loses a leading U+FEFF
+    // and byte-swaps text that starts with U+FFFE.
+    const QByteArray sql = text.toUtf8();
     sqlite3_stmt* stmt = nullptr;
-    const void* tail = nullptr;
-    const int bytes = static_cast<int>(text.size() * sizeof(char16_t));
-    if (sqlite3_prepare16_v2(db, text.utf16(), bytes, &stmt, &tail) != SQLITE_OK || !stmt) {
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &stmt, &tail) != SQLITE_OK || !stmt) {
         *error = stmt ? SqliteErrorText(db) : (sqlite3_errcode(db) == SQLITE_OK ? QStringLiteral("语句为空") : SqliteErrorText(db));
         sqlite3_finalize(stmt);
         return nullptr;
     }
     // One statement at a time: whatever follows the first one is refused, not ignored.
-    const ushort* end = reinterpret_cast<const ushort*>(text.utf16()) + text.size();
-    if (tail && !isBlank(static_cast<const ushort*>(tail), end)) {
+    if (tail && !isBlank(tail, sql.constData() + sql.size())) {
         *error = QStringLiteral("一次只能执行一条语句");
         sqlite3_finalize(stmt);
         return nullptr;
     }
-    const QList<QVariant>& values = statement.bindings();
     if (values.size() != sqlite3_bind_parameter_count(stmt)) {
         *error = QStringLiteral("语句的参数个数不符");
         sqlite3_finalize(stmt);
@@ -85,9 +175,8 @@ sqlite3_stmt* PrepareSqlStatement(sqlite3* db, const SqlStatement& statement, QS
         if (v.isNull()) {
             rc = sqlite3_bind_null(stmt, i + 1);
         } else {
-            const QString s = v.toString();
-            rc = sqlite3_bind_text16(stmt, i + 1, s.utf16(), static_cast<int>(s.size() * sizeof(char16_t)),
-                                     SQLITE_TRANSIENT);
+            const QByteArray utf8 = v.toString().toUtf8();
+            rc = sqlite3_bind_text(stmt, i + 1, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
         }
         if (rc != SQLITE_OK) {
             *error = SqliteErrorText(db);
@@ -121,7 +210,16 @@ bool OpenDatabase(int which)
     else
         return false;
 
-    const QByteArray path = QFile::encodeName(GetDatabaseFilePath());
+    s.problem = DatabaseProblem::None;
+    const QString filePath = GetDatabaseFilePath();
+    const OpenRefusal refusal = checkBeforeOpen(filePath);
+    if (refusal.problem != DatabaseProblem::None) {
+        s.problem = refusal.problem;
+        ShowPlainMessage(kConnectFailed.arg(refusal.reason));
+        return false;
+    }
+
+    const QByteArray path = QFile::encodeName(filePath);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE,
                              s.vfs.isEmpty() ? nullptr : s.vfs.constData());
@@ -129,18 +227,38 @@ bool OpenDatabase(int which)
         const QByteArray key = DatabaseKey().toUtf8();
         rc = sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
     }
-    // A wrong key or a file that is no database only shows at the first read.
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    QString reason;
     if (rc != SQLITE_OK) {
-        const QString reason = db ? SqliteErrorText(db) : QString::fromUtf8(sqlite3_errstr(rc));
+        s.problem = DatabaseProblem::Unreadable;
+        reason = db ? SqliteErrorText(db) : QString::fromUtf8(sqlite3_errstr(rc));
+    } else {
+        sqlite3_busy_timeout(db, 2000);
+        // Nothing is written before the file checked sound: a damaged one stays as it was
+        // for the restore of a backup.
+        const DatabaseContent content = CheckDatabaseContent(db, PageCheck::Quick);
+        if (content == DatabaseContent::NotDatabase) {
+            s.problem = DatabaseProblem::NotDatabase;
+            reason = QStringLiteral("“%1”不是本系统的数据库").arg(QDir::toNativeSeparators(filePath));
+        } else if (content == DatabaseContent::Damaged) {
+            s.problem = DatabaseProblem::Damaged;
+            reason = QStringLiteral("数据库文件“%1”已损坏").arg(QDir::toNativeSeparators(filePath));
+        } else if (!applyConnectionSettings(db)) {
+            s.problem = DatabaseProblem::Unreadable;
+            reason = SqliteErrorText(db);
+        }
+    }
+    if (s.problem != DatabaseProblem::None) {
         sqlite3_close(db);
         ShowPlainMessage(kConnectFailed.arg(reason));
         return false;
     }
-    sqlite3_busy_timeout(db, 2000);
     s.db = db;
     return true;
+}
+
+DatabaseProblem LastOpenProblem()
+{
+    return layer().problem;
 }
 
 void CloseDatabase()

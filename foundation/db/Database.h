@@ -18,7 +18,20 @@ struct sqlite3;
 enum class SqlErrors { Report, Quiet };
 
 // 0 the user database, 1 the sample, -1 the one chosen last. True when open on it.
+// The file is checked first, and refused with "连接数据库失败！..." when it is missing, read-only
+// (file or folder), no database of this program, or damaged; such a file is not written to.
 bool OpenDatabase(int which);
+
+// Why the last OpenDatabase failed.
+enum class DatabaseProblem {
+    None,
+    Missing,     // no file
+    ReadOnly,    // the file or its folder cannot be written
+    NotDatabase, // empty, another kind of file, another key, or without the program's tables
+    Damaged,     // a damaged page
+    Unreadable,  // SQLite could not open it for another reason
+};
+DatabaseProblem LastOpenProblem();
 void CloseDatabase();
 bool IsDatabaseOpen();
 // -1 before a database was chosen, else 0 or 1 (kept over a close).

@@ -7,10 +7,16 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 
 namespace {
+// Temporary copies are ".<target name>.cktmp-XXXXXX"; a crash can leave one behind.
+const char* const kTemporaryTag = ".cktmp-";
+
 std::filesystem::path toFsPath(const QString& path)
 {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
@@ -42,23 +48,23 @@ public:
         return m_db ? SqliteErrorText(m_db) : QString::fromUtf8(sqlite3_errstr(m_rc));
     }
 
-    // The first column of the first row, or a null text when the query fails.
-    QString queryText(const char* sql) const
-    {
-        sqlite3_stmt* stmt = nullptr;
-        QString result;
-        if (sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-            result = text ? QString::fromUtf8(text) : QStringLiteral("");
-        }
-        sqlite3_finalize(stmt);
-        return result;
-    }
-
 private:
     sqlite3* m_db = nullptr;
     int m_rc = SQLITE_OK;
 };
+
+// The first column of the first row, or a null text when the query fails.
+QString queryText(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    QString result;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        result = text ? QString::fromUtf8(text) : QStringLiteral("");
+    }
+    sqlite3_finalize(stmt);
+    return result;
+}
 
 void setError(QString* error, const QString& text)
 {
@@ -74,6 +80,38 @@ bool IsSameFile(const QString& first, const QString& second)
     return !ec && same;
 }
 
+QString DatabaseContentText(DatabaseContent content)
+{
+    switch (content) {
+    case DatabaseContent::Sound:
+        return QString();
+    case DatabaseContent::NotDatabase:
+        return QStringLiteral("文件不是本系统的数据库");
+    case DatabaseContent::Damaged:
+        return QStringLiteral("数据库文件已损坏");
+    }
+    return QString();
+}
+
+DatabaseContent CheckDatabaseContent(sqlite3* db, PageCheck pages)
+{
+    // A wrong key or a file that is no database shows at the first read.
+    const QString tables = queryText(
+        db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name IN ('DB_Version','Person')");
+    if (tables.isNull()) {
+        // The first page is readable by its key or it is no database of ours at all.
+        return sqlite3_errcode(db) == SQLITE_CORRUPT ? DatabaseContent::Damaged : DatabaseContent::NotDatabase;
+    }
+    // Every page is read (and its check sum verified by the cipher) either way; the quick form
+    // skips only the cross-checks of indexes against their tables.
+    const QString check = queryText(db, pages == PageCheck::Quick ? "PRAGMA quick_check(1)" : "PRAGMA integrity_check(1)");
+    if (check != QLatin1String("ok"))
+        return DatabaseContent::Damaged;
+    if (tables != QLatin1String("2"))
+        return DatabaseContent::NotDatabase;
+    return DatabaseContent::Sound;
+}
+
 bool CheckDatabaseFile(const QString& path, QString* error)
 {
     const QFileInfo info(path);
@@ -81,28 +119,18 @@ bool CheckDatabaseFile(const QString& path, QString* error)
         setError(error, QStringLiteral("文件不存在"));
         return false;
     }
+    if (info.size() == 0) {
+        setError(error, DatabaseContentText(DatabaseContent::NotDatabase));
+        return false;
+    }
     KeyedConnection db(path, SQLITE_OPEN_READONLY);
     if (!db.ok()) {
         setError(error, db.errorText());
         return false;
     }
-    // A wrong key or a file that is no database shows at the first read.
-    const QString tables = db.queryText(
-        "SELECT count(*) FROM sqlite_master WHERE type='table' AND name IN ('DB_Version','Person')");
-    if (tables.isNull()) {
-        setError(error, QStringLiteral("文件不是本系统的数据库"));
-        return false;
-    }
-    const QString check = db.queryText("PRAGMA integrity_check");
-    if (check != QLatin1String("ok")) {
-        setError(error, QStringLiteral("数据库文件已损坏"));
-        return false;
-    }
-    if (tables != QLatin1String("2")) {
-        setError(error, QStringLiteral("文件不是本系统的数据库"));
-        return false;
-    }
-    return true;
+    const DatabaseContent content = CheckDatabaseContent(db.handle(), PageCheck::Full);
+    setError(error, DatabaseContentText(content));
+    return content == DatabaseContent::Sound;
 }
 
 bool CopyDatabaseFile(const QString& source, const QString& target, QString* error)
@@ -113,7 +141,7 @@ bool CopyDatabaseFile(const QString& source, const QString& target, QString* err
     }
     const QFileInfo targetInfo(target);
     QTemporaryFile temp(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName()
-                        + QStringLiteral(".XXXXXX"));
+                        + QLatin1String(kTemporaryTag) + QStringLiteral("XXXXXX"));
     if (!temp.open()) {
         setError(error, temp.errorString());
         return false;
@@ -142,6 +170,11 @@ bool CopyDatabaseFile(const QString& source, const QString& target, QString* err
             setError(error, to.errorText());
             return false;
         }
+        // A copy is one file of its own: the source's write-ahead log mode is not carried over.
+        if (sqlite3_exec(to.handle(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            setError(error, to.errorText());
+            return false;
+        }
     }
     if (!CheckDatabaseFile(temp.fileName(), error))
         return false;
@@ -159,5 +192,27 @@ bool MoveFileOver(const QString& from, const QString& to, QString* error)
         setError(error, QString::fromLocal8Bit(ec.message().c_str()));
         return false;
     }
+    // Until the folder is synced a power cut may leave neither name.
+    SyncFolderOf(to);
+    if (QFileInfo(from).absolutePath() != QFileInfo(to).absolutePath())
+        SyncFolderOf(from);
     return true;
+}
+
+bool SyncFolderOf(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool IsProgramTemporaryFile(const QString& fileName)
+{
+    const qsizetype tag = fileName.lastIndexOf(QLatin1String(kTemporaryTag));
+    return fileName.startsWith(QLatin1Char('.')) && tag > 1
+           && fileName.size() - tag - static_cast<qsizetype>(qstrlen(kTemporaryTag)) == 6;
 }

@@ -13,6 +13,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace {
 const QString kUserDatabase = QStringLiteral("Larkmere.mdb");
 
@@ -64,6 +71,35 @@ bool keepSafetyCopy(const QString& database, QString* error)
     return false;
 }
 
+// The restored file gets the permissions of the one it replaces (a copy is made private).
+bool takeOverMode(const QString& from, const QString& to, QString* error)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(from).constData(), &info) != 0)
+        return true; // nothing to replace: the copy keeps its own
+    if (::chmod(QFile::encodeName(to).constData(), info.st_mode & 07777) != 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+// The write-ahead log beside the database belongs to the file being replaced (the safety copy
+// holds what it carried); left there, it would be played into the restored file.
+bool dropLogOf(const QString& database, QString* error)
+{
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const QString log = database + QLatin1String(suffix);
+        if (QFileInfo::exists(log) && !QFile::remove(log)) {
+            if (error)
+                *error = QStringLiteral("无法删除“%1”").arg(QDir::toNativeSeparators(log));
+            return false;
+        }
+    }
+    return true;
+}
+
 void reopenIf(bool reopen)
 {
     if (reopen)
@@ -110,13 +146,13 @@ int AutoBackupDatabase(bool reopen)
     int result = AutoBackupDone;
     if (!CopyDatabaseFile(source, fresh)) {
         result = AutoBackupCopyFailed;
-    } else {
-        if (!(QFileInfo::exists(newest) && backedUpToday()))
-            rotation.rotate(settings.retain);
-        if (!MoveFileOver(fresh, newest)) {
-            QFile::remove(fresh);
-            result = AutoBackupCopyFailed;
-        }
+    } else if (!(QFileInfo::exists(newest) && backedUpToday()) && !rotation.rotate(settings.retain)) {
+        // The rotation undid its steps; the old copies stay as they were, copy 1 included.
+        QFile::remove(fresh);
+        result = AutoBackupRotationFailed;
+    } else if (!MoveFileOver(fresh, newest)) {
+        QFile::remove(fresh);
+        result = AutoBackupCopyFailed;
     }
     reopenIf(reopen);
     return result;
@@ -146,6 +182,7 @@ int RestoreDatabase(const QString& source, bool reopen, QString* error)
     int result = RestoreFailed;
     if (CopyDatabaseFile(source, staged, error)
         && (!QFileInfo::exists(target) || keepSafetyCopy(target, error))
+        && takeOverMode(target, staged, error) && dropLogOf(target, error)
         && MoveFileOver(staged, target, error))
         result = RestoreDone;
     QFile::remove(staged);
@@ -161,6 +198,9 @@ bool CompactDatabase(bool reopen)
         sqlite3* db = GetDatabaseHandle();
         char* message = nullptr;
         ok = sqlite3_exec(db, "VACUUM", nullptr, nullptr, &message) == SQLITE_OK;
+        // The compacted pages go through the log: moved into the file, they shrink it now.
+        if (ok)
+            sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
         if (!ok)
             error = message ? QString::fromUtf8(message) : SqliteErrorText(db);
         sqlite3_free(message);
@@ -177,4 +217,49 @@ bool CompactDatabase(bool reopen)
     if (!reopen)
         CloseDatabase();
     return true;
+}
+
+int RemoveStaleTemporaryFiles()
+{
+    QStringList folders{GetProgramDir()};
+    if (IsDatabaseOpen())
+        folders.append(readBackupSettings().folder);
+    else
+        folders.append(GetProgramDir() + QStringLiteral("/Backup"));
+    // The restore's and the backup's intermediate files have fixed names.
+    const QStringList fixedNames{QStringLiteral(".") + kUserDatabase + QStringLiteral(".restore"),
+                                 BackupBaseName() + QStringLiteral("_1.mdb.new"),
+                                 BackupBaseName() + QStringLiteral("_BeforeRestore.mdb.new")};
+    int removed = 0;
+    folders.removeDuplicates();
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if ((IsProgramTemporaryFile(name) || fixedNames.contains(name)) && QFile::remove(dir.filePath(name)))
+                ++removed;
+        }
+    }
+    return removed;
+}
+
+QString NewestSoundBackup()
+{
+    const QString folder = IsDatabaseOpen() ? readBackupSettings().folder : GetProgramDir() + QStringLiteral("/Backup");
+    const BackupRotation rotation(folder, BackupBaseName());
+    QList<QFileInfo> candidates;
+    const QDir dir(folder);
+    for (const QFileInfo& info : dir.entryInfoList({BackupBaseName() + QStringLiteral("_*.mdb")}, QDir::Files)) {
+        if (rotation.copyNumber(info.fileName()) > 0)
+            candidates.append(info);
+    }
+    const QFileInfo safety(RestoreSafetyCopyPath());
+    if (safety.isFile())
+        candidates.append(safety);
+    std::sort(candidates.begin(), candidates.end(),
+              [](const QFileInfo& a, const QFileInfo& b) { return a.lastModified() > b.lastModified(); });
+    for (const QFileInfo& info : candidates) {
+        if (CheckDatabaseFile(info.absoluteFilePath()))
+            return info.absoluteFilePath();
+    }
+    return QString();
 }

@@ -12,6 +12,7 @@ enum AutoBackupResult {
     AutoBackupFolderIsFile = 3,  // the backup folder's path names something that is no folder
     AutoBackupFolderFailed = 4,  // the backup folder cannot be created
     AutoBackupCopyFailed = 5,    // the copy could not be made; the earlier copies are untouched
+    AutoBackupRotationFailed = 6, // a rename or removal of the rotation failed; every copy stays
 };
 
 // The results of RestoreDatabase.
@@ -54,3 +55,12 @@ QString BackupBaseName();
 QString RestoreSafetyCopyPath();
 // "<program folder>/Larkmere_YYYYMMDD.mdb" with today's date: the name proposed for a backup by hand.
 QString ProposedBackupPath();
+
+// Removes the hidden temporary copies that a crash during a backup, restore or copy left in the
+// program folder and the backup folder; run at start, when no copy is being made. How many went.
+int RemoveStaleTemporaryFiles();
+
+// The newest copy in the backup folder (or the safety copy of the last restore) that checks
+// sound, for a damaged user database; empty when there is none. Without an open database the
+// usual backup folder is searched.
+QString NewestSoundBackup();

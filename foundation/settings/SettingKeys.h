@@ -29,6 +29,8 @@ inline constexpr SettingKey DatabaseKey{SettingScope::Root, "DatabaseKey", 0};
 // Texts: the maker's home and support pages; missing or empty means the program's own addresses.
 inline constexpr SettingKey HomePage{SettingScope::Root, "HomePage", 0};
 inline constexpr SettingKey SupportPage{SettingScope::Root, "SupportPage", 0};
+// The page cache of the connection in MB: the 200 000-voucher book of twenty years fits.
+inline constexpr SettingKey DatabaseCacheMB{SettingScope::Root, "DatabaseCacheMB", 128};
 inline constexpr SettingKey Width{SettingScope::Window, "Width", 0};
 inline constexpr SettingKey Height{SettingScope::Window, "Height", 0};
 inline constexpr SettingKey Maximum{SettingScope::Window, "Maximum", 0};

@@ -62,8 +62,9 @@ TEST(MenuItemPainter, ItemSizes)
     EXPECT_EQ(popUp.height(), 20);
     EXPECT_EQ(top.height(), 20);
     const QFontMetrics metrics(DefaultGuiFont());
-    EXPECT_EQ(top.width(), metrics.horizontalAdvance(QStringLiteral("文件(F)")));
-    EXPECT_EQ(popUp.width(), painter.measure(text, MenuItemKind::Command, MenuLevel::TopLevel).width() + 16);
+    EXPECT_EQ(top.width(), metrics.horizontalAdvance(QStringLiteral("文件(F)")) + 2 * MenuItemPainter::TopLevelPadding);
+    EXPECT_EQ(popUp.width(), painter.measure(text, MenuItemKind::Command, MenuLevel::TopLevel).width()
+                                 - 2 * MenuItemPainter::TopLevelPadding + 16);
     EXPECT_EQ(painter.measure(QString(), MenuItemKind::Separator, MenuLevel::PopUp, 77), QSize(77, 8));
 }
 
@@ -118,6 +119,19 @@ TEST(MenuItemPainter, TopLevelCaptionIsCentred)
     const QImage image = paintItem(QStringLiteral("文件(&F)"), MenuItemKind::Command, MenuLevel::TopLevel, {}, {120, 20});
     const auto ink = inkColumns(image, 0, 120);
     EXPECT_NEAR(ink.first, 119 - ink.second, 3);
+}
+
+// A title drawn at the size it asks for keeps clear of the highlight's frame on both sides.
+TEST(MenuItemPainter, TopLevelTitleFitsInsideItsHighlight)
+{
+    const MenuItemPainter painter(DefaultGuiFont());
+    for (const QString& text : {QStringLiteral("用户(&U)"), QStringLiteral("帮助(&H)"), QStringLiteral("理财(&F)")}) {
+        const QSize size = painter.measure(text, MenuItemKind::Command, MenuLevel::TopLevel);
+        const QImage image = paintItem(text, MenuItemKind::Command, MenuLevel::TopLevel, {}, size);
+        const auto ink = inkColumns(image, 0, size.width());
+        EXPECT_GE(ink.first, 2) << text.toStdString();
+        EXPECT_LE(ink.second, size.width() - 3) << text.toStdString();
+    }
 }
 
 TEST(MenuEx, ConvertsMenusAndKeepsTheirItemsStates)

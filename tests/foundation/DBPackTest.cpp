@@ -1,5 +1,6 @@
 #include "foundation/db/DBPack.h"
 #include "foundation/db/PlainMessage.h"
+#include "foundation/db/SqliteApi.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
@@ -213,7 +214,10 @@ TEST_F(DBPackTest, ErrorWhileMovingEndsTheRowsAndIsReportedUnlessQuiet)
     ASSERT_TRUE(ExecuteSql(QStringLiteral("CREATE TABLE Big (N INTEGER, Pad TEXT)")));
     ASSERT_TRUE(ExecuteSql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
                                           "INSERT INTO Big SELECT i, hex(zeroblob(100)) FROM n")));
+    // The open refuses a damaged file, so the damage comes under an open connection, whose
+    // cache then lets go of the pages.
     CloseDatabase();
+    ASSERT_TRUE(OpenDatabase(-1));
     // Damage one page of the table's rows, near the end of the file where they were written.
     QFile file(GetDatabaseFilePath());
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -222,7 +226,7 @@ TEST_F(DBPackTest, ErrorWhileMovingEndsTheRowsAndIsReportedUnlessQuiet)
     ASSERT_TRUE(file.seek((file.size() / pageSize - 10) * pageSize));
     file.write(QByteArray(pageSize, 'z'));
     file.close();
-    ASSERT_TRUE(OpenDatabase(-1));
+    sqlite3_db_release_memory(GetDatabaseHandle());
 
     for (const SqlErrors errors : {SqlErrors::Quiet, SqlErrors::Report}) {
         CDBPack rs;

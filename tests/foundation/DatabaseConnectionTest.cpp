@@ -3,7 +3,10 @@
 #include "foundation/settings/SettingKeys.h"
 #include "support/TestDatabase.h"
 
+#include "foundation/db/SqliteApi.h"
+
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,4 +140,120 @@ TEST_F(DatabaseConnection, MismatchedArgumentsRunNothing)
     EXPECT_TRUE(messages.texts().at(0).startsWith(kStatementPrefix));
     EXPECT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM T")));
     EXPECT_EQ(ChangedRowCount(), 0);
+}
+
+namespace {
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A file the open must refuse, made by the test from a sound user database; `restore` undoes
+// what the system would not let a test's temporary folder be removed with.
+struct RefusedFile
+{
+    const char* name;
+    std::function<void(const QString& folder, const QString& database)> make;
+    DatabaseProblem problem;
+    const char* words;
+};
+
+class RefusedDatabase : public DatabaseConnection, public ::testing::WithParamInterface<RefusedFile>
+{
+protected:
+    void TearDown() override
+    {
+        QFile::setPermissions(programFolder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        DatabaseConnection::TearDown();
+    }
+};
+
+void damageLastPage(const QString&, const QString& database)
+{
+    QFile file(database);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_GE(file.size(), 3 * 4096);
+    file.seek(file.size() - 2048);
+    file.write(QByteArray(16, '\x5a'));
+}
+
+void makeReadOnly(const QString& path)
+{
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther
+                                                | QFileDevice::ExeOwner));
+}
+} // namespace
+
+TEST_P(RefusedDatabase, IsRefusedInItsOwnWordsAndLeftByteForByte)
+{
+    ASSERT_TRUE(CreateTestDatabase(0));
+    const QString database = programFolder.filePath(QStringLiteral("Larkmere.mdb"));
+    GetParam().make(programFolder.path(), database);
+    const QByteArray before = readAll(database);
+
+    EXPECT_FALSE(OpenDatabase(0));
+    EXPECT_FALSE(IsDatabaseOpen());
+    EXPECT_EQ(LastOpenProblem(), GetParam().problem);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().at(0).startsWith(kConnectPrefix));
+    EXPECT_TRUE(messages.texts().at(0).contains(QString::fromUtf8(GetParam().words))) << messages.texts().at(0).toStdString();
+    EXPECT_EQ(readAll(database), before);
+    for (const char* log : {"-wal", "-shm", "-journal"})
+        EXPECT_FALSE(QFile::exists(database + QLatin1String(log))) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedDatabase,
+    ::testing::Values(
+        RefusedFile{"DamagedPage", damageLastPage, DatabaseProblem::Damaged, "已损坏"},
+        RefusedFile{"EmptyFile",
+                    [](const QString&, const QString& database) {
+                        QFile file(database);
+                        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                    },
+                    DatabaseProblem::NotDatabase, "不是本系统的数据库"},
+        RefusedFile{"WithoutTheProgramsTables",
+                    [](const QString&, const QString&) {
+                        ASSERT_TRUE(OpenDatabase(0));
+                        ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TABLE Person")));
+                        CloseDatabase();
+                    },
+                    DatabaseProblem::NotDatabase, "不是本系统的数据库"},
+        RefusedFile{"ReadOnlyFile", [](const QString&, const QString& database) { makeReadOnly(database); },
+                    DatabaseProblem::ReadOnly, "只读"},
+        RefusedFile{"ReadOnlyFolder", [](const QString& folder, const QString&) { makeReadOnly(folder); },
+                    DatabaseProblem::ReadOnly, "只读"}),
+    [](const ::testing::TestParamInfo<RefusedFile>& info) { return std::string(info.param.name); });
+
+TEST_F(DatabaseConnection, MissingFileNamesThePathItLookedFor)
+{
+    EXPECT_FALSE(OpenDatabase(0));
+    EXPECT_EQ(LastOpenProblem(), DatabaseProblem::Missing);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().at(0).contains(programFolder.filePath(QStringLiteral("Larkmere.mdb"))));
+}
+
+// A saved entry is in the file once the commit returns: the log is synced at every commit.
+TEST_F(DatabaseConnection, CommitsAreSyncedAndTheCacheHoldsTheBook)
+{
+    ASSERT_TRUE(CreateTestDatabase(0));
+    ASSERT_TRUE(OpenDatabase(0));
+    EXPECT_EQ(LastOpenProblem(), DatabaseProblem::None);
+    sqlite3_stmt* stmt = nullptr;
+    const auto pragma = [&](const char* sql) {
+        sqlite3_prepare_v2(GetDatabaseHandle(), sql, -1, &stmt, nullptr);
+        sqlite3_step(stmt);
+        const QString value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        sqlite3_finalize(stmt);
+        return value;
+    };
+    EXPECT_EQ(pragma("PRAGMA journal_mode"), QStringLiteral("wal"));
+    EXPECT_EQ(pragma("PRAGMA synchronous"), QStringLiteral("2")) << "FULL: the log is synced at every commit";
+    EXPECT_EQ(pragma("PRAGMA cache_size"), QStringLiteral("-131072")) << "128 MB by default";
+
+    CloseDatabase();
+    WriteSetting(SettingKeys::DatabaseCacheMB, 16);
+    ASSERT_TRUE(OpenDatabase(0));
+    EXPECT_EQ(pragma("PRAGMA cache_size"), QStringLiteral("-16384"));
 }

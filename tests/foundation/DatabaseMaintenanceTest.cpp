@@ -6,11 +6,13 @@
 #include "foundation/db/PlainMessage.h"
 #include "foundation/settings/SettingKeys.h"
 #include "foundation/db/SqliteApi.h"
+#include "support/FaultyVfs.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -337,21 +339,16 @@ TEST_F(DatabaseMaintenanceTest, FailedCompactionLeavesTheDatabaseAndSaysSo)
 {
     addMarker(QStringLiteral("precious"));
     const qint64 rows = queryNumber("SELECT count(*) FROM Log_Class");
+
+    // The disk fills up while the compacted pages are written.
+    CloseDatabase();
+    SetDatabaseVfsForTesting(FaultyVfs::name());
+    ASSERT_TRUE(OpenDatabase(-1));
     const QByteArray before = readFile(userDatabase());
-
-    // Another reader holds the file, so the compacted pages cannot be written back.
-    sqlite3* reader = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(userDatabase()).constData(), &reader, SQLITE_OPEN_READONLY, nullptr),
-              SQLITE_OK);
-    const QByteArray key = DatabaseKey().toUtf8();
-    sqlite3_key(reader, key.constData(), static_cast<int>(key.size()));
-    sqlite3_stmt* stmt = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT Class FROM Log_Class", -1, &stmt, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
-
+    FaultyVfs::failFrom(1);
     EXPECT_FALSE(CompactDatabase(false));
-    sqlite3_finalize(stmt);
-    sqlite3_close(reader);
+    EXPECT_TRUE(FaultyVfs::hasFailed());
+    FaultyVfs::reset();
 
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_TRUE(messages.texts().first().startsWith(QStringLiteral("数据库操作失败！")));
@@ -364,3 +361,111 @@ TEST_F(DatabaseMaintenanceTest, FailedCompactionLeavesTheDatabaseAndSaysSo)
     EXPECT_TRUE(CheckDatabaseFile(userDatabase()));
 }
 } // namespace
+
+namespace {
+// A rename of the rotation that the file system refuses: a folder stands where a copy should go.
+struct BlockedRename
+{
+    const char* name;
+    const char* folderInTheWay;
+};
+
+class BlockedRotation : public DatabaseMaintenanceTest, public ::testing::WithParamInterface<BlockedRename>
+{
+};
+} // namespace
+
+TEST_P(BlockedRotation, StopsReportsAndKeepsEveryCopy)
+{
+    setBackupSettings(backupFolder(), 3);
+    QDir().mkdir(backupFolder());
+    writeFile(copy(QStringLiteral("Larkmere_1.mdb")), "one");
+    writeFile(copy(QStringLiteral("Larkmere_2.mdb")), "two");
+    writeFile(copy(QStringLiteral("Larkmere_3.mdb")), "three");
+    ASSERT_TRUE(QDir().mkdir(copy(QString::fromUtf8(GetParam().folderInTheWay))));
+    WriteSetting(SettingKeys::BackupTime, QDateTime(QDate(2024, 5, 19), QTime(18, 0)).toSecsSinceEpoch());
+
+    EXPECT_EQ(AutoBackupDatabase(false), AutoBackupRotationFailed);
+    EXPECT_EQ(readFile(copy(QStringLiteral("Larkmere_1.mdb"))), "one");
+    EXPECT_EQ(readFile(copy(QStringLiteral("Larkmere_2.mdb"))), "two");
+    EXPECT_EQ(readFile(copy(QStringLiteral("Larkmere_3.mdb"))), "three");
+    EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no new or temporary file stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Renames, BlockedRotation,
+                         ::testing::Values(BlockedRename{"FirstStep", "Larkmere_XXX_2.mdb"},
+                                           BlockedRename{"AfterAnotherStep", "Larkmere_XXX_3.mdb"}),
+                         [](const ::testing::TestParamInfo<BlockedRename>& info) { return std::string(info.param.name); });
+
+TEST(BackupRotationTest, ALastRenameThatFailsUndoesTheOthers)
+{
+    QTemporaryDir folder;
+    const BackupRotation rotation(folder.path(), QStringLiteral("Larkmere"));
+    writeFile(rotation.copyPath(1), "one");
+    writeFile(rotation.copyPath(2), "two");
+    ASSERT_TRUE(QDir().mkdir(rotation.copyPath(3))); // copy 3's place is taken by a folder
+
+    QString error;
+    EXPECT_FALSE(rotation.rotate(3, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Larkmere_XXX_3.mdb"))) << error.toStdString();
+    EXPECT_EQ(readFile(rotation.copyPath(1)), "one");
+    EXPECT_EQ(readFile(rotation.copyPath(2)), "two");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    ASSERT_TRUE(QDir().rmdir(rotation.copyPath(3)));
+    EXPECT_TRUE(rotation.rotate(3, &error));
+    EXPECT_FALSE(QFileInfo::exists(rotation.copyPath(1)));
+    EXPECT_EQ(readFile(rotation.copyPath(2)), "one");
+    EXPECT_EQ(readFile(rotation.copyPath(3)), "two");
+}
+
+TEST_F(DatabaseMaintenanceTest, StaleTemporaryCopiesAreRemovedAndNothingElse)
+{
+    QDir().mkdir(backupFolder());
+    const QStringList stale{copy(QStringLiteral(".Larkmere_1.mdb.new.cktmp-a1B2c3")),
+                            programFolder.filePath(QStringLiteral(".Larkmere_BeforeRestore.mdb.cktmp-zzzzzz")),
+                            programFolder.filePath(QStringLiteral(".Larkmere.mdb.restore")),
+                            copy(QStringLiteral("Larkmere_1.mdb.new"))};
+    const QStringList kept{copy(QStringLiteral("Larkmere_5.mdb")), copy(QStringLiteral(".notes.cktmp-toolong")),
+                           programFolder.filePath(QStringLiteral(".hidden")),
+                           programFolder.filePath(QStringLiteral("Larkmere.mdb.cktmp-a1B2c3"))};
+    for (const QString& path : stale + kept)
+        writeFile(path, "x");
+
+    EXPECT_EQ(RemoveStaleTemporaryFiles(), stale.size());
+    for (const QString& path : stale)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const QString& path : kept)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_TRUE(CheckDatabaseFile(userDatabase()));
+}
+
+TEST_F(DatabaseMaintenanceTest, RestoredDatabaseKeepsTheModeOfTheFileItReplaces)
+{
+    const QString saved = programFolder.filePath(QStringLiteral("saved.mdb"));
+    ASSERT_EQ(BackupDatabaseTo(saved), BackupToDone);
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+    CloseDatabase();
+    ASSERT_TRUE(QFile::setPermissions(userDatabase(), mode));
+
+    EXPECT_EQ(RestoreDatabase(saved, true), RestoreDone);
+    const auto ownerGroupOther = QFileDevice::Permissions(0x7077);
+    EXPECT_EQ(QFile::permissions(userDatabase()) & ownerGroupOther, mode & ownerGroupOther);
+    EXPECT_TRUE(IsDatabaseOpen());
+}
+
+TEST_F(DatabaseMaintenanceTest, NewestSoundBackupPassesOverDamagedCopies)
+{
+    EXPECT_TRUE(NewestSoundBackup().isEmpty());
+    setBackupSettings(backupFolder(), 3);
+    ASSERT_EQ(AutoBackupDatabase(true), AutoBackupDone);
+    const QString sound = copy(QStringLiteral("Larkmere_1.mdb"));
+    QFile::rename(sound, copy(QStringLiteral("Larkmere_2.mdb")));
+    writeFile(sound, QByteArray(8192, 'd')); // newer, but no database
+    QFile older(copy(QStringLiteral("Larkmere_2.mdb")));
+    ASSERT_TRUE(older.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(older.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    older.close();
+
+    EXPECT_EQ(NewestSoundBackup(), copy(QStringLiteral("Larkmere_2.mdb")));
+}

@@ -82,7 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCase{"PrintfDirectives", QStringLiteral("%s %d %.2f %n")},
                       HostileCase{"Nul", nulText()},
                       HostileCase{"HundredThousandCharacters", longText()},
-                      HostileCase{"Surrogates", QStringLiteral("𠀀😀 汉字")}),
+                      HostileCase{"Surrogates", QStringLiteral("𠀀😀 汉字")},
+                      HostileCase{"ByteOrderMarkFirst", QString(QChar(0xFEFF)) + QStringLiteral("账目")},
+                      HostileCase{"ByteOrderMarkOnly", QString(QChar(0xFEFF))},
+                      HostileCase{"SwappedByteOrderMarkFirst", QString(QChar(0xFFFE)) + QStringLiteral("abc 账目")},
+                      HostileCase{"RightToLeftMarks", QStringLiteral("\u200Fשלום\u202Eabc\u202C\u200E")},
+                      HostileCase{"Emoji", QStringLiteral("👨‍👩‍👧‍👦🇨🇳✔️")},
+                      HostileCase{"OneMegabyte", QString(1 << 20, QChar(u'账'))}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HostileText, LikeWildcardsInTypedTextMatchOnlyThemselves)
@@ -101,3 +107,37 @@ TEST_F(HostileText, LikeWildcardsInTypedTextMatchOnlyThemselves)
     rs.MoveNext();
     EXPECT_NE(rs.m_bEOF, 0);
 }
+
+namespace {
+struct BrokenCase
+{
+    const char* name;
+    QString text;
+};
+
+class BrokenTextTable : public DatabaseTest, public ::testing::WithParamInterface<BrokenCase>
+{
+protected:
+    PlainMessageRecorder messages;
+};
+} // namespace
+
+// A lone surrogate has no stored form: the text is refused in words, nothing is stored.
+TEST_P(BrokenTextTable, IsRefusedAndNothingIsStored)
+{
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("CREATE TABLE Note (Id INTEGER PRIMARY KEY, Title TEXT)")));
+    EXPECT_FALSE(ExecuteSql(QStringLiteral("INSERT INTO Note (Title) VALUES (%s)"), {SqlArg::Text(GetParam().text)}));
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().at(0).contains(QStringLiteral("无效的字符"))) << messages.texts().at(0).toStdString();
+    CDBPack rs;
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM Note")));
+    EXPECT_EQ(rs.GetLong("N"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BrokenTextTable,
+    ::testing::Values(BrokenCase{"LoneHighSurrogateBeforeALetter", QString(QChar(0xD83D)) + QStringLiteral("x")},
+                      BrokenCase{"LoneHighSurrogateAtTheEnd", QStringLiteral("abc") + QChar(0xD83D)},
+                      BrokenCase{"LoneLowSurrogate", QStringLiteral("a") + QChar(0xDE00) + QStringLiteral("b")},
+                      BrokenCase{"SwappedPair", QString(QChar(0xDE00)) + QChar(0xD83D)}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });

@@ -1,4 +1,5 @@
 #include "controls/fields/CComboEx.h"
+#include "controls/dialogs/DialogTheme.h"
 #include "controls/dialogs/MessageBoxScript.h"
 #include "foundation/db/Database.h"
 #include "foundation/settings/SettingKeys.h"
@@ -155,4 +156,35 @@ TEST_F(LogonDialogTest, ChangePasswordDialogFlows)
     EXPECT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(UserStore().CheckLogon(2, QString()), LogonResult::Accepted);
+}
+
+// An empty user list leaves the dialog as it is; the two buttons stay apart in the theme's colours.
+TEST_F(LogonDialogTest, KeepsItsShapeWithoutUsersAndInTheThemesColours)
+{
+    QSize withUsers;
+    QRect userBox;
+    {
+        CUserLogon dialog;
+        dialog.show();
+        withUsers = dialog.size();
+        userBox = dialog.userField()->geometry();
+    }
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Person")));
+    const COLORREF back = ThemeBackColor();
+    const COLORREF button = ThemeButtonColor();
+    SetThemeBackColor(RGB(200, 220, 240));
+    SetThemeButtonColor(RGB(90, 120, 200));
+    CUserLogon dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.userField()->GetCount(), 0);
+    EXPECT_EQ(dialog.size(), withUsers);
+    EXPECT_EQ(dialog.userField()->geometry(), userBox);
+
+    const QWidget* logon = dialog.findChild<QWidget*>(QStringLiteral("1"));
+    const QWidget* leave = dialog.findChild<QWidget*>(QStringLiteral("2"));
+    ASSERT_TRUE(logon && leave);
+    EXPECT_GE(leave->geometry().left() - logon->geometry().right(), 6) << "a gap of the dialog's face between them";
+    saveScreenshot(&dialog, QStringLiteral("logon_dialog_no_users_themed"));
+    SetThemeBackColor(back);
+    SetThemeButtonColor(button);
 }

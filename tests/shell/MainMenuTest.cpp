@@ -54,10 +54,14 @@ TEST(MainMenuTest, EntriesCarryTheirCommands)
         const char* text;
     } entries[] = {
         {32850, "用户首页(&H)\tCtrl+H"}, {32750, "重新登录(&R)..."}, {57665, "退出(&X)"},
-        {33050, "显示电子日记(&D)\tCtrl+D"}, {33202, "数据库管理(&D)\tCtrl+D"}, {32762, "设置音乐目录(&F)..."},
+        // The hints show the keys that work: Ctrl+D writes today's diary, Ctrl+B opens the database page.
+        {33050, "显示电子日记(&D)"}, {33202, "数据库管理(&D)\tCtrl+B"}, {33250, "显示家庭物品(&G)"},
+        {33051, nullptr}, {32762, "设置音乐目录(&F)..."},
         {32907, "初始财产录入(&I)"}, {32962, "家庭财产预算"}, {57664, "关于本软件(&A)..."},
     };
     for (const auto& e : entries) {
+        if (!e.text)
+            continue;
         const QAction* action = MainMenuBuilder::FindCommand(bar, e.command);
         ASSERT_NE(action, nullptr) << e.command;
         EXPECT_EQ(action->text(), QString::fromUtf8(e.text));
@@ -70,6 +74,30 @@ TEST(MainMenuTest, EntriesCarryTheirCommands)
             popups << a->text();
     }
     EXPECT_EQ(popups, (QStringList{"日常记账(&C)", "明细表(&D)", "余额表(&B)", "图表统计(G)", "预算(&A)"}));
+}
+
+// Every hint in the menus names a key that runs that very entry.
+TEST(MainMenuTest, EveryShortcutHintRunsItsEntry)
+{
+    QMainWindow frame;
+    QMenuBar* bar = MainMenuBuilder::BuildMenuBar(&frame);
+    MainMenuBuilder::InstallFinanceMenu(bar, MainMenuBuilder::BuildFinanceMenu(bar));
+    QList<QAction*> pending = bar->actions();
+    int hints = 0;
+    while (!pending.isEmpty()) {
+        QAction* action = pending.takeFirst();
+        if (action->menu()) {
+            pending += action->menu()->actions();
+            continue;
+        }
+        const qsizetype tab = action->text().indexOf(QLatin1Char('\t'));
+        if (tab < 0)
+            continue;
+        ++hints;
+        const QKeySequence key(action->text().mid(tab + 1), QKeySequence::PortableText);
+        EXPECT_EQ(AcceleratorCommand(key), action->data().toInt()) << action->text().toStdString();
+    }
+    EXPECT_EQ(hints, 9) << "every accelerator but Ctrl+D (today's diary, no entry of its own) is hinted";
 }
 
 TEST(MainMenuTest, RightsGreyTheirEntries)

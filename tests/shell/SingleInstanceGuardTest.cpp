@@ -1,15 +1,45 @@
 #include "shell/SingleInstanceGuard.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <future>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 const char* const kChildFolder = "BRAMBLE_GUARD_FOLDER";
 const char* const kChildName = "BRAMBLE_GUARD_NAME";
+
+// A later start on a thread of its own, while this thread's event loop serves the first.
+SingleInstanceGuard::Outcome startBeside(const QString& folder, QString* error = nullptr)
+{
+    auto later = std::async(std::launch::async, [folder] {
+        SingleInstanceGuard guard(QStringLiteral("guard"), folder);
+        const SingleInstanceGuard::Outcome outcome = guard.Start();
+        return std::make_pair(outcome, guard.errorText());
+    });
+    while (later.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const auto [outcome, text] = later.get();
+    if (error)
+        *error = text;
+    return outcome;
+}
+
+QString makeFile(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::number(QCoreApplication::applicationPid()) + "\nguard\nhost\n");
+    return path;
+}
 } // namespace
 
 TEST(SingleInstanceGuardTest, SecondStartAsksTheFirstToComeForward)
@@ -19,17 +49,115 @@ TEST(SingleInstanceGuardTest, SecondStartAsksTheFirstToComeForward)
     QSignalSpy activated(&first, &SingleInstanceGuard::activateRequested);
     ASSERT_EQ(first.Start(), SingleInstanceGuard::Outcome::First);
 
-    {
-        SingleInstanceGuard second(QStringLiteral("guard"), folder.path());
-        EXPECT_EQ(second.Start(), SingleInstanceGuard::Outcome::Other);
-    }
-    EXPECT_TRUE(activated.wait(5000));
-    EXPECT_EQ(activated.count(), 1);
+    EXPECT_EQ(startBeside(folder.path()), SingleInstanceGuard::Outcome::Other);
+    EXPECT_EQ(activated.count(), 1) << "answered only after the request was taken";
 
     // The first still holds the program: a third start is turned away as well.
-    SingleInstanceGuard third(QStringLiteral("guard"), folder.path());
-    EXPECT_EQ(third.Start(), SingleInstanceGuard::Outcome::Other);
-    EXPECT_TRUE(activated.wait(5000));
+    EXPECT_EQ(startBeside(folder.path()), SingleInstanceGuard::Outcome::Other);
+    EXPECT_EQ(activated.count(), 2);
+}
+
+// A first copy that does not answer (here: its thread is busy) is no reason to run beside it.
+TEST(SingleInstanceGuardTest, UnansweredRequestIsNotTakenAsDelivered)
+{
+    QTemporaryDir folder;
+    SingleInstanceGuard first(QStringLiteral("guard"), folder.path());
+    ASSERT_EQ(first.Start(), SingleInstanceGuard::Outcome::First);
+    SingleInstanceGuard second(QStringLiteral("guard"), folder.path());
+    EXPECT_EQ(second.Start(300), SingleInstanceGuard::Outcome::Unanswered);
+    EXPECT_FALSE(second.errorText().isEmpty());
+}
+
+TEST(SingleInstanceGuardTest, IdleClientsAreDroppedAndDoNotKeepALaterStartOut)
+{
+    QTemporaryDir folder;
+    SingleInstanceGuard first(QStringLiteral("guard"), folder.path());
+    QSignalSpy activated(&first, &SingleInstanceGuard::activateRequested);
+    ASSERT_EQ(first.Start(), SingleInstanceGuard::Outcome::First);
+
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < 300; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(first.serverName());
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_LE(first.connectionCount(), SingleInstanceGuard::kMaxConnections);
+
+    EXPECT_EQ(startBeside(folder.path()), SingleInstanceGuard::Outcome::Other);
+    EXPECT_EQ(activated.count(), 1);
+    // Garbage is dropped and changes nothing.
+    QLocalSocket garbage;
+    garbage.connectToServer(first.serverName());
+    ASSERT_TRUE(garbage.waitForConnected(2000));
+    garbage.write(QByteArray(200, '\x01') + "activate\n");
+    garbage.flush();
+    QTRY_COMPARE_WITH_TIMEOUT(garbage.state(), QLocalSocket::UnconnectedState, 3000);
+    EXPECT_EQ(activated.count(), 1);
+    // Whoever only holds a connection is let go after a second.
+    QTRY_COMPARE_WITH_TIMEOUT(first.connectionCount(), 0, 3000);
+    EXPECT_EQ(startBeside(folder.path()), SingleInstanceGuard::Outcome::Other);
+}
+
+namespace {
+struct UnsafePlace
+{
+    const char* name;
+    std::function<void(const QString& folder)> plant;
+};
+
+class UnsafeGuardFolder : public ::testing::TestWithParam<UnsafePlace>
+{
+};
+} // namespace
+
+// Files another user planted, or a folder others may enter, are refused in words: the program
+// cannot tell whether it runs already.
+TEST_P(UnsafeGuardFolder, IsRefusedWithAReason)
+{
+    QTemporaryDir parent;
+    const QString folder = parent.filePath(QStringLiteral("run"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    GetParam().plant(folder);
+
+    SingleInstanceGuard guard(QStringLiteral("guard"), folder);
+    EXPECT_EQ(guard.Start(), SingleInstanceGuard::Outcome::Failed);
+    EXPECT_FALSE(guard.errorText().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(guard.serverName()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, UnsafeGuardFolder,
+    ::testing::Values(
+        // A lock file given to another user (the tests run with the rights to do so).
+        UnsafePlace{"LockOfAnotherUser",
+                    [](const QString& folder) {
+                        const QString lock = makeFile(folder + QStringLiteral("/guard.lock"));
+                        ASSERT_EQ(::chown(QFile::encodeName(lock).constData(), ::geteuid() + 4242, ::getegid()), 0)
+                            << "giving a file away needs the rights of the administrator";
+                    }},
+        UnsafePlace{"FolderOthersMayEnter",
+                    [](const QString& folder) { QFile::setPermissions(folder, QFileDevice::Permissions(0x7777)); }},
+        UnsafePlace{"LockThatIsALink",
+                    [](const QString& folder) {
+                        QFile::link(makeFile(folder + QStringLiteral("/elsewhere")), folder + QStringLiteral("/guard.lock"));
+                    }},
+        UnsafePlace{"FolderThatIsAFile", [](const QString& folder) {
+                        QDir().rmdir(folder);
+                        makeFile(folder);
+                    }}),
+    [](const ::testing::TestParamInfo<UnsafePlace>& info) { return std::string(info.param.name); });
+
+TEST(SingleInstanceGuardTest, WithoutARuntimeFolderThePlaceIsPrivateAndNotInTheSharedTemp)
+{
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString folder = SingleInstanceGuard::DefaultFolder();
+    qputenv("XDG_RUNTIME_DIR", saved);
+    EXPECT_FALSE(folder.startsWith(QDir::tempPath())) << folder.toStdString();
+    EXPECT_TRUE(folder.startsWith(QDir::homePath()) || folder.startsWith(qEnvironmentVariable("XDG_CACHE_HOME")))
+        << folder.toStdString();
 }
 
 TEST(SingleInstanceGuardTest, StartAfterTheFirstEndedRunsAndOtherNamesDoNotMeet)

@@ -1,11 +1,18 @@
 #include "controls/fields/CComboEx.h"
+#include "controls/dialogs/MessageBoxScript.h"
+#include "controls/dialogs/MessageBoxTypes.h"
 #include "foundation/db/Database.h"
+#include "foundation/db/DatabaseFileCopy.h"
+#include "foundation/db/DatabaseMaintenance.h"
+#include "foundation/db/PlainMessage.h"
 #include "shell/CCotekeepApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/CUserLogon.h"
 #include "support/TestDatabase.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -122,4 +129,90 @@ TEST_F(StartupTest, ASecondStartEndsAndAsksTheFirstForItsWindow)
         first.kill();
         first.waitForFinished(5000);
     }
+}
+
+// A new program folder without the user database: the start says which file is missing and
+// where a program folder comes from, shows no logon dialog and ends.
+TEST_F(StartupTest, MissingUserDatabaseIsNamedAndTheStartEnds)
+{
+    ASSERT_TRUE(QFile::remove(programFolder.filePath(QStringLiteral("Larkmere.mdb"))));
+    MessageBoxScript boxes;
+    TestApp app(QStringLiteral("startup-test"), runtime.path());
+    bool logonShown = false;
+    app.logon = [&](CUserLogon&) {
+        logonShown = true;
+        return int(QDialog::Rejected);
+    };
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_FALSE(logonShown);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QDir::toNativeSeparators(programFolder.path())));
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Larkmere.mdb")));
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("COTEKEEP_HOME")));
+    EXPECT_FALSE(QFile::exists(programFolder.filePath(QStringLiteral("Larkmere.mdb")))) << "nothing is created";
+    app.ExitInstance(0);
+}
+
+// A damaged user database is not worked on: the newest sound backup is offered, and taken, the
+// damaged file is kept byte for byte beside it.
+TEST_F(StartupTest, DamagedUserDatabaseOffersTheNewestSoundBackup)
+{
+    const QString database = programFolder.filePath(QStringLiteral("Larkmere.mdb"));
+    ASSERT_TRUE(QDir().mkdir(programFolder.filePath(QStringLiteral("Backup"))));
+    ASSERT_TRUE(CopyDatabaseFile(database, programFolder.filePath(QStringLiteral("Backup/Larkmere_1.mdb"))));
+    {
+        QFile file(database);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(file.size() - 2048);
+        file.write(QByteArray(16, '\x5a'));
+    }
+    QFile damagedFile(database);
+    ASSERT_TRUE(damagedFile.open(QIODevice::ReadOnly));
+    const QByteArray damaged = damagedFile.readAll();
+    damagedFile.close();
+
+    PlainMessageRecorder plain;
+    MessageBoxScript boxes;
+    boxes.answer(IDYES);
+    TestApp app(QStringLiteral("startup-test"), runtime.path());
+    app.logon = [](CUserLogon& dialog) {
+        EXPECT_EQ(dialog.userField()->GetCount(), 1);
+        return int(QDialog::Rejected);
+    };
+    EXPECT_FALSE(app.InitInstance());
+    ASSERT_EQ(plain.texts().size(), 1);
+    EXPECT_TRUE(plain.texts().at(0).contains(QStringLiteral("已损坏")));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Larkmere_1.mdb")));
+    EXPECT_TRUE(CheckDatabaseFile(database));
+    QFile safety(RestoreSafetyCopyPath());
+    ASSERT_TRUE(safety.open(QIODevice::ReadOnly));
+    EXPECT_EQ(safety.readAll(), damaged);
+    app.ExitInstance(0);
+}
+
+TEST_F(StartupTest, DamagedUserDatabaseWithoutABackupIsLeftAlone)
+{
+    const QString database = programFolder.filePath(QStringLiteral("Larkmere.mdb"));
+    {
+        QFile file(database);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(file.size() - 2048);
+        file.write(QByteArray(16, '\x5a'));
+    }
+    QFile damagedFile(database);
+    ASSERT_TRUE(damagedFile.open(QIODevice::ReadOnly));
+    const QByteArray damaged = damagedFile.readAll();
+    damagedFile.close();
+
+    PlainMessageRecorder plain;
+    MessageBoxScript boxes;
+    TestApp app(QStringLiteral("startup-test"), runtime.path());
+    app.logon = [](CUserLogon&) { return int(QDialog::Rejected); };
+    EXPECT_FALSE(app.InitInstance());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("没有找到")));
+    ASSERT_TRUE(damagedFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(damagedFile.readAll(), damaged);
+    app.ExitInstance(0);
 }

@@ -97,9 +97,27 @@ int fDeviceCharacteristics(sqlite3_file* f)
     return real(f)->pMethods->xDeviceCharacteristics(real(f));
 }
 
+// The shared memory of the write-ahead log is passed through unchanged.
+int fShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out)
+{
+    return real(f)->pMethods->xShmMap(real(f), region, size, extend, out);
+}
+int fShmLock(sqlite3_file* f, int offset, int n, int flags)
+{
+    return real(f)->pMethods->xShmLock(real(f), offset, n, flags);
+}
+void fShmBarrier(sqlite3_file* f)
+{
+    real(f)->pMethods->xShmBarrier(real(f));
+}
+int fShmUnmap(sqlite3_file* f, int deleteFlag)
+{
+    return real(f)->pMethods->xShmUnmap(real(f), deleteFlag);
+}
+
 const sqlite3_io_methods kMethods = {
-    1, fClose, fRead, fWrite, fTruncate, fSync, fFileSize, fLock, fUnlock, fCheckReservedLock,
-    fFileControl, fSectorSize, fDeviceCharacteristics, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    2, fClose, fRead, fWrite, fTruncate, fSync, fFileSize, fLock, fUnlock, fCheckReservedLock,
+    fFileControl, fSectorSize, fDeviceCharacteristics, fShmMap, fShmLock, fShmBarrier, fShmUnmap, nullptr, nullptr};
 
 int vOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags)
 {
