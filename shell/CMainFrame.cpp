@@ -8,10 +8,13 @@
 #include "shell/CCkCtrlWnd.h"
 #include "shell/CChangePW.h"
 #include "shell/CUserLogon.h"
+#include "shell/ExitMaintenance.h"
 #include "shell/MainMenuBuilder.h"
+#include "shell/SessionJobs.h"
 #include "shell/UserStore.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -19,8 +22,10 @@ namespace {
 constexpr int ProfessionalEntryMode = 1;
 } // namespace
 
-CMainFrame::CMainFrame(QWidget* parent) : CMainFrameBase(parent)
+CMainFrame::CMainFrame(QWidget* parent)
+    : CMainFrameBase(parent), m_jobs(new SessionJobs(Modules(), [this](int id) { ExecuteCommand(id); }, this))
 {
+    connect(this, &CMainFrame::databaseSwitching, m_jobs, &SessionJobs::StopAll);
     // Nothing is allowed before a user has logged on.
     m_rights = UserRights::None();
     QMenuBar* bar = MainMenuBuilder::BuildMenuBar(this);
@@ -30,7 +35,11 @@ CMainFrame::CMainFrame(QWidget* parent) : CMainFrameBase(parent)
         connect(action, &QAction::triggered, this, [this, action] { ExecuteCommand(action->data().toInt()); });
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // The jobs reach the module registry, which goes before the frame's children do.
+    delete m_jobs;
+}
 
 // ---- The session ----
 
@@ -72,11 +81,14 @@ void CMainFrame::StartUserSession()
         // Leaves without the exit-time work; nothing more is started for this session.
         m_exitAtOnce = true;
         QTimer::singleShot(0, this, [this] { close(); });
+        return;
     }
+    m_jobs->StartAll();
 }
 
 void CMainFrame::EndUserSession()
 {
+    m_jobs->StopAll();
     MainMenuBuilder::RemoveFinanceMenu(menuBar());
     CMainFrameBase::EndUserSession();
 }
@@ -197,6 +209,9 @@ bool CMainFrame::OnCommand(int id)
     case ChangePasswordCommand:
         ChangePassword();
         return true;
+    case StartUpdaterCommand:
+        UpdateChecker::StartUpdater(this);
+        return true;
     default:
         return CMainFrameBase::OnCommand(id);
     }
@@ -221,12 +236,26 @@ void CMainFrame::Relogon()
     if (!loggedOn || !OpenDatabase(dialog.m_bDemo ? 1 : 0) || !UpgradeDatabase()) {
         if (GetCurrentDatabase() != previous || !IsDatabaseOpen())
             OpenDatabase(previous);
+        m_jobs->RestartStopped();
         return;
     }
     SetDemoDatabase(dialog.m_bDemo);
     SetRequestedUser(dialog.m_nPersonNo);
     EndUserSession();
     StartUserSession();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    CMainFrameBase::closeEvent(event);
+    if (!event->isAccepted() || m_exited)
+        return;
+    m_exited = true;
+    // No job may use the connection once the maintenance has closed it.
+    m_jobs->StopAll();
+    const bool userDatabase = !m_exitAtOnce && !m_sampleDatabase && IsDatabaseOpen() && GetCurrentDatabase() == 0;
+    ExitMaintenance(this).Run(userDatabase);
+    EndUserSession();
 }
 
 void CMainFrame::ChangePassword()

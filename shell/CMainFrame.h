@@ -7,6 +7,7 @@
 #include "shell/UserSession.h"
 
 class CUserLogon;
+class SessionJobs;
 
 class CMainFrame : public CMainFrameBase
 {
@@ -16,6 +17,7 @@ public:
     static constexpr int RelogonCommand = 32750;
     static constexpr int ShareSettingsCommand = 32752;
     static constexpr int ChangePasswordCommand = 32753;
+    static constexpr int StartUpdaterCommand = 32705;
 
     explicit CMainFrame(QWidget* parent = nullptr);
     ~CMainFrame() override;
@@ -58,6 +60,9 @@ public:
     void Relogon();
     void ChangePassword();
 
+    // ---- Background jobs and the exit ----
+    SessionJobs& Jobs() const { return *m_jobs; }
+
 signals:
     // Emitted before the logon dialog of a re-logon may close or switch the database: the
     // session's background jobs stop here.
@@ -68,8 +73,13 @@ protected:
     QList<ToolbarButtonSpec> MainToolbarButtonSpecs() const override;
     // Runs the logon dialog; tests drive it without a modal loop.
     virtual int RunLogonDialog(CUserLogon& dialog);
+    // After the panel's veto: the jobs stop, the user database is maintained and closed,
+    // the session ends.
+    void closeEvent(QCloseEvent* event) override;
 
     bool m_sampleDatabase = false;
     UserSession m_session; // the row, rights and colours read at the session's start
     UserShareTable m_userTable;
+    SessionJobs* m_jobs; // child
+    bool m_exited = false;
 };
