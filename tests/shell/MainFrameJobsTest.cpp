@@ -59,7 +59,7 @@ protected:
     }
 };
 
-constexpr int kPeriod = 200;
+constexpr int kPeriod = 400;
 
 class MainFrameJobsTest : public DatabaseTest
 {

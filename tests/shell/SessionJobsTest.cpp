@@ -39,7 +39,7 @@ struct FakeReminders : ReminderService
 };
 
 constexpr int kDelay = 150;
-constexpr int kPeriod = 250;
+constexpr int kPeriod = 500;
 
 class SessionJobsTest : public ProgramTest
 {
