@@ -1,3 +1,4 @@
+#include "TestFrame.h"
 #include "TestPanel.h"
 #include "controls/CComboEx.h"
 #include "controls/ButtonST.h"
@@ -40,23 +41,6 @@ struct CountingPlans : PlanExecutor
     int* runs;
     explicit CountingPlans(int* counter) : runs(counter) {}
     void Execute() override { ++*runs; }
-};
-
-// The frame with its logon dialog driven by the test.
-class TestFrame : public CMainFrame
-{
-public:
-    std::function<int(CUserLogon&)> logon;
-
-protected:
-    int RunLogonDialog(CUserLogon& dialog) override
-    {
-        dialog.show();
-        const int result = logon ? logon(dialog) : int(QDialog::Rejected);
-        if (dialog.isVisible())
-            static_cast<QDialog&>(dialog).done(result);
-        return result;
-    }
 };
 
 constexpr int kPeriod = 400;
