@@ -8,12 +8,15 @@
 #include "shell/CCkCtrlWnd.h"
 #include "shell/CChangePW.h"
 #include "shell/CUserLogon.h"
+#include "shell/ExitMaintenance.h"
 #include "shell/MainMenuBuilder.h"
 #include "shell/UpgradeDialogs.h"
 #include "shell/MusicCommands.h"
+#include "shell/SessionJobs.h"
 #include "shell/UserStore.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -21,9 +24,12 @@ namespace {
 constexpr int ProfessionalEntryMode = 1;
 } // namespace
 
-CMainFrame::CMainFrame(QWidget* parent) : CMainFrameBase(parent), m_music(new MusicCommands(*this))
+CMainFrame::CMainFrame(QWidget* parent)
+    : CMainFrameBase(parent), m_music(new MusicCommands(*this)),
+      m_jobs(new SessionJobs(Modules(), [this](int id) { ExecuteCommand(id); }, this))
 {
     connect(m_music, &MusicCommands::musicFolderChanged, this, [this](const QString& folder) { m_session.user.workMusic = folder; });
+    connect(this, &CMainFrame::databaseSwitching, m_jobs, &SessionJobs::StopAll);
     // Nothing is allowed before a user has logged on.
     m_session.rights = UserRights::None();
     QMenuBar* bar = MainMenuBuilder::BuildMenuBar(this);
@@ -33,7 +39,11 @@ CMainFrame::CMainFrame(QWidget* parent) : CMainFrameBase(parent), m_music(new Mu
         connect(action, &QAction::triggered, this, [this, action] { ExecuteCommand(action->data().toInt()); });
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // The jobs reach the module registry, which goes before the frame's children do.
+    delete m_jobs;
+}
 
 // ---- The session ----
 
@@ -69,12 +79,14 @@ void CMainFrame::StartUserSession()
         return;
     }
     m_music->StartSession(m_session.user.personNo, m_session.user.workMusic);
+    m_jobs->StartAll();
     m_help.ShowDailyNote(true);
 }
 
 void CMainFrame::EndUserSession()
 {
     m_music->EndSession();
+    m_jobs->StopAll();
     MainMenuBuilder::RemoveFinanceMenu(menuBar());
     CMainFrameBase::EndUserSession();
 }
@@ -201,6 +213,9 @@ bool CMainFrame::OnCommand(int id)
     case ChangePasswordCommand:
         ChangePassword();
         return true;
+    case StartUpdaterCommand:
+        UpdateChecker::StartUpdater(this);
+        return true;
     default:
         return m_music->OnCommand(id) || m_help.OnCommand(id) || CMainFrameBase::OnCommand(id);
     }
@@ -231,12 +246,26 @@ void CMainFrame::Relogon()
     if (!loggedOn || !OpenDatabase(dialog.m_bDemo ? 1 : 0) || !UpgradeDatabase()) {
         if (GetCurrentDatabase() != previous || !IsDatabaseOpen())
             OpenDatabase(previous);
+        m_jobs->RestartStopped();
         return;
     }
     SetDemoDatabase(dialog.m_bDemo);
     SetRequestedUser(dialog.m_nPersonNo);
     EndUserSession();
     StartUserSession();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    CMainFrameBase::closeEvent(event);
+    if (!event->isAccepted() || m_exited)
+        return;
+    m_exited = true;
+    // No job may use the connection once the maintenance has closed it.
+    m_jobs->StopAll();
+    const bool userDatabase = !m_exitAtOnce && !m_sampleDatabase && IsDatabaseOpen() && GetCurrentDatabase() == 0;
+    ExitMaintenance(this).Run(userDatabase);
+    EndUserSession();
 }
 
 void CMainFrame::ChangePassword()

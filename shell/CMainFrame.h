@@ -9,6 +9,7 @@
 
 class CUserLogon;
 class MusicCommands;
+class SessionJobs;
 
 class CMainFrame : public CMainFrameBase
 {
@@ -18,6 +19,7 @@ public:
     static constexpr int RelogonCommand = 32750;
     static constexpr int ShareSettingsCommand = 32752;
     static constexpr int ChangePasswordCommand = 32753;
+    static constexpr int StartUpdaterCommand = 32705;
 
     explicit CMainFrame(QWidget* parent = nullptr);
     ~CMainFrame() override;
@@ -67,6 +69,9 @@ public:
     MusicCommands& Music() { return *m_music; }
     HelpCommands& Help() { return m_help; }
 
+    // ---- Background jobs and the exit ----
+    SessionJobs& Jobs() const { return *m_jobs; }
+
 signals:
     // Emitted before the logon dialog of a re-logon may close or switch the database: the
     // session's background jobs stop here.
@@ -78,8 +83,13 @@ protected:
     QList<ToolbarButtonSpec> MainToolbarButtonSpecs() const override;
     // Runs the logon dialog; tests drive it without a modal loop.
     virtual int RunLogonDialog(CUserLogon& dialog);
+    // After the panel's veto: the jobs stop, the user database is maintained and closed,
+    // the session ends.
+    void closeEvent(QCloseEvent* event) override;
 
     bool m_sampleDatabase = false;
     MusicCommands* m_music; // child of the frame
     HelpCommands m_help{*this};
+    SessionJobs* m_jobs; // child
+    bool m_exited = false;
 };

@@ -30,3 +30,13 @@ void ModuleRegistry::SetBookkeepingServices(std::unique_ptr<BookkeepingServices>
 {
     m_bookkeeping = std::move(services);
 }
+
+void ModuleRegistry::SetPlanExecutor(std::unique_ptr<PlanExecutor> executor)
+{
+    m_plans = std::move(executor);
+}
+
+void ModuleRegistry::SetReminderService(std::unique_ptr<ReminderService> reminders)
+{
+    m_reminders = std::move(reminders);
+}

@@ -3,6 +3,8 @@
 // panels by view command and to reach the modules without including them.
 #include "shell/ModuleServices.h"
 #include "shell/PanelCommands.h"
+#include "shell/PlanExecutor.h"
+#include "shell/ReminderService.h"
 
 #include <functional>
 #include <map>
@@ -28,7 +30,15 @@ public:
     // Null until the bookkeeping module has registered.
     const BookkeepingServices* Bookkeeping() const { return m_bookkeeping.get(); }
 
+    // The background jobs' services; null until a module has registered them.
+    void SetPlanExecutor(std::unique_ptr<PlanExecutor> executor);
+    PlanExecutor* Plans() const { return m_plans.get(); }
+    void SetReminderService(std::unique_ptr<ReminderService> reminders);
+    ReminderService* Reminders() const { return m_reminders.get(); }
+
 private:
     std::map<PanelKind, PanelFactory> m_panels;
     std::unique_ptr<BookkeepingServices> m_bookkeeping;
+    std::unique_ptr<PlanExecutor> m_plans;
+    std::unique_ptr<ReminderService> m_reminders;
 };

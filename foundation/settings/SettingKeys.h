@@ -22,6 +22,8 @@ inline constexpr SettingKey CompressTime{SettingScope::Root, "CompressTime", 0};
 inline constexpr SettingKey ManualBackupTime{SettingScope::Root, "ManualBackupTime", 0};
 inline constexpr SettingKey ManualBackupFreq{SettingScope::Root, "ManualBackupFreq", 10};
 inline constexpr SettingKey AutoUpdate{SettingScope::Root, "AutoUpdate", 0};
+// A text: scheme and host of the update server; missing or empty means the maker's own.
+inline constexpr SettingKey UpdateServer{SettingScope::Root, "UpdateServer", 0};
 inline constexpr SettingKey TypeUser{SettingScope::Root, "TypeUser", 0};
 inline constexpr SettingKey InitRichItem{SettingScope::Root, "InitRichItem", 0}; // a text
 // A text: the database key; missing or empty means the key the program builds.

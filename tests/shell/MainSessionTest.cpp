@@ -1,3 +1,4 @@
+#include "TestFrame.h"
 #include "TestPanel.h"
 #include "controls/fields/CComboEx.h"
 #include "controls/bars/CDToolBar.h"
@@ -36,25 +37,6 @@ struct CountingBooks : BookkeepingServices
     int GetReportCommandOfItemType(int, bool) const override { return 0; }
     int GetAccountCommandKind(int command) const override { return command == 32900 ? 1 : 0; }
     void ClearUserCaches() const override { ++*cleared; }
-};
-
-// The frame with its logon dialog driven by the test.
-class TestFrame : public CMainFrame
-{
-public:
-    std::function<int(CUserLogon&)> logon;
-    bool upgradeFails = false;
-    bool UpgradeDatabase() override { return !upgradeFails; }
-
-protected:
-    int RunLogonDialog(CUserLogon& dialog) override
-    {
-        dialog.show();
-        const int result = logon ? logon(dialog) : int(QDialog::Rejected);
-        if (dialog.isVisible())
-            static_cast<QDialog&>(dialog).done(result);
-        return result;
-    }
 };
 
 int logOn(CUserLogon& dialog, int userIndex, const QString& password, bool sample = false)

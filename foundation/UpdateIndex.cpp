@@ -1,0 +1,165 @@
+#include "UpdateIndex.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <limits>
+
+namespace {
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+QString valueText(const QString& text, const IndexValue& value)
+{
+    return text.mid(value.start, value.length);
+}
+} // namespace
+
+QString UpdateIndex::FileName()
+{
+    return QStringLiteral("Update.inf");
+}
+
+IndexValue UpdateIndex::FindValue(const QString& text, const QString& keyword, qsizetype from, QChar terminator,
+                                  qsizetype limit)
+{
+    const qsizetype at = text.indexOf(keyword, from);
+    if (at < 0 || (limit >= 0 && at >= limit))
+        return {};
+    const qsizetype separator = at + keyword.size();
+    if (separator >= text.size())
+        return {};
+    const qsizetype end = text.indexOf(terminator, separator + 1);
+    if (end < 0)
+        return {};
+    return {separator + 1, end - separator - 1};
+}
+
+bool UpdateIndex::Parse(const QString& text, UpdateInfo* info, QString* error)
+{
+    if (text.size() >= kMaxCharacters) {
+        setError(error, QStringLiteral("升级信息文件过长"));
+        return false;
+    }
+    const QChar close = QLatin1Char(']');
+    const IndexValue version = FindValue(text, QStringLiteral("Version"), 0, close);
+    const IndexValue date = version.isNull() ? IndexValue() : FindValue(text, QStringLiteral("Date"), version.start, close);
+    const IndexValue description =
+        date.isNull() ? IndexValue() : FindValue(text, QStringLiteral("Description"), date.start, close);
+    if (description.isNull()) {
+        setError(error, QStringLiteral("升级信息文件缺少版本、日期或说明"));
+        return false;
+    }
+
+    UpdateInfo read;
+    read.version = ToDouble(valueText(text, version));
+    read.date = valueText(text, date);
+    read.description = valueText(text, description);
+    qsizetype from = description.start;
+    for (;;) {
+        const IndexValue file = FindValue(text, QStringLiteral("File"), from, QLatin1Char(','));
+        if (file.isNull())
+            break;
+        const IndexValue check = FindValue(text, QStringLiteral("CheckNumber"), file.start, close);
+        if (check.isNull()) {
+            setError(error, QStringLiteral("升级信息文件中的文件缺少校验码"));
+            return false;
+        }
+        UpdateFileEntry entry;
+        entry.fileName = valueText(text, file);
+        if (!IsAllowedFileName(entry.fileName)) {
+            setError(error, QStringLiteral("升级信息文件中的文件名不可用：%1").arg(entry.fileName));
+            return false;
+        }
+        entry.checkNumber = ToInt(valueText(text, check));
+        read.files.append(entry);
+        from = check.start;
+    }
+    if (read.files.isEmpty()) {
+        setError(error, QStringLiteral("升级信息文件没有列出文件"));
+        return false;
+    }
+    *info = std::move(read);
+    return true;
+}
+
+bool UpdateIndex::ParseBytes(const QByteArray& bytes, UpdateInfo* info, QString* error)
+{
+    if (bytes.size() > kMaxBytes) {
+        setError(error, QStringLiteral("升级信息文件过长"));
+        return false;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError()) {
+        setError(error, QStringLiteral("升级信息文件不是 UTF-8 文本"));
+        return false;
+    }
+    return Parse(text, info, error);
+}
+
+bool UpdateIndex::ReadFile(const QString& path, UpdateInfo* info, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, file.errorString());
+        return false;
+    }
+    // One byte more than allowed tells an oversize file without reading all of it.
+    const QByteArray bytes = file.read(kMaxBytes + 1);
+    file.close();
+    if (!ParseBytes(bytes, info, error))
+        return false;
+    QFile::remove(path);
+    return true;
+}
+
+bool UpdateIndex::IsAllowedFileName(const QString& name)
+{
+    if (name.isEmpty() || name.contains(QChar(0)))
+        return false;
+    static const QRegularExpression rooted(QStringLiteral("^([/\\\\]|[A-Za-z]:)"));
+    if (rooted.match(name).hasMatch())
+        return false;
+    const QStringList parts = name.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+    for (const QString& part : parts) {
+        if (part.trimmed() == QLatin1String(".."))
+            return false;
+    }
+    // The user's data is never replaced by an update.
+    return !parts.last().trimmed().endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive);
+}
+
+double UpdateIndex::ToDouble(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?)"));
+    const QRegularExpressionMatch match = number.match(text);
+    return match.hasMatch() ? QLocale::c().toDouble(match.captured(1)) : 0.0;
+}
+
+int UpdateIndex::ToInt(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?)(\\d+)"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return 0;
+    const bool negative = match.captured(1) == QLatin1String("-");
+    bool ok = false;
+    const qlonglong value = match.captured(2).toLongLong(&ok);
+    // Out of range saturates, as the C library does.
+    constexpr qlonglong high = std::numeric_limits<int>::max();
+    constexpr qlonglong low = std::numeric_limits<int>::min();
+    if (!ok)
+        return negative ? int(low) : int(high);
+    const qlonglong signedValue = negative ? -value : value;
+    return int(qBound(low, signedValue, high));
+}
+
+int CompareUpdateVersion(const UpdateInfo& info, double installed)
+{
+    return info.version - installed >= 1e-7 ? 2 : 0;
+}
