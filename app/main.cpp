@@ -1,5 +1,6 @@
 // Cotekeep, the main program.
 #include "bookkeeping/BookkeepingModule.h"
+#include "pim/ui/PimModule.h"
 #include "shell/CCotekeepApp.h"
 
 #include <QApplication>
@@ -13,7 +14,10 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
 
     CCotekeepApp app;
-    app.SetModuleSetup([](ModuleRegistry& registry) { RegisterBookkeepingModule(registry); });
+    app.SetModuleSetup([](ModuleRegistry& registry) {
+        RegisterBookkeepingModule(registry);
+        RegisterPimModule(registry);
+    });
     if (!app.InitInstance())
         return app.ExitInstance(0);
     return app.ExitInstance(QApplication::exec());

@@ -1,0 +1,3 @@
+-- Adds a category to a category table.
+-- args: ident:NoteBook_Class,text
+INSERT INTO %s (Class) VALUES (%s)
