@@ -188,7 +188,7 @@ bool CAddressInput::collect(AddressRecord* record)
             bool solar = true;
             if (!m_editor->GetDateValue(f.ColName, &date, &solar)) {
                 // Refused rather than kept as "no date".
-                OwnMessageBox(LoadStringText(38001).arg(f.DisplayName), LoadStringText(552), MB_ICONINFORMATION, this);
+                OwnMessageBox(LoadStringText(38001).replace(QLatin1String("%s"), f.DisplayName), LoadStringText(552), MB_ICONINFORMATION, this);
                 m_editor->FocusField(f.ColName);
                 return false;
             }

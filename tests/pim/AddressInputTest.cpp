@@ -104,17 +104,19 @@ TEST_F(AddressInputTest, AnotherUsersRecordWithoutTheRightCanOnlyBeRead)
 {
     ASSERT_TRUE(ExecuteSql(QStringLiteral("INSERT INTO Address (Address_No, Person_No, ClassID, Name) VALUES (5, 2, 1, '丙')")));
     ownerShareFlag = 1;
-    CAddressInput dialog(schema.Fields(), true, session);
-    dialog.m_nAddressNo = 5;
-    DialogScript script;
-    script.next([&](COwnDialog&) {
-        EXPECT_EQ(edit(dialog, Name)->text(), QStringLiteral("丙"));
-        EXPECT_FALSE(dialog.OkButton()->isEnabled());
-        EXPECT_FALSE(dialog.SaveAndNewButton()->isVisible());
-        EXPECT_EQ(dialog.OkButton()->text(), QStringLiteral("确定(&O)"));
-        dialog.CancelButton()->click();
-    });
-    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    {
+        CAddressInput dialog(schema.Fields(), true, session);
+        dialog.m_nAddressNo = 5;
+        DialogScript script;
+        script.next([&](COwnDialog&) {
+            EXPECT_EQ(edit(dialog, Name)->text(), QStringLiteral("丙"));
+            EXPECT_FALSE(dialog.OkButton()->isEnabled());
+            EXPECT_FALSE(dialog.SaveAndNewButton()->isVisible());
+            EXPECT_EQ(dialog.OkButton()->text(), QStringLiteral("确定(&O)"));
+            dialog.CancelButton()->click();
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    }
 
     ownerShareFlag = 2;
     CAddressInput allowed(schema.Fields(), true, session);
@@ -227,8 +229,8 @@ TEST_F(AddressInputTest, LunarBirthdaysOnThirtiethAndInALeapMonthComeBackUnchang
     const int leap = GetLunarLeapMonth(leapYear);
     for (const LunarDate lunar : {LunarDate{year, 2, 30}, LunarDate{leapYear, -leap, 29}}) {
         CAddressInput dialog(schema.Fields(), false, session);
-        DialogScript script;
-        script.next([&](COwnDialog&) {
+        auto script = std::make_unique<DialogScript>();
+        script->next([&](COwnDialog&) {
             edit(dialog, Name)->setText(QStringLiteral("农历生日"));
             dialog.Editor()->LunarRadioOf(Birthday)->click();
             date(dialog, Birthday)->ChooseLunarDate(lunar);
@@ -238,6 +240,7 @@ TEST_F(AddressInputTest, LunarBirthdaysOnThirtiethAndInALeapMonthComeBackUnchang
             dialog.OkButton()->click();
         });
         ASSERT_EQ(dialog.DoModal(), IDOK);
+        script.reset();
 
         CAddressInput shown(schema.Fields(), true, session);
         shown.m_nAddressNo = dialog.m_nAddressNo;

@@ -4,6 +4,7 @@
 
 #include "foundation/DBPack.h"
 #include "foundation/Database.h"
+#include "foundation/PlainMessageBox.h"
 #include "support/FaultyVfs.h"
 #include "support/TestDatabase.h"
 
@@ -143,6 +144,7 @@ TEST_F(AddressSchemaTest, TwoFieldsMadeInOneSecondGetDifferentColumns)
 
 TEST_F(AddressSchemaTest, FailingWritesLeaveSchemaAndDefinitionsAsTheyWere)
 {
+    PlainMessageRecorder messages;
     SetDatabaseVfsForTesting(FaultyVfs::name());
     ASSERT_TRUE(OpenDatabase(-1));
     const QString before = stored();
