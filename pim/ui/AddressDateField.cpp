@@ -48,24 +48,21 @@ AddressDateField::AddressDateField(QWidget* parent)
     m_year->SetCurSel(0);
     // The user's choice of year or month keeps the month and day where the new year or
     // month has them.
-    connect(m_year, &CComboEx::selectionCommitted, this, [this] {
+    auto refill = [this](bool months) {
         if (m_filling)
             return;
         quint32 year = 0, month = 0, day = 0;
         m_year->GetCurSelData(&year);
         m_month->GetCurSelData(&month);
         m_day->GetCurSelData(&day);
-        fillMonths(int(year), month ? int(month) - 100 : 1, day ? int(day) : 1);
-    });
-    connect(m_month, &CComboEx::selectionCommitted, this, [this] {
-        if (m_filling)
-            return;
-        quint32 year = 0, month = 0, day = 0;
-        m_year->GetCurSelData(&year);
-        m_month->GetCurSelData(&month);
-        m_day->GetCurSelData(&day);
-        fillDays(int(year), int(month) - 100, day ? int(day) : 1);
-    });
+        const int keepMonth = month ? int(month) - 100 : 1;
+        if (months)
+            fillMonths(int(year), keepMonth, day ? int(day) : 1);
+        else
+            fillDays(int(year), keepMonth, day ? int(day) : 1);
+    };
+    connect(m_year, &CComboEx::selectionCommitted, this, [refill] { refill(true); });
+    connect(m_month, &CComboEx::selectionCommitted, this, [refill] { refill(false); });
     m_solarEdit->SetMaskText(EmptyMask, EmptyText);
     setFocusProxy(m_solarEdit);
     showMode();

@@ -1,13 +1,13 @@
 #include "CClassInput.h"
 
+#include "pim/ui/NameDialogParts.h"
+
 #include "controls/ButtonST.h"
 #include "controls/ButtonSetup.h"
-#include "controls/OwnMessageBox.h"
+#include "controls/MessageBoxTypes.h"
 #include "foundation/DBPack.h"
 #include "foundation/SqlTexts.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -35,26 +35,8 @@ CClassInput::CClassInput(int kind, bool edit, QWidget* parent)
 {
     setObjectName(QStringLiteral("589"));
     setWindowTitle(QStringLiteral("人员类别"));
-    m_ok->setObjectName(QStringLiteral("1"));
-    m_cancel->setObjectName(QStringLiteral("2"));
     m_label->setObjectName(QStringLiteral("1142"));
-    m_name->setObjectName(QStringLiteral("1157"));
-    m_ok->setDefault(true);
-
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(20, 20, 20, 14);
-    grid->addWidget(m_label, 0, 0);
-    grid->addWidget(m_name, 0, 1);
-    grid->setColumnMinimumWidth(1, 180);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    buttons->addStretch();
-    grid->addLayout(buttons, 1, 0, 1, 2);
-
-    connect(m_ok, &CButtonST::clicked, this, &CClassInput::accept);
-    connect(m_cancel, &CButtonST::clicked, this, &CClassInput::reject);
+    LayOutNameDialog(this, nullptr, m_label, m_name, m_ok, m_cancel);
 }
 
 QString CClassInput::KindCaption(int kind)
@@ -92,25 +74,18 @@ void CClassInput::OnInitDialog()
     m_name->setFocus();
 }
 
-void CClassInput::refuse(int messageId)
-{
-    OwnMessageBoxId(messageId, 552, MB_ICONERROR, this);
-    m_name->setFocus();
-    m_name->selectAll();
-}
-
 void CClassInput::accept()
 {
     m_strName = m_name->text();
     if (m_nMaxLength > 0)
         m_strName.truncate(m_nMaxLength);
     if (m_strName.isEmpty()) {
-        refuse(566);
+        RefuseName(this, m_name, 566);
         return;
     }
     const int found = FindByName(m_nKind, m_strName);
     if (found >= 0 && !(m_bEdit && found == m_nClassID)) {
-        refuse(567);
+        RefuseName(this, m_name, 567);
         return;
     }
     COwnDialog::accept();

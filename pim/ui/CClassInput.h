@@ -33,8 +33,6 @@ protected:
     void accept() override;
 
 private:
-    void refuse(int messageId);
-
     CButtonST* m_ok;
     CButtonST* m_cancel;
     QLabel* m_label;

@@ -13,6 +13,7 @@
 #include "foundation/DBPack.h"
 #include "foundation/SqlTexts.h"
 #include "shell/HistoryEntry.h"
+#include "shell/ListLayoutStore.h"
 
 #include <QMap>
 
@@ -186,6 +187,18 @@ void CCtrlWndPerson::LoadCategoryList()
     m_list->SetColumn(0, 200, QStringLiteral("类别名称"));
     m_list->SetSort(true, 0, true);
     FillClassList(PersonCategories::Table(), m_list);
+}
+
+bool CCtrlWndPerson::AddUserColumn(const QString& displayName, int colType, QString* error)
+{
+    if (!m_schema.AddUserColumn(displayName, colType, error))
+        return false;
+    const int shown = m_schema.CountShownFields();
+    const ListLayoutStore store(CurrentUser(), TableView);
+    QList<int> widths = store.LoadWidths(QList<int>(shown, DefaultColumnWidth));
+    widths[m_schema.Fields().last().DisplayOrder] = DefaultColumnWidth;
+    store.SaveWidths(widths, store.LoadHidden(QList<bool>(shown, false)));
+    return true;
 }
 
 void CCtrlWndPerson::SaveLayout()

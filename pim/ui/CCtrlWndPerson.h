@@ -59,6 +59,9 @@ public:
     bool AddCategory();
     bool RenameCategory(int row);
     void DeleteCategories(const QList<int>& rows);
+    // A new field of the user's (field management, import): its column and definition, and
+    // a width of 100 for it in the table's stored layout.
+    bool AddUserColumn(const QString& displayName, int colType, QString* error = nullptr);
     // Refills the table: one category (0 all), or the search's rows in view 33154.
     void RefreshTable(int classId);
 

@@ -1,11 +1,10 @@
 #include "CNewClass.h"
 
+#include "pim/ui/NameDialogParts.h"
+
 #include "controls/ButtonST.h"
 #include "controls/ButtonSetup.h"
-#include "controls/OwnMessageBox.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -21,28 +20,9 @@ CNewClass::CNewClass(const QString& caption, const QString& prompt, const QStrin
 {
     setObjectName(QStringLiteral("764"));
     setWindowTitle(caption);
-    m_ok->setObjectName(QStringLiteral("1"));
-    m_cancel->setObjectName(QStringLiteral("2"));
     m_prompt->setObjectName(QStringLiteral("1166"));
     m_label->setObjectName(QStringLiteral("1213"));
-    m_name->setObjectName(QStringLiteral("1157"));
-    m_ok->setDefault(true);
-
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(20, 16, 20, 14);
-    grid->addWidget(m_prompt, 0, 0, 1, 2);
-    grid->addWidget(m_label, 1, 0);
-    grid->addWidget(m_name, 1, 1);
-    grid->setColumnMinimumWidth(1, 180);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    buttons->addStretch();
-    grid->addLayout(buttons, 2, 0, 1, 2);
-
-    connect(m_ok, &CButtonST::clicked, this, &CNewClass::accept);
-    connect(m_cancel, &CButtonST::clicked, this, &CNewClass::reject);
+    LayOutNameDialog(this, m_prompt, m_label, m_name, m_ok, m_cancel);
 }
 
 void CNewClass::OnInitDialog()
@@ -59,24 +39,17 @@ void CNewClass::OnInitDialog()
     m_name->setFocus();
 }
 
-void CNewClass::refuse(int messageId)
-{
-    OwnMessageBoxId(messageId, 552, MB_ICONERROR, this);
-    m_name->setFocus();
-    m_name->selectAll();
-}
-
 void CNewClass::accept()
 {
     m_strName = m_name->text();
     if (m_strName.isEmpty()) {
-        refuse(566);
+        RefuseName(this, m_name, 566);
         return;
     }
     // An unchanged name is kept even though the refused names hold it.
     const bool unchanged = !m_strInitial.isEmpty() && m_strName == m_strInitial;
     if (!unchanged && m_existingNames.contains(m_strName)) {
-        refuse(567);
+        RefuseName(this, m_name, 567);
         return;
     }
     COwnDialog::accept();

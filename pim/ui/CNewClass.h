@@ -29,8 +29,6 @@ protected:
     void accept() override;
 
 private:
-    void refuse(int messageId);
-
     QSet<QString> m_existingNames;
     QString m_strInitial;
     CButtonST* m_ok;

@@ -8,25 +8,23 @@
 #include <QMenu>
 
 namespace {
+// A list's menu: add, change, delete and sort.
+MenuFiller listMenu(const QString& title)
+{
+    return [title](QMenu& menu) {
+        menu.setTitle(title);
+        AddMenuCommand(menu, 701, QStringLiteral("新增..."));
+        AddMenuCommand(menu, 32887, QStringLiteral("更改..."));
+        AddMenuCommand(menu, 32888, QStringLiteral("删除"));
+        menu.addSeparator();
+        AddMenuCommand(menu, 744, QStringLiteral("排序..."));
+    };
+}
+
 void registerMenus()
 {
-    // 742: the address table; 745: the person categories.
-    RegisterMenuResource(742, [](QMenu& menu) {
-        menu.setTitle(QStringLiteral("通讯录"));
-        AddMenuCommand(menu, 701, QStringLiteral("新增..."));
-        AddMenuCommand(menu, 32887, QStringLiteral("更改..."));
-        AddMenuCommand(menu, 32888, QStringLiteral("删除"));
-        menu.addSeparator();
-        AddMenuCommand(menu, 744, QStringLiteral("排序..."));
-    });
-    RegisterMenuResource(745, [](QMenu& menu) {
-        menu.setTitle(QStringLiteral("类别"));
-        AddMenuCommand(menu, 701, QStringLiteral("新增..."));
-        AddMenuCommand(menu, 32887, QStringLiteral("更改..."));
-        AddMenuCommand(menu, 32888, QStringLiteral("删除"));
-        menu.addSeparator();
-        AddMenuCommand(menu, 744, QStringLiteral("排序..."));
-    });
+    RegisterMenuResource(742, listMenu(QStringLiteral("通讯录"))); // the address table
+    RegisterMenuResource(745, listMenu(QStringLiteral("类别")));   // the person categories
 }
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/CUserLogon.h"
 #include "shell/HistoryEntry.h"
+#include "shell/ListLayoutStore.h"
 #include "support/Screenshot.h"
 #include "support/TestDatabase.h"
 
@@ -123,6 +124,19 @@ TEST_F(PersonPanelTest, ListCommandsWithoutRowsExplainWhy)
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("鼠标不在有效行上，请重新选择。"));
     EXPECT_EQ(boxes.shown()[1].text, QStringLiteral("请先从表格中勾选一条记录，再进行操作。"));
     EXPECT_EQ(boxes.shown()[2].text, QStringLiteral("请先从表格中勾选一条或多条记录，再进行操作。"));
+}
+
+TEST_F(PersonPanelTest, ANewFieldIsAHundredPixelsWideInTheStoredLayout)
+{
+    ASSERT_TRUE(panel->OpenView(CCtrlWndPerson::TableView, false));
+    const ListLayoutStore store(0, CCtrlWndPerson::TableView); // no frame: user 0
+    store.SaveWidths({80, 60, 70}, {false, false, false});
+    ASSERT_TRUE(panel->AddUserColumn(QStringLiteral("微信"), AddressField::TextType));
+    const int order = panel->Schema().Fields().last().DisplayOrder;
+    EXPECT_EQ(order, 12);
+    const QList<int> widths = store.LoadWidths(QList<int>(13, 1));
+    EXPECT_EQ(widths[order], 100);
+    EXPECT_EQ(widths[0], 80); // the others keep theirs
 }
 
 TEST_F(PersonPanelTest, AddingAPersonShowsItInTheTable)
