@@ -3,9 +3,11 @@
 // sorted list. Goal: under 300 ms.
 #include "bench/BenchDatabase.h"
 #include "pim/AddressSchema.h"
+#include "pim/AddressTable.h"
 #include "pim/ui/CCtrlWndPerson.h"
 
 #include "controls/CListWnd.h"
+#include "foundation/DBPack.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -55,8 +57,27 @@ void TableViewOf20000Persons(benchmark::State& state)
     }
     delete panel;
 }
+// The part of the fill that is the database's: the query and every cell's text.
+void CellTextsOf20000Persons(benchmark::State& state)
+{
+    AddressSchema schema;
+    schema.LoadColumnDefinitions();
+    for (auto _ : state) {
+        CDBPack rs;
+        rs.Open(AddressTable::Query(0, QStringLiteral("(Person_No=1 OR Person_No=2)")));
+        qsizetype total = 0;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            for (const AddressField& f : schema.Fields()) {
+                if (f.IsShown())
+                    total += AddressTable::CellText(f, rs).size();
+            }
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
 } // namespace
 
+BENCHMARK(CellTextsOf20000Persons)->Unit(benchmark::kMillisecond);
 BENCHMARK(TableViewOf20000Persons)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

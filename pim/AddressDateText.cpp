@@ -8,14 +8,13 @@ QString FormatLunarDate(const LunarDate& date)
     return GetYearText(date.year, 1) + GetLunarMonthName(date.month) + GetLunarDayName(date.day);
 }
 
-QString FormatAddressDate(const CDateTime& date, bool solar)
+QString FormatAddressDate(const QDate& date, bool solar)
 {
-    if (!date.IsValid())
+    if (!date.isValid())
         return QString();
-    if (!solar) {
-        if (const std::optional<LunarDate> lunar = SolarToLunarDate(date))
-            return FormatLunarDate(*lunar);
-    }
+    LunarDate lunar;
+    if (!solar && SolarToLunar(date.year(), date.month(), date.day(), lunar.year, lunar.month, lunar.day))
+        return FormatLunarDate(lunar);
     // A day outside the lunar table shows as the Gregorian day it is.
-    return date.Format(QStringLiteral("%Y-%m-%d"));
+    return QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day());
 }

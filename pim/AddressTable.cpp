@@ -29,11 +29,11 @@ QString AddressTable::CellText(const AddressField& field, const CDBPack& rs)
         return QString::number(rs.GetLong(field.ColName));
     case AddressField::DecimalType:
         return QString::number(rs.GetDouble(field.ColName), 'f', 2);
-    case AddressField::DateType:
-        if (rs.IsNull(field.ColName))
-            return QString();
-        return FormatAddressDate(rs.GetDate(field.ColName),
-                                 field.AttachColName.isEmpty() || rs.GetBool(field.AttachColName));
+    case AddressField::DateType: {
+        // The stored "YYYY-MM-DD" taken as it is (NULL: no date); a table reads thousands.
+        const QDate day = QDate::fromString(rs.GetFieldValue(field.ColName).toString().left(10), Qt::ISODate);
+        return FormatAddressDate(day, field.AttachColName.isEmpty() || rs.GetBool(field.AttachColName));
+    }
     default:
         return QString();
     }

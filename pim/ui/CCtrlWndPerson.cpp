@@ -19,6 +19,7 @@
 
 namespace {
 constexpr int DefaultColumnWidth = 100;
+constexpr int DateColumnWidth = 140;
 constexpr int ContentId = 100;
 
 struct ViewTexts
@@ -126,8 +127,11 @@ void CCtrlWndPerson::SetupTableColumns()
     const QList<AddressField> shown = shownFields();
     m_list->ResetContent();
     m_list->SetColumnCount(int(shown.size()), false, true);
-    for (const AddressField& f : shown)
-        m_list->SetColumn(f.DisplayOrder, DefaultColumnWidth, f.DisplayName);
+    for (const AddressField& f : shown) {
+        // Wide enough for a lunar date ("一九八二年八月十五").
+        const int width = f.ColType == AddressField::DateType ? DateColumnWidth : DefaultColumnWidth;
+        m_list->SetColumn(f.DisplayOrder, width, f.DisplayName);
+    }
     m_list->SetSort(true, 1, true);
 }
 
@@ -155,7 +159,7 @@ void CCtrlWndPerson::LoadTable(const SqlStatement& query)
 
 void CCtrlWndPerson::FillTableRow(int row, const CDBPack& rs)
 {
-    m_list->SetItemData(row, QString::number(rs.GetLong("Address_No")));
+    m_list->SetItemDataInt(row, int(rs.GetLong("Address_No"))); // reads as its decimal digits
     for (const AddressField& f : m_schema.Fields()) {
         if (f.IsShown())
             m_list->SetItemText(row, f.DisplayOrder, AddressTable::CellText(f, rs));

@@ -127,11 +127,11 @@ TEST_F(AddressRecordTest, LunarBirthdaysThatNoPackedDateCouldHoldComeBackUnchang
 
 TEST(AddressDateText, SolarAndLunarForms)
 {
-    EXPECT_EQ(FormatAddressDate(CDateTime(2012, 3, 15), true), QStringLiteral("2012-03-15"));
+    EXPECT_EQ(FormatAddressDate(QDate(2012, 3, 15), true), QStringLiteral("2012-03-15"));
     // 2012-03-15 is the 23rd of the second lunar month of 2012.
-    EXPECT_EQ(FormatAddressDate(CDateTime(2012, 3, 15), false), QStringLiteral("二○一二年二月廿三"));
-    EXPECT_EQ(FormatAddressDate(CDateTime::Invalid(), false), QString());
-    EXPECT_EQ(FormatAddressDate(CDateTime(1800, 1, 1), false), QStringLiteral("1800-01-01")); // outside the table
+    EXPECT_EQ(FormatAddressDate(QDate(2012, 3, 15), false), QStringLiteral("二○一二年二月廿三"));
+    EXPECT_EQ(FormatAddressDate(QDate(), false), QString());
+    EXPECT_EQ(FormatAddressDate(QDate(1800, 1, 1), false), QStringLiteral("1800-01-01")); // outside the table
     EXPECT_EQ(FormatLunarDate({2023, -2, 30}), QStringLiteral("二○二三年闰二月三十"));
 }
 
