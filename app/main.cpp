@@ -1,6 +1,7 @@
 // Cotekeep, the main program.
 #include "bookkeeping/ui/BookkeepingModule.h"
 #include "controls/dialogs/PlainMessageBox.h"
+#include "pim/ui/PimModule.h"
 #include "shell/CCotekeepApp.h"
 
 #include <QApplication>
@@ -16,7 +17,10 @@ int main(int argc, char** argv)
     InstallPlainMessageBox();
 
     CCotekeepApp app;
-    app.SetModuleSetup([](ModuleRegistry& registry) { RegisterBookkeepingModule(registry); });
+    app.SetModuleSetup([](ModuleRegistry& registry) {
+        RegisterBookkeepingModule(registry);
+        RegisterPimModule(registry);
+    });
     if (!app.InitInstance())
         return app.ExitInstance(0);
     return app.ExitInstance(QApplication::exec());

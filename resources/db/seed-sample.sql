@@ -23,8 +23,5 @@ INSERT INTO Detail_Voucher (Voucher_No, Line_No, Content, Item_No, Cash, IsDebit
     (200809012, 0, '手机话费', '50403', 98.00, 1),
     (200809012, 1, '手机话费', '101', 98.00, 0);
 
-INSERT INTO Address (Person_No, ClassID, Name, Birthday, IsSolar, Mobile, Email) VALUES
-    (1, 1, '张建国', '1955-04-18', 1, '13800000001', 'jianguo@example.com'),
-    (2, 3, '王晓丽', '1982-08-15', 0, '13900000002', 'xiaoli@example.com');
 INSERT INTO NoteBook (Caption, Content, NB_Date, Important, ClassID, Person_No) VALUES
     ('交物业费', '九月底前交第四季度物业费。', '2008-09-28', 1, 2, 2);

@@ -1,0 +1,86 @@
+#pragma once
+// The address book's panel: the table of persons (33150), the person categories (33153) and
+// a search result (33154) in one list; adding, changing and deleting persons and categories.
+#include "pim/AddressSchema.h"
+#include "pim/ui/CPimCtrlWnd.h"
+
+#include "controls/lists/CListWnd.h"
+
+class CDBPack;
+
+class CCtrlWndPerson : public CPimCtrlWnd
+{
+    Q_OBJECT
+
+public:
+    enum View { TableView = 33150, CardView = 33151, FieldView = 33152, CategoryView = 33153, SearchView = 33154 };
+    enum Command {
+        OpenCardCommand = 32892, OpenCheckedCard = 762, FindCommand = 709, SortCommand = 744,
+        PrintCommand = 745, ExportCommand = 769,
+    };
+    static constexpr int CategoryNavPosition = 3;
+    static constexpr int CategoryIcon = 624;
+
+    CCtrlWndPerson();
+    ~CCtrlWndPerson() override;
+
+    bool OpenView(int command, bool historyNavigation) override;
+    void GetCaption(CaptionInfo* out) override;
+    QString GetCommandTitle(int id) const override;
+    void SaveState(HistoryEntry* entry) override;
+    void GetColors(COLORREF* back, COLORREF* header) const override;
+    void SetColors(COLORREF back, COLORREF header, bool redraw) override;
+    void SetScrollBarColor(COLORREF colour) override;
+    QFont ApplyFont(const QFont& font) override;
+    void OnCategorySelected(int classId) override;
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CommandState& state) override;
+
+    // What printing and export take: the list the view shows (null when it shows none), its
+    // title and, for a search result, the paragraph above the table.
+    CListWnd* GetPrintList() const;
+    QString GetPrintTitle() const;
+    QString GetPrintSubHeader() const;
+
+    // Shows a search's rows as view 33154.
+    void ShowSearchResult(const SqlStatement& statement, const QString& description);
+
+    const AddressSchema& Schema() const { return m_schema; }
+    AddressSchema& Schema() { return m_schema; }
+    CListWnd* List() const { return m_list.data(); }
+    // The category the table shows: 0 all.
+    int CategoryFilter() const { return m_classFilter; }
+
+    // The operations behind the commands, for the frame and tests.
+    bool AddPerson();
+    bool EditPerson(int row);
+    void DeletePersons(const QList<int>& rows);
+    void ShowNewestRecord(int addressNo);
+    bool AddCategory();
+    bool RenameCategory(int row);
+    void DeleteCategories(const QList<int>& rows);
+    // A new field of the user's (field management, import): its column and definition, and
+    // a width of 100 for it in the table's stored layout.
+    bool AddUserColumn(const QString& displayName, int colType, QString* error = nullptr);
+    // Refills the table: one category (0 all), or the search's rows in view 33154.
+    void RefreshTable(int classId);
+
+private:
+    void ShowView();
+    void SetupTableColumns();
+    void LoadTable(const SqlStatement& query);
+    void FillTableRow(int row, const CDBPack& rs);
+    void LoadCategoryNav();
+    void LoadCategoryList();
+    void SaveLayout();
+    void Sort();
+    bool isTable() const;
+    QList<AddressField> shownFields() const;
+
+    QPointer<CListWnd> m_list; // a child of the frame's data area
+    AddressSchema m_schema;
+    bool m_schemaLoaded = false;
+    int m_classFilter = 0;
+    int m_layoutView = 0; // the view whose layout the list shows
+    QFont m_font;         // the list keeps a pointer to it
+};

@@ -1,0 +1,56 @@
+#include "CNewClass.h"
+
+#include "pim/ui/NameDialogParts.h"
+
+#include "controls/buttons/ButtonST.h"
+#include "controls/buttons/ButtonSetup.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+CNewClass::CNewClass(const QString& caption, const QString& prompt, const QString& label, const QString& initial,
+                     QWidget* parent)
+    : COwnDialog(parent),
+      m_strInitial(initial),
+      m_ok(new CButtonST(QStringLiteral("确定(&O)"), this)),
+      m_cancel(new CButtonST(QStringLiteral("取消(&C)"), this)),
+      m_prompt(new QLabel(prompt, this)),
+      m_label(new QLabel(label + QStringLiteral("："), this)),
+      m_name(new QLineEdit(this))
+{
+    setObjectName(QStringLiteral("764"));
+    setWindowTitle(caption);
+    m_prompt->setObjectName(QStringLiteral("1166"));
+    m_label->setObjectName(QStringLiteral("1213"));
+    LayOutNameDialog(this, m_prompt, m_label, m_name, m_ok, m_cancel);
+}
+
+void CNewClass::OnInitDialog()
+{
+    COwnDialog::OnInitDialog();
+    SetupButton(m_ok, 138, 0);
+    SetupButton(m_cancel, 202, 0);
+    if (m_nMaxLength > 0)
+        m_name->setMaxLength(m_nMaxLength);
+    if (!m_strInitial.isEmpty()) {
+        m_name->setText(m_strInitial);
+        m_name->selectAll();
+    }
+    m_name->setFocus();
+}
+
+void CNewClass::accept()
+{
+    m_strName = m_name->text();
+    if (m_strName.isEmpty()) {
+        RefuseName(this, m_name, 566);
+        return;
+    }
+    // An unchanged name is kept even though the refused names hold it.
+    const bool unchanged = !m_strInitial.isEmpty() && m_strName == m_strInitial;
+    if (!unchanged && m_existingNames.contains(m_strName)) {
+        RefuseName(this, m_name, 567);
+        return;
+    }
+    COwnDialog::accept();
+}

@@ -1,0 +1,57 @@
+#include "ClassTableDialogs.h"
+
+#include "pim/ui/CNewClass.h"
+
+#include "controls/lists/CListWnd.h"
+#include "controls/dialogs/MessageBoxTypes.h"
+
+namespace {
+QSet<QString> namesOf(const QList<ClassEntry>& entries)
+{
+    QSet<QString> names;
+    for (const ClassEntry& e : entries)
+        names.insert(e.Class);
+    return names;
+}
+} // namespace
+
+ClassEntry AddClassWithDialog(const CClassTable& table, const QString& caption, const QString& prompt,
+                              const QString& label, QWidget* parent)
+{
+    CNewClass dialog(caption, prompt, label, QString(), parent);
+    dialog.m_nMaxLength = table.MaxLength();
+    dialog.SetExistingNames(namesOf(table.Load()));
+    if (dialog.DoModal() != IDOK)
+        return {};
+    const int key = table.Add(dialog.m_strName);
+    return key < 0 ? ClassEntry{} : ClassEntry{key, dialog.m_strName};
+}
+
+QString RenameClassWithDialog(const CClassTable& table, const QString& caption, const QString& prompt,
+                              const QString& label, const QString& currentName, QWidget* parent)
+{
+    const QList<ClassEntry> entries = table.Load();
+    int key = -1;
+    for (const ClassEntry& e : entries) {
+        if (e.Class == currentName)
+            key = e.ClassID; // the last of several alike, as the list shows them
+    }
+    CNewClass dialog(caption, prompt, label, currentName, parent);
+    dialog.m_nMaxLength = table.MaxLength();
+    dialog.SetExistingNames(namesOf(entries));
+    if (dialog.DoModal() != IDOK || key < 0)
+        return QString();
+    return table.Rename(key, dialog.m_strName) ? dialog.m_strName : QString();
+}
+
+void FillClassList(const CClassTable& table, CListWnd* list)
+{
+    const QList<ClassEntry> entries = table.Load();
+    list->DeleteAllItems();
+    for (const ClassEntry& e : entries) {
+        const int row = list->AddItem();
+        list->SetItemDataInt(row, e.ClassID);
+        list->SetItemText(row, 0, e.Class);
+    }
+    list->Refresh();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The dialog flows of a category table: adding a category and renaming one through
+// CNewClass, and showing the table in a list.
+#include "pim/CClassTable.h"
+
+class CListWnd;
+class QWidget;
+
+// The new category, or {-1, empty} when the user cancelled or it could not be stored.
+ClassEntry AddClassWithDialog(const CClassTable& table, const QString& caption, const QString& prompt,
+                              const QString& label, QWidget* parent = nullptr);
+// The new name, empty when the user cancelled or it could not be stored.
+QString RenameClassWithDialog(const CClassTable& table, const QString& caption, const QString& prompt,
+                              const QString& label, const QString& currentName, QWidget* parent = nullptr);
+// One row per category: its name in column 0, its key as the row's key.
+void FillClassList(const CClassTable& table, CListWnd* list);

@@ -1,0 +1,35 @@
+#include "PimModule.h"
+
+#include "pim/ui/CCtrlWndPerson.h"
+
+#include "controls/base/MenuResource.h"
+#include "shell/ModuleRegistry.h"
+
+#include <QMenu>
+
+namespace {
+// A list's menu: add, change, delete and sort.
+MenuFiller listMenu(const QString& title)
+{
+    return [title](QMenu& menu) {
+        menu.setTitle(title);
+        AddMenuCommand(menu, 701, QStringLiteral("新增..."));
+        AddMenuCommand(menu, 32887, QStringLiteral("更改..."));
+        AddMenuCommand(menu, 32888, QStringLiteral("删除"));
+        menu.addSeparator();
+        AddMenuCommand(menu, 744, QStringLiteral("排序..."));
+    };
+}
+
+void registerMenus()
+{
+    RegisterMenuResource(742, listMenu(QStringLiteral("通讯录"))); // the address table
+    RegisterMenuResource(745, listMenu(QStringLiteral("类别")));   // the person categories
+}
+} // namespace
+
+void RegisterPimModule(ModuleRegistry& registry)
+{
+    registerMenus();
+    registry.RegisterPanel(PanelKind::Person, [] { return std::make_unique<CCtrlWndPerson>(); });
+}

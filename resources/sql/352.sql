@@ -1,0 +1,3 @@
+-- Deletes the person category of that name.
+-- args: text
+DELETE FROM Person_Class WHERE Class = %s

@@ -1,0 +1,3 @@
+-- The diary category of that name.
+-- args: text
+SELECT ClassID FROM Log_Class WHERE Class = %s ORDER BY ClassID
