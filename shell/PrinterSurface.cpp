@@ -2,6 +2,7 @@
 
 #include "foundation/text/ConstTexts.h"
 #include "foundation/paint/FontMapping.h"
+#include "foundation/paint/QtColor.h"
 
 #include <QFile>
 #include <QFontMetricsF>

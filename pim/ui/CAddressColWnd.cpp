@@ -6,6 +6,7 @@
 #include "controls/fields/CComboEx.h"
 #include "controls/fields/CNumberEdit.h"
 #include "controls/dialogs/DialogTheme.h"
+#include "foundation/paint/QtColor.h"
 
 #include <QApplication>
 #include <QButtonGroup>
