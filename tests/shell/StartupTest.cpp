@@ -153,6 +153,18 @@ TEST_F(StartupTest, MissingUserDatabaseIsNamedAndTheStartEnds)
     app.ExitInstance(0);
 }
 
+namespace {
+// Damages a page near the end of the database; the file's bytes afterwards, empty on failure.
+QByteArray damagePage(const QString& database)
+{
+    QFile file(database);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(file.size() - 2048) || file.write(QByteArray(16, '\x5a')) != 16)
+        return QByteArray();
+    file.seek(0);
+    return file.readAll();
+}
+} // namespace
+
 // A damaged user database is not worked on: the newest sound backup is offered, and taken, the
 // damaged file is kept byte for byte beside it.
 TEST_F(StartupTest, DamagedUserDatabaseOffersTheNewestSoundBackup)
@@ -160,16 +172,8 @@ TEST_F(StartupTest, DamagedUserDatabaseOffersTheNewestSoundBackup)
     const QString database = programFolder.filePath(QStringLiteral("Larkmere.mdb"));
     ASSERT_TRUE(QDir().mkdir(programFolder.filePath(QStringLiteral("Backup"))));
     ASSERT_TRUE(CopyDatabaseFile(database, programFolder.filePath(QStringLiteral("Backup/Larkmere_1.mdb"))));
-    {
-        QFile file(database);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        file.seek(file.size() - 2048);
-        file.write(QByteArray(16, '\x5a'));
-    }
-    QFile damagedFile(database);
-    ASSERT_TRUE(damagedFile.open(QIODevice::ReadOnly));
-    const QByteArray damaged = damagedFile.readAll();
-    damagedFile.close();
+    const QByteArray damaged = damagePage(database);
+    ASSERT_FALSE(damaged.isEmpty());
 
     PlainMessageRecorder plain;
     MessageBoxScript boxes;
@@ -194,16 +198,8 @@ TEST_F(StartupTest, DamagedUserDatabaseOffersTheNewestSoundBackup)
 TEST_F(StartupTest, DamagedUserDatabaseWithoutABackupIsLeftAlone)
 {
     const QString database = programFolder.filePath(QStringLiteral("Larkmere.mdb"));
-    {
-        QFile file(database);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        file.seek(file.size() - 2048);
-        file.write(QByteArray(16, '\x5a'));
-    }
-    QFile damagedFile(database);
-    ASSERT_TRUE(damagedFile.open(QIODevice::ReadOnly));
-    const QByteArray damaged = damagedFile.readAll();
-    damagedFile.close();
+    const QByteArray damaged = damagePage(database);
+    ASSERT_FALSE(damaged.isEmpty());
 
     PlainMessageRecorder plain;
     MessageBoxScript boxes;
@@ -212,6 +208,7 @@ TEST_F(StartupTest, DamagedUserDatabaseWithoutABackupIsLeftAlone)
     EXPECT_FALSE(app.InitInstance());
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("没有找到")));
+    QFile damagedFile(database);
     ASSERT_TRUE(damagedFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(damagedFile.readAll(), damaged);
     app.ExitInstance(0);
