@@ -11,6 +11,7 @@
 #include "shell/CManualBackupDB.h"
 #include "shell/ExitMaintenance.h"
 #include "support/TestDatabase.h"
+#include "support/FaultyVfs.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -130,19 +131,17 @@ TEST_F(ExitMaintenanceTest, CompactsOnlyAtTheFirstExitOfAMonth)
 
 TEST_F(ExitMaintenanceTest, FailedCompactionIsRetriedAtTheNextExitAndTheDatabaseIsClosed)
 {
-    // Another reader holds the file, so the compacted pages cannot be written back.
-    sqlite3* reader = nullptr;
-    const QByteArray file = QFile::encodeName(programFolder.filePath(QStringLiteral("Larkmere.mdb")));
-    ASSERT_EQ(sqlite3_open_v2(file.constData(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    const QByteArray key = DatabaseKey().toUtf8();
-    sqlite3_key(reader, key.constData(), int(key.size()));
-    sqlite3_stmt* stmt = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT Person_No FROM Person", -1, &stmt, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
-
+    // The disk fills up while the compacted pages are written (the backup copy is made apart
+    // from the program's connection, so it still succeeds).
+    CloseDatabase();
+    SetDatabaseVfsForTesting(FaultyVfs::name());
+    ASSERT_TRUE(OpenDatabase(0));
+    FaultyVfs::failFrom(1);
     ExitMaintenance(nullptr).Run(true);
-    sqlite3_finalize(stmt);
-    sqlite3_close(reader);
+    const bool failed = FaultyVfs::hasFailed();
+    FaultyVfs::reset();
+    SetDatabaseVfsForTesting({});
+    ASSERT_TRUE(failed);
 
     ASSERT_EQ(plain.texts().size(), 1);
     EXPECT_TRUE(plain.texts().first().startsWith(QStringLiteral("数据库操作失败！")));
