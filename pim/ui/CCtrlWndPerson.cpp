@@ -304,6 +304,26 @@ QString CCtrlWndPerson::GetPrintSubHeader() const
     return QStringLiteral("查找条件：%1\n查找结果：找到%2个人的资料").arg(SearchDescription()).arg(m_list->GetItemCount());
 }
 
+int CCtrlWndPerson::GetPrintColumns(std::vector<PrintColumn>* columns)
+{
+    CListWnd* list = GetPrintList();
+    return list ? ListPrintColumns(list, columns) : 0;
+}
+
+void CCtrlWndPerson::PrintContent(PrintSurface* dc, int fromPage, int toPage, const TwipRect& page,
+                                  std::vector<PrintColumn>* columns)
+{
+    if (CListWnd* list = GetPrintList())
+        PrintList(dc, fromPage, toPage, page, columns, GetPrintTitle(), list);
+}
+
+void CCtrlWndPerson::PrintSubHeader(PrintSurface* dc, TwipRect* area, int, bool draw)
+{
+    const QString text = GetPrintSubHeader();
+    if (!text.isEmpty())
+        PrintTextBlock(dc, area, text, 0, draw);
+}
+
 void CCtrlWndPerson::ShowSearchResult(const SqlStatement& statement, const QString& description)
 {
     SetSearch(statement, description);
@@ -344,7 +364,7 @@ bool CCtrlWndPerson::OnCommand(int id)
         Sort();
         return true;
     default:
-        return false;
+        return CPimCtrlWnd::OnCommand(id); // the export of the shown list
     }
 }
 
@@ -361,6 +381,10 @@ bool CCtrlWndPerson::OnUpdateCommand(int id, CommandState& state)
         return true;
     case SortCommand:
         state.enabled = m_list != nullptr;
+        return true;
+    case PrintCommand:
+    case ExportCommand:
+        state.enabled = GetPrintList() != nullptr;
         return true;
     default:
         return false;

@@ -41,6 +41,12 @@ public:
     CListWnd* GetPrintList() const;
     QString GetPrintTitle() const;
     QString GetPrintSubHeader() const;
+    int GetPrintColumns(std::vector<PrintColumn>* columns) override;
+    void PrintContent(PrintSurface* dc, int fromPage, int toPage, const TwipRect& page,
+                      std::vector<PrintColumn>* columns) override;
+    void PrintSubHeader(PrintSurface* dc, TwipRect* area, int page, bool draw) override;
+    CListWnd* ExportedList() const override { return GetPrintList(); }
+    QString ExportTitle() const override { return GetPrintTitle(); }
 
     // Shows a search's rows as view 33154.
     void ShowSearchResult(const SqlStatement& statement, const QString& description);

@@ -18,8 +18,13 @@
 #include "shell/ListLayoutStore.h"
 #include "support/Screenshot.h"
 #include "support/TestDatabase.h"
+#include "shell/RecordingPrintSurface.h"
+#include "shell/DesktopLauncher.h"
+#include "shell/CExcelWrapper.h"
+#include "controls/dialogs/SystemDialogScript.h"
 
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -190,6 +195,49 @@ TEST_F(PersonPanelTest, ASearchResultComesBackFromItsHistoryStep)
     const SqlStatement kept = entry.extras.first().value<SqlStatement>();
     EXPECT_EQ(kept.text(), search.text());
     EXPECT_EQ(kept.bindings(), search.bindings());
+}
+
+TEST_F(PersonPanelTest, PrintingASearchResultPrintsItsConditionAndRows)
+{
+    SqlStatement search(LoadSqlText(285));
+    search.append(QStringLiteral(" AND Name LIKE %s"), {SqlArg::Like(QStringLiteral("李"))});
+    panel->ShowSearchResult(search, QStringLiteral("姓名包含“李”"));
+    std::vector<PrintColumn> columns;
+    EXPECT_EQ(panel->GetPrintColumns(&columns), panel->List()->GetColumnCount());
+    RecordingPrintSurface surface;
+    panel->Print(&surface, 1, 1, 10, 10, 10, 10, &columns);
+    QStringList texts;
+    for (const PrintOp& op : surface.ops)
+        if (op.kind == PrintOp::Text)
+            texts << op.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("李四")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("姓名")));
+    EXPECT_TRUE(texts.join('|').contains(QStringLiteral("查找结果：找到1个人的资料")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("张三")));
+}
+
+TEST_F(PersonPanelTest, ExportWritesTheShownTableAndOpensIt)
+{
+    ASSERT_TRUE(panel->OpenView(CCtrlWndPerson::TableView, false));
+    place();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("通讯录.xlsx"));
+    SystemDialogScript dialogs;
+    dialogs.chooseSaveFile(path);
+    LauncherScript launcher;
+    CommandState state;
+    ASSERT_TRUE(panel->OnUpdateCommand(CCtrlWndPerson::ExportCommand, state));
+    EXPECT_TRUE(state.enabled);
+    EXPECT_TRUE(panel->OnCommand(CCtrlWndPerson::ExportCommand));
+    ASSERT_EQ(launcher.requests().size(), 1);
+    const CExcelWrapper sheet(path);
+    EXPECT_EQ(sheet.GetCellText(0, 0), QStringLiteral("通 讯 录"));
+    EXPECT_EQ(sheet.GetCellText(1, 0), QStringLiteral("姓名"));
+    QStringList names;
+    for (int row = 2; row < 5; ++row)
+        names << sheet.GetCellText(row, 0);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("张三"), QStringLiteral("李四"), QStringLiteral("王五")}));
 }
 
 class SampleAddressBookTest : public ProgramTest
