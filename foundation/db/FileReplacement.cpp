@@ -4,6 +4,9 @@
 
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 FileReplacement::FileReplacement(const QString& target)
     : m_target(QFileInfo(target).absoluteFilePath())
 {
@@ -32,19 +35,40 @@ bool FileReplacement::Begin(QString* error)
     return true;
 }
 
+namespace {
+bool SyncFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+} // namespace
+
 bool FileReplacement::Commit(QString* error)
 {
     // A writer may have closed the file itself when it finished.
+    if (m_temp.fileName().isEmpty()) {
+        if (error)
+            *error = QStringLiteral("不能在该文件夹中写入文件");
+        return false;
+    }
     if (m_temp.isOpen()) {
-        if (!m_temp.flush()) {
+        // The data reaches the disk before the rename does, so a power cut never leaves an
+        // empty file under the old name.
+        if (!m_temp.flush() || ::fsync(m_temp.handle()) != 0) {
             if (error)
                 *error = QStringLiteral("文件写入失败，磁盘可能已满");
             return false;
         }
         m_temp.close();
-    }
-    if (m_temp.fileName().isEmpty())
+    } else if (!SyncFile(m_temp.fileName())) {
+        if (error)
+            *error = QStringLiteral("文件写入失败，磁盘可能已满");
         return false;
+    }
     const QFileInfo old(m_target);
     // A temporary file is private to its owner; the result is an ordinary file like the one it
     // replaces.
