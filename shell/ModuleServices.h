@@ -1,8 +1,11 @@
 #pragma once
 // What the shell asks of the bookkeeping module. The module implements it and registers it
 // with the ModuleRegistry at start-up; the shell never includes the module itself.
+#include "shell/ChartOfAccountsView.h"
+
 #include <QString>
 
+class CCkCtrlWnd;
 class QWidget;
 
 class BookkeepingServices
@@ -34,5 +37,13 @@ public:
     {
         Q_UNUSED(parent);
         return false;
+    }
+
+    // The chart-of-accounts view of the system panel's view 33201, working on that panel's
+    // pane; null when the module has none (the view then stays empty).
+    virtual ChartOfAccountsViewPtr CreateChartOfAccountsView(CCkCtrlWnd* panel) const
+    {
+        Q_UNUSED(panel);
+        return nullptr;
     }
 };
