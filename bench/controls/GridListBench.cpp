@@ -51,9 +51,10 @@ void setColumns(CListWnd& list)
                        col == LedgerAmountColumn || col == 5 ? ListColumn::Numeric : ListColumn::Text);
 }
 
-void load(CListWnd& list)
+void load(CListWnd& list, bool reserve = true)
 {
-    list.ReserveItems(Rows);
+    if (reserve)
+        list.ReserveItems(Rows);
     for (const LedgerRow& r : ledger()) {
         const int row = list.AddItem();
         for (int col = 0; col < LedgerColumns; ++col)
@@ -77,6 +78,23 @@ void BM_LoadRows(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadRows)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// A loader that does not know the number of rows beforehand.
+void BM_LoadRowsUnreserved(benchmark::State& state)
+{
+    ensureApplication();
+    ledger();
+    for (auto _ : state) {
+        CListWnd list;
+        setColumns(list);
+        load(list, false);
+        benchmark::DoNotOptimize(list.GetItemCount());
+        state.PauseTiming();
+        list.ResetContent();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadRowsUnreserved)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 
 

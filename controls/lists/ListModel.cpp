@@ -4,6 +4,44 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+// A list of many rows is touched page by page as it fills; where the system gives huge pages
+// on request, the whole block faults in a few steps instead of thousands. A hint only.
+void AdviseHugePages(const void* data, size_t bytes)
+{
+#ifdef __linux__
+    constexpr uintptr_t HugePage = 2u << 20;
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(data) + HugePage - 1) & ~(HugePage - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(HugePage - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
+// Grows the list's block to the capacity: the new block gets the hint before the elements
+// move into it.
+template <typename T> void GrowList(QList<T>& list, qsizetype capacity)
+{
+    if (capacity <= list.capacity())
+        return;
+    QList<T> grown;
+    grown.reserve(capacity);
+    AdviseHugePages(grown.constData(), size_t(grown.capacity()) * sizeof(T));
+    grown.append(std::move(list));
+    list.swap(grown);
+}
+
+} // namespace
 
 bool ListModel::setColumnCount(int count, bool rowNumbers, bool checkBoxes)
 {
@@ -12,8 +50,7 @@ bool ListModel::setColumnCount(int count, bool rowNumbers, bool checkBoxes)
     m_columns.resize(count);
     m_rowNumberWidth = rowNumbers ? RowNumberWidth : 0;
     m_checkWidth = checkBoxes ? CheckBoxWidth : 0;
-    for (ListRow& row : m_rows)
-        row.cells.resize(count);
+    m_cells.resize(qsizetype(m_rows.size()) * count);
     return true;
 }
 
@@ -69,8 +106,7 @@ void ListModel::removeColumns()
     m_columns.clear();
     m_rowNumberWidth = 0;
     m_checkWidth = 0;
-    for (ListRow& row : m_rows)
-        row.cells.clear();
+    m_cells.clear();
 }
 
 int ListModel::addRow(COLORREF back, int level, int image, bool expanded)
@@ -83,13 +119,19 @@ int ListModel::addRow(COLORREF back, int level, int image, bool expanded)
 int ListModel::insertRow(int index, COLORREF back, int level, int image, bool expanded)
 {
     index = std::clamp(index, 0, int(m_rows.size()));
+    if (m_rows.size() == m_rows.capacity())
+        reserveRows(int(std::min<qsizetype>(INT_MAX, std::max<qsizetype>(64, m_rows.capacity() * 2))));
     ListRow row;
     row.back = back;
     row.level = level;
     row.image = image;
     row.expanded = expanded;
     row.checkable = m_checkWidth > 0;
-    row.cells.resize(m_columns.size());
+    const qsizetype stride = m_columns.size();
+    if (index == m_rows.size())
+        m_cells.resize(m_cells.size() + stride);
+    else
+        m_cells.insert(index * stride, stride, QString());
     m_rows.insert(index, std::move(row));
     invalidateVisible();
     // The current row, the anchor and the right-click row stay on their records.
@@ -107,6 +149,7 @@ bool ListModel::deleteRow(int row)
     if (!validRow(row))
         return false;
     m_rows.removeAt(row);
+    m_cells.remove(row * m_columns.size(), m_columns.size());
     invalidateVisible();
     auto follow = [row](int& index) {
         if (index == row)
@@ -126,6 +169,7 @@ bool ListModel::deleteRow(int row)
 void ListModel::deleteAllRows()
 {
     m_rows.clear();
+    m_cells.clear();
     invalidateVisible();
     m_current = -1;
     m_rightClickRow = -1;
@@ -138,23 +182,34 @@ const ListRow* ListModel::row(int row) const
     return validRow(row) ? &m_rows.at(row) : nullptr;
 }
 
+void ListModel::reserveRows(int count)
+{
+    GrowList(m_rows, count);
+    GrowList(m_cells, qsizetype(count) * m_columns.size());
+}
+
 void ListModel::setText(int row, int col, const QString& text)
 {
     if (!validRow(row) || col < 0 || col >= m_columns.size())
         return;
-    ListRow& r = m_rows[row];
-    if (r.cells.size() < m_columns.size())
-        r.cells.resize(m_columns.size());
-    r.cells[col] = text;
+    m_cells[row * m_columns.size() + col] = text;
     if (col == m_sortColumn)
         m_sorted = false;
 }
 
-QString ListModel::text(int row, int col) const
+const QString& ListModel::text(int row, int col) const
 {
-    if (!validRow(row) || col < 0 || col >= m_rows.at(row).cells.size())
+    static const QString empty;
+    if (!validRow(row) || col < 0 || col >= m_columns.size())
+        return empty;
+    return m_cells.at(row * m_columns.size() + col);
+}
+
+ListColumnTexts ListModel::columnTexts(int col) const
+{
+    if (col < 0 || col >= m_columns.size() || m_rows.isEmpty())
         return {};
-    return m_rows.at(row).cells.at(col);
+    return {m_cells.constData() + col, m_columns.size(), m_rows.size()};
 }
 
 void ListModel::setKey(int row, const QVariant& key)
@@ -363,17 +418,20 @@ bool ListModel::sortIfDue()
         m_sorted = true;
         return false;
     }
-    const QList<int> order =
-        SortedRowOrder(m_rows, m_sortColumn, m_columns.at(m_sortColumn).type == ListColumn::Numeric, m_sortAscending);
+    const QList<int> order = SortedRowOrder(m_rows, columnTexts(m_sortColumn),
+                                            m_columns.at(m_sortColumn).type == ListColumn::Numeric, m_sortAscending);
     // Put the rows in place by following the permutation's cycles: no second list of rows.
     std::vector<int> newIndex(size_t(m_rows.size()));
     for (int i = 0; i < order.size(); ++i)
         newIndex[size_t(order.at(i))] = i;
     std::vector<int> target = newIndex;
+    const qsizetype stride = m_columns.size();
+    QString* cells = m_cells.data();
     for (int i = 0; i < int(target.size()); ++i) {
         while (target[size_t(i)] != i) {
             const int j = target[size_t(i)];
             m_rows.swapItemsAt(i, j);
+            std::swap_ranges(cells + i * stride, cells + (i + 1) * stride, cells + j * stride);
             std::swap(target[size_t(i)], target[size_t(j)]);
         }
     }

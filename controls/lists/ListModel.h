@@ -36,9 +36,12 @@ public:
     int rowCount() const { return int(m_rows.size()); }
     const ListRow* row(int row) const;
     const QList<ListRow>& rows() const { return m_rows; }
-    void reserveRows(int count) { m_rows.reserve(count); }
+    void reserveRows(int count);
     void setText(int row, int col, const QString& text);
-    QString text(int row, int col) const;
+    // Empty for a bad row or column.
+    const QString& text(int row, int col) const;
+    // The texts of one column, row by row; an empty view for a bad column.
+    ListColumnTexts columnTexts(int col) const;
     void setKey(int row, const QVariant& key);
     QString keyText(int row) const;
     int keyInt(int row) const; // -1 for a bad row
@@ -91,6 +94,9 @@ private:
 
     QList<ListColumn> m_columns;
     QList<ListRow> m_rows;
+    // Row-major, columnCount() texts a row: one block for all rows, so a load of many rows
+    // makes no allocation of its own per row.
+    QList<QString> m_cells;
     int m_rowNumberWidth = 0;
     int m_checkWidth = 0;
     int m_current = -1;

@@ -192,7 +192,7 @@ void ListPainter::paintBody(QPainter& painter, QSize layer, QPoint scroll) const
                                   !row.expanded);
                 indent = row.level * ListLayout::TreeIndent;
             }
-            const QString& value = span.col < row.cells.size() ? row.cells.at(span.col) : QString();
+            const QString& value = m_model.text(index, span.col);
             if (value.isEmpty())
                 continue;
             const bool ownColour = style && style->text != ListDefaultColor;

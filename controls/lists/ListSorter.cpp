@@ -89,19 +89,16 @@ struct TextKey
 
 } // namespace
 
-QList<int> SortedRowOrder(const QList<ListRow>& rows, int column, bool numeric, bool ascending)
+QList<int> SortedRowOrder(const QList<ListRow>& rows, const ListColumnTexts& column, bool numeric, bool ascending)
 {
     QList<int> order;
     order.reserve(rows.size());
-    const QString empty;
-    auto cell = [&](const ListRow& row) -> const QString& {
-        return column >= 0 && column < row.cells.size() ? row.cells.at(column) : empty;
-    };
+    auto cell = [&](int row) -> const QString& { return column.at(row); };
     if (numeric) {
         std::vector<NumericKey> keys;
         keys.reserve(size_t(rows.size()));
         for (int i = 0; i < rows.size(); ++i)
-            keys.push_back({ListTextToNumber(cell(rows.at(i))), RowKey(rows.at(i).key).value(), i});
+            keys.push_back({ListTextToNumber(cell(i)), RowKey(rows.at(i).key).value(), i});
         // Rows equal in both keys keep their order in either direction; no merge buffer needed.
         const int sign = ascending ? 1 : -1;
         std::sort(keys.begin(), keys.end(), [sign](const NumericKey& a, const NumericKey& b) {
@@ -120,7 +117,7 @@ QList<int> SortedRowOrder(const QList<ListRow>& rows, int column, bool numeric, 
         distinct.reserve(rows.size() / 4 + 16);
         std::vector<int> textOf(size_t(rows.size()));
         for (int i = 0; i < rows.size(); ++i) {
-            const QStringView text(cell(rows.at(i)));
+            const QStringView text(cell(i));
             auto it = distinct.constFind(text);
             if (it == distinct.constEnd())
                 it = distinct.insert(text, int(distinct.size()));

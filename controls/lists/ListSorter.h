@@ -11,4 +11,4 @@ double ListTextToNumber(const QString& text);
 // Returns the row indexes in their sorted order: by the column's value (numeric) or its text
 // (ordinal), ties by the row keys read the same way; descending reverses both. Rows equal in
 // both keep their present order.
-QList<int> SortedRowOrder(const QList<ListRow>& rows, int column, bool numeric, bool ascending);
+QList<int> SortedRowOrder(const QList<ListRow>& rows, const ListColumnTexts& column, bool numeric, bool ascending);

@@ -62,7 +62,8 @@ TEST(ListModel, RowsGetCellsCheckBoxesAndKeys)
     ListModel model;
     model.setColumnCount(3, false, true);
     const int row = model.addRow(0x00FF00, 0, -1, true);
-    EXPECT_EQ(model.row(row)->cells.size(), 3);
+    EXPECT_EQ(model.columnTexts(2).count, 1);
+    EXPECT_EQ(model.columnTexts(3).count, 0);
     EXPECT_TRUE(model.row(row)->checkable);
     EXPECT_EQ(model.row(row)->back, 0x00FF00u);
     model.setKey(row, QStringLiteral("  42"));
@@ -245,4 +246,39 @@ TEST_F(ListModelCurrentRow, SortColumnClicksAndChangedTextsMarkTheOrder)
     EXPECT_FALSE(model.isSorted());
     model.deleteAllRows();
     EXPECT_EQ(model.currentRow(), -1);
+}
+
+TEST(ListModel, EveryColumnsTextStaysWithItsRowThroughInsertDeleteAndSort)
+{
+    ListModel model;
+    model.setColumnCount(3, false, false);
+    auto add = [&](int at, const QString& name) {
+        const int row = model.insertRow(at, ListDefaultColor, 0, -1, true);
+        for (int col = 0; col < 3; ++col)
+            model.setText(row, col, name + QString::number(col));
+        model.setKey(row, name);
+    };
+    add(0, "c");
+    add(0, "a");
+    add(1, "d"); // between a and c
+    add(3, "b");
+    model.deleteRow(1); // d
+    auto rowsAsText = [&] {
+        QStringList out;
+        for (int row = 0; row < model.rowCount(); ++row)
+            out.append(model.text(row, 0) + model.text(row, 1) + model.text(row, 2) + "/" + model.keyText(row));
+        return out;
+    };
+    EXPECT_EQ(rowsAsText(), (QStringList{"a0a1a2/a", "c0c1c2/c", "b0b1b2/b"}));
+    model.setSort(true, 2, false);
+    ASSERT_TRUE(model.sortIfDue());
+    EXPECT_EQ(rowsAsText(), (QStringList{"c0c1c2/c", "b0b1b2/b", "a0a1a2/a"}));
+    EXPECT_TRUE(model.text(0, 3).isEmpty());
+    EXPECT_TRUE(model.text(3, 0).isEmpty());
+    // A copy sorts on its own cells.
+    ListModel copy = model;
+    copy.setSort(true, 0, true);
+    ASSERT_TRUE(copy.sortIfDue());
+    EXPECT_EQ(copy.text(0, 1), QStringLiteral("a1"));
+    EXPECT_EQ(model.text(0, 1), QStringLiteral("c1"));
 }

@@ -4,19 +4,30 @@
 
 namespace {
 
-ListRow row(const QString& text, const QVariant& key)
+// Rows of one column: the column's text and the row's key.
+struct SortRows
 {
-    ListRow r;
-    r.cells = {text};
-    r.key = key;
-    return r;
-}
+    QList<ListRow> rows;
+    QList<QString> texts;
 
-QList<QString> keysInOrder(const QList<ListRow>& rows, bool numeric, bool ascending)
+    SortRows(std::initializer_list<std::pair<const char*, QVariant>> cells)
+    {
+        for (const auto& [text, key] : cells) {
+            ListRow r;
+            r.key = key;
+            rows.append(r);
+            texts.append(QString::fromUtf8(text));
+        }
+    }
+    ListColumnTexts column() const { return {texts.constData(), 1, texts.size()}; }
+    QList<int> order(bool numeric, bool ascending) const { return SortedRowOrder(rows, column(), numeric, ascending); }
+};
+
+QList<QString> keysInOrder(const SortRows& rows, bool numeric, bool ascending)
 {
     QList<QString> keys;
-    for (int i : SortedRowOrder(rows, 0, numeric, ascending))
-        keys.append(rows.at(i).keyText());
+    for (int i : rows.order(numeric, ascending))
+        keys.append(rows.rows.at(i).keyText());
     return keys;
 }
 
@@ -58,14 +69,14 @@ TEST(ListTextNumbers, ReadsLongTexts)
 
 TEST(ListSorter, TextColumnSortsOrdinallyWithNumbersAsText)
 {
-    const QList<ListRow> rows = {row("9", "a"), row("10", "b"), row("b", "c"), row("B", "d"), row("", "e")};
+    const SortRows rows = {{"9", "a"}, {"10", "b"}, {"b", "c"}, {"B", "d"}, {"", "e"}};
     EXPECT_EQ(keysInOrder(rows, false, true), (QList<QString>{"e", "b", "a", "d", "c"}));
     EXPECT_EQ(keysInOrder(rows, false, false), (QList<QString>{"c", "d", "a", "b", "e"}));
 }
 
 TEST(ListSorter, NumericColumnSortsByValueWithTextsAsZero)
 {
-    const QList<ListRow> rows = {row("9", 1), row("10", 2), row("-1.5", 3), row("无", 4), row("0.5", 5)};
+    const SortRows rows = {{"9", 1}, {"10", 2}, {"-1.5", 3}, {"无", 4}, {"0.5", 5}};
     EXPECT_EQ(keysInOrder(rows, true, true), (QList<QString>{"3", "4", "5", "1", "2"}));
     EXPECT_EQ(keysInOrder(rows, true, false), (QList<QString>{"2", "1", "5", "4", "3"}));
 }
@@ -73,32 +84,26 @@ TEST(ListSorter, NumericColumnSortsByValueWithTextsAsZero)
 TEST(ListSorter, TiesAreOrderedByKeysAndFlipWithTheDirection)
 {
     // Text column: keys compared as text, so "10" comes before "9".
-    const QList<ListRow> text = {row("x", "9"), row("x", "10"), row("a", "5")};
+    const SortRows text = {{"x", "9"}, {"x", "10"}, {"a", "5"}};
     EXPECT_EQ(keysInOrder(text, false, true), (QList<QString>{"5", "10", "9"}));
     EXPECT_EQ(keysInOrder(text, false, false), (QList<QString>{"9", "10", "5"}));
     // Numeric column: keys read as numbers, an int key as its digits.
-    const QList<ListRow> numbers = {row("1.0", 10), row("1", "9"), row("0", 3)};
+    const SortRows numbers = {{"1.0", 10}, {"1", "9"}, {"0", 3}};
     EXPECT_EQ(keysInOrder(numbers, true, true), (QList<QString>{"3", "9", "10"}));
     EXPECT_EQ(keysInOrder(numbers, true, false), (QList<QString>{"10", "9", "3"}));
 }
 
 TEST(ListSorter, RowsEqualInTextAndKeyKeepTheirOrder)
 {
-    QList<ListRow> rows;
-    for (int i = 0; i < 6; ++i) {
-        rows.append(row("same", "k"));
-        rows.last().image = i;
-    }
-    for (bool ascending : {true, false}) {
-        const QList<int> order = SortedRowOrder(rows, 0, false, ascending);
-        EXPECT_EQ(order, (QList<int>{0, 1, 2, 3, 4, 5}));
-    }
+    const SortRows rows = {{"same", "k"}, {"same", "k"}, {"same", "k"}, {"same", "k"}, {"same", "k"}, {"same", "k"}};
+    for (bool ascending : {true, false})
+        EXPECT_EQ(rows.order(false, ascending), (QList<int>{0, 1, 2, 3, 4, 5}));
 }
 
 TEST(ListSorter, MissingCellsSortAsEmpty)
 {
-    QList<ListRow> rows = {row("b", "1"), row("a", "2")};
-    rows[1].cells.clear();
-    EXPECT_EQ(SortedRowOrder(rows, 0, false, true), (QList<int>{1, 0}));
-    EXPECT_EQ(SortedRowOrder(rows, 3, true, true), (QList<int>{0, 1}));
+    const SortRows rows = {{"b", "1"}, {"a", "2"}};
+    const ListColumnTexts shortColumn{rows.texts.constData(), 1, 1}; // row 1 has no text
+    EXPECT_EQ(SortedRowOrder(rows.rows, shortColumn, false, true), (QList<int>{1, 0}));
+    EXPECT_EQ(SortedRowOrder(rows.rows, ListColumnTexts{}, true, true), (QList<int>{0, 1}));
 }
