@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -19,7 +20,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: MakeUpdateIndex <folder> <version> [date] [description]\n");
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QDir folder(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath());
     const QString version = QString::fromLocal8Bit(argv[2]);
     const QString date = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QDate::currentDate().toString(Qt::ISODate);
     const QString description = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();

@@ -1,4 +1,6 @@
+#include "support/TestFolders.h"
 #include "updater/AssistantCommand.h"
+#include "updater/AssistantHandOver.h"
 
 #include <gtest/gtest.h>
 #include <climits>
@@ -96,4 +98,20 @@ TEST(AssistantCommand, HandOverBuildsTheTokensTheAssistantReads)
     EXPECT_EQ(read.source, both.source);
     EXPECT_EQ(read.destination, both.destination);
     EXPECT_EQ(read.program, both.program);
+}
+
+// Only what returns can be seen here: with nothing to do, or no assistant in the program folder,
+// the updater stays and is told why.
+TEST(AssistantHandOver, ReturnsWhenThereIsNothingToDoOrNoAssistant)
+{
+    TempProgramFolder folder;
+    TempSettingsFile settings;
+    QString error;
+    EXPECT_FALSE(HandOverToAssistant(AssistantCommand::ForHandOver(false, false, folder.path(), folder.path(), "F"),
+                                     &error));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(AssistantProgramPath(), folder.filePath(QStringLiteral("Swapling")));
+    EXPECT_FALSE(HandOverToAssistant(AssistantCommand::ForHandOver(false, true, folder.path(), folder.path(), "F"),
+                                     &error));
+    EXPECT_FALSE(error.isEmpty());
 }
