@@ -39,7 +39,30 @@ IndexValue UpdateIndex::FindValue(const QString& text, const QString& keyword, q
     return {separator + 1, end - separator - 1};
 }
 
-bool UpdateIndex::Parse(const QString& text, UpdateInfo* info, QString* error)
+namespace {
+// Size and digest of one entry, searched between its check number and the next entry.
+bool readDigests(const QString& text, const IndexValue& check, UpdateFileEntry* entry, QString* error)
+{
+    const QChar close = QLatin1Char(']');
+    const qsizetype next = text.indexOf(QStringLiteral("File"), check.start + check.length);
+    const IndexValue size = UpdateIndex::FindValue(text, QStringLiteral("Size"), check.start, close, next);
+    const IndexValue digest =
+        size.isNull() ? IndexValue() : UpdateIndex::FindValue(text, QStringLiteral("Sha256"), size.start, close, next);
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,18}$"));
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{64}$"));
+    const QString sizeText = size.isNull() ? QString() : valueText(text, size).trimmed();
+    const QString digestText = digest.isNull() ? QString() : valueText(text, digest).trimmed();
+    if (!digits.match(sizeText).hasMatch() || !hex.match(digestText).hasMatch()) {
+        setError(error, QStringLiteral("升级信息文件中的文件“%1”缺少大小或 SHA-256 校验值").arg(entry->fileName));
+        return false;
+    }
+    entry->size = sizeText.toLongLong();
+    entry->sha256 = QByteArray::fromHex(digestText.toLatin1());
+    return true;
+}
+} // namespace
+
+bool UpdateIndex::Parse(const QString& text, UpdateInfo* info, QString* error, Digests digests)
 {
     if (text.size() >= kMaxCharacters) {
         setError(error, QStringLiteral("升级信息文件过长"));
@@ -76,6 +99,8 @@ bool UpdateIndex::Parse(const QString& text, UpdateInfo* info, QString* error)
             return false;
         }
         entry.checkNumber = ToInt(valueText(text, check));
+        if (digests == Digests::Required && !readDigests(text, check, &entry, error))
+            return false;
         read.files.append(entry);
         from = check.start;
     }
@@ -87,7 +112,7 @@ bool UpdateIndex::Parse(const QString& text, UpdateInfo* info, QString* error)
     return true;
 }
 
-bool UpdateIndex::ParseBytes(const QByteArray& bytes, UpdateInfo* info, QString* error)
+bool UpdateIndex::ParseBytes(const QByteArray& bytes, UpdateInfo* info, QString* error, Digests digests)
 {
     if (bytes.size() > kMaxBytes) {
         setError(error, QStringLiteral("升级信息文件过长"));
@@ -99,10 +124,10 @@ bool UpdateIndex::ParseBytes(const QByteArray& bytes, UpdateInfo* info, QString*
         setError(error, QStringLiteral("升级信息文件不是 UTF-8 文本"));
         return false;
     }
-    return Parse(text, info, error);
+    return Parse(text, info, error, digests);
 }
 
-bool UpdateIndex::ReadFile(const QString& path, UpdateInfo* info, QString* error)
+bool UpdateIndex::ReadFile(const QString& path, UpdateInfo* info, QString* error, Digests digests)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -112,7 +137,7 @@ bool UpdateIndex::ReadFile(const QString& path, UpdateInfo* info, QString* error
     // One byte more than allowed tells an oversize file without reading all of it.
     const QByteArray bytes = file.read(kMaxBytes + 1);
     file.close();
-    if (!ParseBytes(bytes, info, error))
+    if (!ParseBytes(bytes, info, error, digests))
         return false;
     QFile::remove(path);
     return true;

@@ -13,6 +13,11 @@
 //   Description=新增 ...]
 //   File=Cotekeep,
 //   CheckNumber=-1234567]
+//   Size=123456]
+//   Sha256=9f86d0...]
+//
+// "Size" and "Sha256" (64 hexadecimal digits) follow each "CheckNumber" before the next "File";
+// the updater needs them to verify its downloads, the main program's check ignores them.
 //
 // The index is outside input: a file name must be a plain relative path inside the program
 // folder (no "/" or drive at the start, no ".." part) and never a database file.
@@ -24,6 +29,8 @@ struct UpdateFileEntry
     QString fileName;  // relative to the program folder
     QString extra;     // left empty by this reader
     int checkNumber = 0;
+    qint64 size = -1;  // -1 when the digests were not read
+    QByteArray sha256; // the 32 bytes of the digest; empty when not read
 };
 
 struct UpdateInfo
@@ -58,13 +65,19 @@ public:
     static IndexValue FindValue(const QString& text, const QString& keyword, qsizetype from, QChar terminator,
                                 qsizetype limit = -1);
 
+    // Whether each file entry must carry its size and SHA-256 digest.
+    enum class Digests { Ignored, Required };
+
     // Reads the text into `info`; false, with `info` untouched and a reason in `error`, when a
     // field is missing, no file is listed, the text is too long or a file name is not allowed.
-    static bool Parse(const QString& text, UpdateInfo* info, QString* error = nullptr);
+    static bool Parse(const QString& text, UpdateInfo* info, QString* error = nullptr,
+                      Digests digests = Digests::Ignored);
     // Decodes the UTF-8 bytes (a byte-order mark is skipped) and parses them.
-    static bool ParseBytes(const QByteArray& bytes, UpdateInfo* info, QString* error = nullptr);
+    static bool ParseBytes(const QByteArray& bytes, UpdateInfo* info, QString* error = nullptr,
+                           Digests digests = Digests::Ignored);
     // Reads the index file; on success the file is deleted, on failure it stays for a look.
-    static bool ReadFile(const QString& path, UpdateInfo* info, QString* error = nullptr);
+    static bool ReadFile(const QString& path, UpdateInfo* info, QString* error = nullptr,
+                         Digests digests = Digests::Ignored);
 
     // Whether a listed file name may be written below the program folder.
     static bool IsAllowedFileName(const QString& name);

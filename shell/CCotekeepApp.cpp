@@ -8,6 +8,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/CUserLogon.h"
 #include "shell/DesktopLauncher.h"
+#include "shell/PanelCommands.h"
 #include "shell/SingleInstanceGuard.h"
 
 #include <QApplication>
@@ -85,6 +86,10 @@ bool CCotekeepApp::InitInstance()
         return false;
     }
     connect(m_guard.get(), &SingleInstanceGuard::activateRequested, m_frame.get(), &CMainFrame::BringToFront);
+    // The updater's request closes the frame as the exit command does, questions and veto included;
+    // queued, so the socket's answer goes out first.
+    connect(m_guard.get(), &SingleInstanceGuard::closeRequested, m_frame.get(),
+            [frame = m_frame.get()] { frame->ExecuteCommand(PanelCommands::Exit); }, Qt::QueuedConnection);
     m_frame->ShowFrame();
     m_frame->StartUserSession();
     qCDebug(lcStartup) << "session started for user" << m_frame->CurrentUser();

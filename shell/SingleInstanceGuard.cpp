@@ -1,11 +1,12 @@
 #include "SingleInstanceGuard.h"
 
+#include "foundation/settings/InstanceChannel.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -15,22 +16,10 @@
 #include <cstring>
 
 namespace {
-const QByteArray kActivate = QByteArrayLiteral("activate");
-const QByteArray kAnswer = QByteArrayLiteral("ok");
+const QByteArray kActivate = QByteArray(InstanceChannel::kActivate);
+const QByteArray kClose = QByteArray(InstanceChannel::kClose);
+const QByteArray kAnswer = QByteArray(InstanceChannel::kAnswer);
 constexpr qint64 kMaxMessage = 64;
-
-QString userName()
-{
-    QString user = qEnvironmentVariable("USER");
-    if (user.isEmpty())
-        user = qEnvironmentVariable("LOGNAME");
-    // Only plain characters go into a file name.
-    for (QChar& c : user) {
-        if (!c.isLetterOrNumber() && c != QLatin1Char('_') && c != QLatin1Char('-') && c != QLatin1Char('.'))
-            c = QLatin1Char('_');
-    }
-    return user;
-}
 
 QString native(const QString& path)
 {
@@ -40,24 +29,19 @@ QString native(const QString& path)
 
 QString SingleInstanceGuard::DefaultName()
 {
-    return QStringLiteral("Llmdovhn_DHG_Esnczyxw-") + userName();
+    return InstanceChannel::DefaultName();
 }
 
 QString SingleInstanceGuard::DefaultFolder()
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty())
-        return runtime;
-    // Never a predictable name in the shared temporary folder: another user could make it first.
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    return QDir(cache.isEmpty() ? QDir::homePath() : cache).filePath(QStringLiteral("Cotekeep-runtime"));
+    return InstanceChannel::DefaultFolder();
 }
 
 SingleInstanceGuard::SingleInstanceGuard(const QString& name, const QString& folder, QObject* parent)
     : QObject(parent),
       m_folder(folder.isEmpty() ? DefaultFolder() : folder),
       m_lockPath(QDir(m_folder).filePath(name + QStringLiteral(".lock"))),
-      m_serverName(QDir(m_folder).filePath(name + QStringLiteral(".socket"))),
+      m_serverName(InstanceChannel::SocketPath(name, m_folder)),
       m_lock(m_lockPath)
 {
     // A running copy keeps its lock however long it runs; a crashed one leaves a stale file
@@ -166,10 +150,13 @@ void SingleInstanceGuard::serve(QLocalSocket* socket)
 {
     if (socket->canReadLine()) {
         const QByteArray line = socket->readLine(kMaxMessage).trimmed();
-        if (line == kActivate) {
+        if (line == kActivate || line == kClose) {
             socket->write(kAnswer + '\n');
             socket->flush();
-            emit activateRequested();
+            if (line == kActivate)
+                emit activateRequested();
+            else
+                emit closeRequested();
         }
         drop(socket);
     } else if (socket->bytesAvailable() > kMaxMessage) {

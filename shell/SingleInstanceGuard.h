@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the program to one running copy per user. The first start holds a lock file and
 // listens on a local socket; a later start finds the lock, sends "activate" over the socket
-// and ends once the running copy answered "ok" (its main window comes to the front).
+// and ends once the running copy answered "ok" (its main window comes to the front). The
+// updater sends "close" over the same socket to have the running copy closed.
 //
 // The lock and the socket live in a folder only the user can enter: the user's runtime folder,
 // or without one a private folder in the user's cache folder. A folder or file that another
@@ -53,6 +54,8 @@ public:
 signals:
     // A later start asked for the running main window.
     void activateRequested();
+    // The updater asked the program to close (the answer "ok" has gone out already).
+    void closeRequested();
 
 private:
     bool checkPrivate(const QString& path, bool isFolder);

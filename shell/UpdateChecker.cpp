@@ -2,18 +2,15 @@
 
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/OwnMessageBox.h"
+#include "foundation/UpdateServer.h"
 #include "foundation/settings/ProgramFolder.h"
-#include "foundation/settings/SettingKeys.h"
 #include "shell/DesktopLauncher.h"
 
-#include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
 
 namespace {
-// The maker's update server; the setting "UpdateServer" names another.
-const QString kDefaultServer = QStringLiteral("https://update.bramblecote.net");
 constexpr int kTransferTimeoutMs = 30000;
 } // namespace
 
@@ -26,23 +23,17 @@ UpdateChecker::~UpdateChecker()
 
 QString UpdateChecker::GetUpdateTempFolder()
 {
-    const QString folder = GetProgramDir() + QStringLiteral("/Temp");
-    return QDir().mkpath(folder) ? folder : QString();
+    return ::GetUpdateTempFolder();
 }
 
 QString UpdateChecker::GetUpdateBaseURL()
 {
-    QString server = ReadSettingText(SettingKeys::UpdateServer).trimmed();
-    if (server.isEmpty())
-        server = kDefaultServer;
-    while (server.endsWith(QLatin1Char('/')))
-        server.chop(1);
-    return server + QStringLiteral("/Update/Cotekeep/");
+    return ::GetUpdateBaseURL();
 }
 
 double UpdateChecker::InstalledVersion()
 {
-    return GetFileVersionNumber(GetProgramDir() + QStringLiteral("/Cotekeep"));
+    return GetInstalledVersion();
 }
 
 bool UpdateChecker::StartUpdater(QWidget* parent)

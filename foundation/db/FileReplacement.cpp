@@ -72,9 +72,7 @@ bool FileReplacement::Commit(QString* error)
     const QFileInfo old(m_target);
     // A temporary file is private to its owner; the result is an ordinary file like the one it
     // replaces.
-    const QFile::Permissions usual = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
-                                     | QFile::ReadGroup | QFile::ReadOther;
-    m_temp.setPermissions(old.exists() ? old.permissions() : usual);
+    m_temp.setPermissions(old.exists() ? old.permissions() : m_newPermissions);
     if (!MoveFileOver(m_temp.fileName(), m_target)) {
         if (error)
             *error = QStringLiteral("原文件不能被替换");

@@ -15,11 +15,16 @@ public:
     // The temporary file, open for writing after Begin.
     QString TempPath() const { return m_temp.fileName(); }
     QIODevice* Device() { return &m_temp; }
-    // Gives the new file the old one's permissions (or the usual ones) and renames it over
-    // the target; false with the reason when the target could not be replaced.
+    // The permissions of a file that replaces none (by default read and write for the owner,
+    // read for the others).
+    void SetNewFilePermissions(QFile::Permissions permissions) { m_newPermissions = permissions; }
+    // Gives the new file the old one's permissions (or those for a new file) and renames it
+    // over the target; false with the reason when the target could not be replaced.
     bool Commit(QString* error);
 
 private:
     QString m_target;
     QTemporaryFile m_temp;
+    QFile::Permissions m_newPermissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                                          | QFile::ReadGroup | QFile::ReadOther;
 };

@@ -130,3 +130,8 @@ void SettingsStore::removeKey(const QString& keyPath)
     s.remove(path);
     commit(s);
 }
+
+bool SettingsStore::sync()
+{
+    return commit(settings());
+}

@@ -30,6 +30,8 @@ public:
     static bool writeString(const QString& keyPath, const QString& name, const QString& text);
     static void removeValue(const QString& keyPath, const QString& name);
     static void removeKey(const QString& keyPath);
+    // Writes what is still pending to the file, before the process is replaced by another.
+    static bool sync();
 
 private:
     static QSettings& settings();

@@ -15,7 +15,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QLocalSocket>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -129,6 +131,29 @@ TEST_F(StartupTest, ASecondStartEndsAndAsksTheFirstForItsWindow)
         first.kill();
         first.waitForFinished(5000);
     }
+}
+
+// The updater's "close" request closes the frame the way the exit command does.
+TEST_F(StartupTest, UpdaterCloseRequestClosesTheFrameAsTheExitCommand)
+{
+    TestApp app(QStringLiteral("startup-test"), runtime.path());
+    app.logon = [](CUserLogon& dialog) {
+        dialog.Logon();
+        return dialog.result();
+    };
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(app.MainFrame()->isVisible());
+    MessageBoxScript boxes;
+
+    QLocalSocket updater;
+    updater.connectToServer(runtime.filePath(QStringLiteral("startup-test.socket")));
+    ASSERT_TRUE(updater.waitForConnected(2000));
+    updater.write("close\n");
+    updater.flush();
+    QTRY_VERIFY_WITH_TIMEOUT(!app.MainFrame()->isVisible(), 10000);
+    EXPECT_TRUE(updater.waitForReadyRead(2000) || updater.canReadLine());
+    EXPECT_EQ(updater.readLine().trimmed(), QByteArray("ok"));
+    app.ExitInstance(0);
 }
 
 // A new program folder without the user database: the start says which file is missing and
