@@ -7,10 +7,8 @@
 #include "pim/ui/CSelectGoods.h"
 #include "pim/ui/ClassTableDialogs.h"
 
-#include "controls/bars/CaptionInfo.h"
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "foundation/db/DBPack.h"
-#include "shell/HistoryEntry.h"
 
 #include <QMap>
 
@@ -57,9 +55,8 @@ bool CCtrlWndGoods::OpenView(int command, bool historyNavigation)
         return false;
     SetCurrentCommand(command);
 
-    PaneItem* nav = AddItem(nullptr, NavigationPosition, QStringLiteral("家庭物品"), 0);
-    AddItem(nav, 1, QStringLiteral("显示家庭物品"), GoodsView, GoodsIcon);
-    AddItem(nav, 2, QStringLiteral("家庭物品分类"), CategoryView, CategoryIcon);
+    AddNavigation(QStringLiteral("家庭物品"), QStringLiteral("显示家庭物品"), GoodsView, GoodsIcon,
+                  QStringLiteral("家庭物品分类"), CategoryView);
     RemoveItem(nullptr, InfoGroupPosition);
     if (command == CategoryView) {
         RemoveItem(nullptr, CategoryNavPosition);
@@ -168,28 +165,8 @@ void CCtrlWndGoods::LoadCategories()
     list->Refresh();
 }
 
-void CCtrlWndGoods::GetCaption(CaptionInfo* out)
-{
-    out->title = ViewTitle(CurrentCommand());
-}
 
-QString CCtrlWndGoods::GetCommandTitle(int id) const
-{
-    QString title = ViewTitle(id);
-    if (id == SearchView && !title.isEmpty())
-        title += QStringLiteral(" - ") + SearchDescription();
-    return title;
-}
 
-void CCtrlWndGoods::SaveState(HistoryEntry* entry)
-{
-    SaveCommonState(entry);
-    if (!List())
-        return;
-    SaveListPosition(List(), true, &entry->x, &entry->y, &entry->selection);
-    if (CurrentCommand() == SearchView)
-        SaveSearchState(entry);
-}
 
 void CCtrlWndGoods::OnCategorySelected(int classId)
 {
@@ -199,57 +176,7 @@ void CCtrlWndGoods::OnCategorySelected(int classId)
     reloadGoods();
 }
 
-bool CCtrlWndGoods::OnCommand(int id)
-{
-    if (!List())
-        return false;
-    switch (id) {
-    case Add:
-        AddGoods();
-        return true;
-    case ChangeRow:
-    case ChangeChecked: {
-        const QList<int> rows = ChooseRows(List(), id);
-        if (!rows.isEmpty())
-            EditRow(rows.first());
-        return true;
-    }
-    case DeleteRow:
-    case DeleteChecked: {
-        const QList<int> rows = ChooseRows(List(), id);
-        if (!rows.isEmpty())
-            DeleteRows(rows);
-        return true;
-    }
-    case FindCommand:
-        Search();
-        return true;
-    case SortCommand:
-        Sort();
-        return true;
-    default:
-        return CPimListPanel::OnCommand(id); // the export of the shown list
-    }
-}
 
-bool CCtrlWndGoods::OnUpdateCommand(int id, CommandState& state)
-{
-    switch (id) {
-    case Add:
-    case ChangeRow:
-    case ChangeChecked:
-    case DeleteRow:
-    case DeleteChecked:
-    case FindCommand:
-    case SortCommand:
-    case PrintCommand:
-    case ExportCommand:
-        state.enabled = List() != nullptr;
-        return true;
-    default:
-        return false;
-    }
-}
 
 void CCtrlWndGoods::EditRow(int row)
 {

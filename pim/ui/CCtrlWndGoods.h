@@ -10,20 +10,12 @@ class CCtrlWndGoods : public CPimListPanel
 
 public:
     enum View { GoodsView = 33250, CategoryView = 33251, SearchView = 33252 };
-    enum Command { FindCommand = 709 };
-    static constexpr int NavigationPosition = 1;
-    static constexpr int CategoryNavPosition = 3;
     static constexpr int GoodsIcon = 188;
-    static constexpr int CategoryIcon = 624;
 
     bool OpenView(int command, bool historyNavigation) override;
-    void GetCaption(CaptionInfo* out) override;
-    QString GetCommandTitle(int id) const override;
     QString ViewTitle(int view) const override;
-    void SaveState(HistoryEntry* entry) override;
+    int SearchViewId() const override { return SearchView; }
     void OnCategorySelected(int classId) override;
-    bool OnCommand(int id) override;
-    bool OnUpdateCommand(int id, CommandState& state) override;
 
     // Appends the goods rows (one item for key > 0, one category for category > 0; in the
     // search view without a key, the search's rows); the last row appended, -1 none.
@@ -34,18 +26,17 @@ public:
     // The category the goods list shows: 0 all.
     int CategoryFilter() const { return m_classFilter; }
 
-    // The operations behind the commands, for the frame and tests.
+    // The operations behind the commands, for the frame and tests. A new item is added
+    // in every view (command 701); the goods list shows it.
+    void AddRecord() override { AddGoods(); }
     bool AddGoods();
     bool EditGoods(int row);
     bool RenameCategory(int row);
-    void EditRow(int row);
-    void DeleteRows(const QList<int>& rows);
-    bool Search();
+    void EditRow(int row) override;
+    void DeleteRows(const QList<int>& rows) override;
+    bool Search() override;
     // An item saved by the input dialog: it is listed (when the view shows it) and current.
     void ShowSavedGoods(int goodsNo);
-
-protected:
-    void OnRowActivated(int row) override { EditRow(row); }
 
 private:
     bool isGoodsList() const { return CurrentCommand() == GoodsView || CurrentCommand() == SearchView; }

@@ -6,10 +6,8 @@
 #include "pim/ui/CSelectNoteBook.h"
 #include "pim/ui/ClassTableDialogs.h"
 
-#include "controls/bars/CaptionInfo.h"
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "foundation/db/DBPack.h"
-#include "shell/HistoryEntry.h"
 
 #include <QMap>
 
@@ -67,9 +65,8 @@ bool CCtrlWndNoteBook::OpenView(int command, bool historyNavigation)
         return false;
     SetCurrentCommand(command);
 
-    PaneItem* nav = AddItem(nullptr, NavigationPosition, QStringLiteral("备忘录"), 0);
-    AddItem(nav, 1, QStringLiteral("显示备忘录"), MemoView, NoteBookIcon);
-    AddItem(nav, 2, QStringLiteral("备忘录分类"), CategoryView, CategoryIcon);
+    AddNavigation(QStringLiteral("备忘录"), QStringLiteral("显示备忘录"), MemoView, NoteBookIcon,
+                  QStringLiteral("备忘录分类"), CategoryView);
     RemoveItem(nullptr, InfoGroupPosition);
     RemoveItem(nullptr, CategoryNavPosition);
     if (command == CategoryView) {
@@ -161,28 +158,8 @@ void CCtrlWndNoteBook::RebuildCategoryNav()
     Refresh();
 }
 
-void CCtrlWndNoteBook::GetCaption(CaptionInfo* out)
-{
-    out->title = ViewTitle(CurrentCommand());
-}
 
-QString CCtrlWndNoteBook::GetCommandTitle(int id) const
-{
-    QString title = ViewTitle(id);
-    if (id == SearchView && !title.isEmpty())
-        title += QStringLiteral(" - ") + SearchDescription();
-    return title;
-}
 
-void CCtrlWndNoteBook::SaveState(HistoryEntry* entry)
-{
-    SaveCommonState(entry);
-    if (!List())
-        return;
-    SaveListPosition(List(), true, &entry->x, &entry->y, &entry->selection);
-    if (CurrentCommand() == SearchView)
-        SaveSearchState(entry);
-}
 
 void CCtrlWndNoteBook::OnCategorySelected(int classId)
 {
@@ -194,57 +171,14 @@ void CCtrlWndNoteBook::OnCategorySelected(int classId)
     List()->Refresh();
 }
 
-bool CCtrlWndNoteBook::OnCommand(int id)
-{
-    if (!List())
-        return false;
-    const bool categories = CurrentCommand() == CategoryView;
-    switch (id) {
-    case Add:
-        categories ? AddCategory() : AddMemo();
-        return true;
-    case ChangeRow:
-    case ChangeChecked: {
-        const QList<int> rows = ChooseRows(List(), id);
-        if (!rows.isEmpty())
-            EditRow(rows.first());
-        return true;
-    }
-    case DeleteRow:
-    case DeleteChecked: {
-        const QList<int> rows = ChooseRows(List(), id);
-        if (!rows.isEmpty())
-            DeleteRows(rows);
-        return true;
-    }
-    case FindCommand:
-        Search();
-        return true;
-    case SortCommand:
-        Sort();
-        return true;
-    default:
-        return CPimListPanel::OnCommand(id); // the export of the shown list
-    }
-}
 
-bool CCtrlWndNoteBook::OnUpdateCommand(int id, CommandState& state)
+
+void CCtrlWndNoteBook::AddRecord()
 {
-    switch (id) {
-    case Add:
-    case ChangeRow:
-    case ChangeChecked:
-    case DeleteRow:
-    case DeleteChecked:
-    case FindCommand:
-    case SortCommand:
-    case PrintCommand:
-    case ExportCommand:
-        state.enabled = List() != nullptr;
-        return true;
-    default:
-        return false;
-    }
+    if (CurrentCommand() == CategoryView)
+        AddCategory();
+    else
+        AddMemo();
 }
 
 void CCtrlWndNoteBook::EditRow(int row)

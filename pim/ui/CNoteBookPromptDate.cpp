@@ -3,7 +3,6 @@
 #include "pim/MemoReminder.h"
 
 #include "controls/buttons/ButtonST.h"
-#include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/fields/CComboEx.h"
 

@@ -1,8 +1,10 @@
 #include "CPimListPanel.h"
 
+#include "controls/bars/CaptionInfo.h"
 #include "controls/dialogs/CSort.h"
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "shell/CMainFrameBase.h"
+#include "shell/HistoryEntry.h"
 
 CPimListPanel::~CPimListPanel()
 {
@@ -169,4 +171,87 @@ bool CPimListPanel::TakeSearch(bool historyNavigation)
         return true;
     }
     return !SearchStatement().text().isEmpty();
+}
+
+void CPimListPanel::GetCaption(CaptionInfo* out)
+{
+    out->title = ViewTitle(CurrentCommand());
+}
+
+QString CPimListPanel::GetCommandTitle(int id) const
+{
+    QString title = ViewTitle(id);
+    if (id == SearchViewId() && !title.isEmpty())
+        title += QStringLiteral(" - ") + SearchDescription();
+    return title;
+}
+
+void CPimListPanel::SaveState(HistoryEntry* entry)
+{
+    SaveCommonState(entry);
+    if (!m_list)
+        return;
+    SaveListPosition(m_list, true, &entry->x, &entry->y, &entry->selection);
+    if (CurrentCommand() == SearchViewId())
+        SaveSearchState(entry);
+}
+
+void CPimListPanel::AddNavigation(const QString& title, const QString& listText, int listView, int listIcon,
+                                  const QString& categoryText, int categoryView)
+{
+    PaneItem* nav = AddItem(nullptr, NavigationPosition, title, 0);
+    AddItem(nav, 1, listText, unsigned(listView), listIcon);
+    AddItem(nav, 2, categoryText, unsigned(categoryView), CategoryIcon);
+}
+
+bool CPimListPanel::OnCommand(int id)
+{
+    if (!m_list)
+        return false;
+    switch (id) {
+    case Add:
+        AddRecord();
+        return true;
+    case ChangeRow:
+    case ChangeChecked: {
+        const QList<int> rows = ChooseRows(m_list, id);
+        if (!rows.isEmpty())
+            EditRow(rows.first());
+        return true;
+    }
+    case DeleteRow:
+    case DeleteChecked: {
+        const QList<int> rows = ChooseRows(m_list, id);
+        if (!rows.isEmpty())
+            DeleteRows(rows);
+        return true;
+    }
+    case FindCommand:
+        Search();
+        return true;
+    case SortCommand:
+        Sort();
+        return true;
+    default:
+        return CPimCtrlWnd::OnCommand(id); // the export of the shown list
+    }
+}
+
+bool CPimListPanel::OnUpdateCommand(int id, CommandState& state)
+{
+    switch (id) {
+    case Add:
+    case ChangeRow:
+    case ChangeChecked:
+    case DeleteRow:
+    case DeleteChecked:
+    case FindCommand:
+    case SortCommand:
+    case PrintCommand:
+    case ExportCommand:
+        state.enabled = m_list != nullptr;
+        return true;
+    default:
+        return false;
+    }
 }

@@ -18,8 +18,28 @@ public:
     static constexpr int SortCommand = 744;
     static constexpr int PrintCommand = 745;
     static constexpr int InfoGroupPosition = 0;
+    static constexpr int NavigationPosition = 1;
+    static constexpr int CategoryNavPosition = 3;
+    static constexpr int CategoryIcon = 624;
+    static constexpr int FindCommand = 709;
 
     ~CPimListPanel() override;
+
+    // The view whose list holds a search's rows.
+    virtual int SearchViewId() const = 0;
+    // What the list commands do in the current view.
+    virtual void AddRecord() = 0;
+    virtual void EditRow(int row) = 0;
+    virtual void DeleteRows(const QList<int>& rows) = 0;
+    virtual bool Search() = 0;
+
+    // The view's title; a search result's adds " - " and the search's description.
+    void GetCaption(CaptionInfo* out) override;
+    QString GetCommandTitle(int id) const override;
+    // The list's position and row, and in the search view the search.
+    void SaveState(HistoryEntry* entry) override;
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CommandState& state) override;
 
     CListWnd* List() const { return m_list.data(); }
 
@@ -47,7 +67,10 @@ protected:
     CListWnd* PrepareList(unsigned menuId, int layoutView);
     void SaveLayout();
     // Double click or Enter on a row.
-    virtual void OnRowActivated(int row) = 0;
+    virtual void OnRowActivated(int row) { EditRow(row); }
+    // The pane's group of the module's two views.
+    void AddNavigation(const QString& title, const QString& listText, int listView, int listIcon,
+                       const QString& categoryText, int categoryView);
 
     // The first group of the pane: a title and its lines by position; empty lines are left out.
     void SetInfoGroup(const QString& title, const QList<QPair<int, QString>>& lines);
