@@ -120,7 +120,8 @@ void CNoteBookInput::fill(const MemoRecord& r)
 
 bool CNoteBookInput::MaySave() const
 {
-    return m_nNoteBookNo <= 0 || m_record.noteBookNo == 0 || m_session.CanModify(m_record.personNo, PimSession::NoteBook);
+    // A memo that could not be read (deleted meanwhile, no longer shared) is not written blind.
+    return m_nNoteBookNo <= 0 || (m_record.noteBookNo > 0 && m_session.CanModify(m_record.personNo, PimSession::NoteBook));
 }
 
 bool CNoteBookInput::SaveMemo()

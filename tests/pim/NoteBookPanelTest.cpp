@@ -18,6 +18,7 @@
 #include "foundation/calendar/Clock.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
+#include "foundation/db/PlainMessage.h"
 #include "shell/CMainFrame.h"
 #include "support/Screenshot.h"
 #include "support/TestDatabase.h"
@@ -179,6 +180,31 @@ TEST_F(NoteBookPanelTest, NoAndADayOfTodayOrEarlierStoreNoReminder)
     EXPECT_EQ(stored(QStringLiteral("SELECT COALESCE(RemindDate, 'NULL') || '/' || NB_Date AS V FROM NoteBook WHERE NoteBook_No = 1")),
               QStringLiteral("NULL/2012-05-10"));
     EXPECT_EQ(panel->List()->GetItemText(rowOf(QStringLiteral("交电费")), 2), QStringLiteral("2012-05-10"));
+}
+
+TEST_F(NoteBookPanelTest, AFailedSaveSaysSoAndListsNothing)
+{
+    ASSERT_TRUE(panel->OpenView(CCtrlWndNoteBook::MemoView, false));
+    ASSERT_TRUE(ExecuteSql(QStringLiteral(
+        "CREATE TRIGGER NoMoreMemos BEFORE INSERT ON NoteBook BEGIN SELECT RAISE(ABORT, 'full'); END")));
+    PlainMessageRecorder plain;
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        auto& dialog = static_cast<CNoteBookInput&>(d);
+        dialog.Buttons().saveAndNew->click();                 // no title
+        dialog.CaptionField()->setText(QStringLiteral("买菜"));
+        dialog.Buttons().saveAndNew->click();                 // no text
+        dialog.TextField()->SetText(QStringLiteral("周末"));
+        dialog.Buttons().saveAndNew->click();                 // refused by the database
+        EXPECT_EQ(dialog.CaptionField()->text(), QStringLiteral("买菜"));
+        dialog.Buttons().cancel->click();
+    });
+    EXPECT_FALSE(panel->AddMemo());
+    ASSERT_EQ(boxes.shown().size(), 2); // never "数据添加成功"
+    EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("您没有输入备忘录标题，请输入。"));
+    EXPECT_EQ(boxes.shown()[1].text, QStringLiteral("您没有输入备忘录内容，请输入。"));
+    EXPECT_EQ(plain.texts().size(), 1);
+    EXPECT_EQ(panel->List()->GetItemCount(), 2);
 }
 
 struct RightsCase
