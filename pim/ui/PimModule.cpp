@@ -1,5 +1,7 @@
 #include "PimModule.h"
 
+#include "pim/ui/CCtrlWndGoods.h"
+#include "pim/ui/CCtrlWndNoteBook.h"
 #include "pim/ui/CCtrlWndPerson.h"
 
 #include "controls/base/MenuResource.h"
@@ -32,4 +34,6 @@ void RegisterPimModule(ModuleRegistry& registry)
 {
     registerMenus();
     registry.RegisterPanel(PanelKind::Person, [] { return std::make_unique<CCtrlWndPerson>(); });
+    registry.RegisterPanel(PanelKind::Goods, [] { return std::make_unique<CCtrlWndGoods>(); });
+    registry.RegisterPanel(PanelKind::NoteBook, [] { return std::make_unique<CCtrlWndNoteBook>(); });
 }

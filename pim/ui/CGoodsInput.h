@@ -1,0 +1,62 @@
+#pragma once
+// Adds a household item or changes one: name, category, purchase date, value, dealer,
+// address, telephone, invoice and remark; "保存新增" saves and stays open for the next item.
+#include "pim/GoodsRecord.h"
+#include "pim/ui/RecordDialogButtons.h"
+
+#include "controls/dialogs/OwnDialog.h"
+
+class CComboEx;
+class CDateEditEx;
+class CImageEdit;
+class CNumberEdit;
+class QLineEdit;
+class QRadioButton;
+
+class CGoodsInput : public COwnDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CGoodsInput(QWidget* parent = nullptr);
+
+    // The item to change, 0 for a new one; after IDOK the item saved.
+    int m_nGoodsNo = 0;
+
+    // Checks and writes the input; false (the dialog stays open) when it was refused or the
+    // database failed, which has said why.
+    bool SaveGoods();
+    // The input as a record (category, date and value as the fields hold them).
+    GoodsRecord Input() const;
+
+    QLineEdit* NameField() const { return m_name; }
+    CComboEx* CategoryField() const { return m_category; }
+    CDateEditEx* DateField() const { return m_date; }
+    CNumberEdit* ValueField() const { return m_value; }
+    CImageEdit* RemarkField() const { return m_remark; }
+    const RecordDialogButtons& Buttons() const { return m_buttons; }
+
+signals:
+    // An item was saved with "保存新增"; the owner lists it.
+    void goodsSaved(int goodsNo);
+
+protected:
+    void OnInitDialog() override;
+    void accept() override;
+
+private:
+    void OnSaveAndNew();
+    void fill(const GoodsRecord& record);
+
+    QLineEdit* m_name;
+    CComboEx* m_category;
+    CDateEditEx* m_date;
+    CNumberEdit* m_value;
+    QLineEdit* m_seller;
+    QLineEdit* m_address;
+    QLineEdit* m_telephone;
+    QRadioButton* m_invoiceYes;
+    QRadioButton* m_invoiceNo;
+    CImageEdit* m_remark;
+    RecordDialogButtons m_buttons;
+};

@@ -1,0 +1,3 @@
+-- Deletes one household item.
+-- args: int
+DELETE FROM Goods WHERE Goods_No = %d
