@@ -329,9 +329,7 @@ bool CEventInput::Collect()
     }
     event.HaveTime = m_haveTime->isChecked();
     event.AheadOf = chosen(m_lead, 0);
-    const CDateTime time = m_time->GetTime();
-    event.PromptTime = CDateTime::GetCurrentTime().DatePart().AddSeconds(time.GetHour() * 3600 + time.GetMinute() * 60
-                                                                         + time.GetSecond());
+    event.PromptTime = m_time->GetTime(); // today at the time shown
     event.Content = m_text->GetText();
     m_record = event;
     return true;

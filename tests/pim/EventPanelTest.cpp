@@ -10,6 +10,7 @@
 #include "controls/bars/CaptionInfo.h"
 #include "controls/buttons/ButtonST.h"
 #include "controls/dates/CDateEdit.h"
+#include "controls/dates/CDateEditEx.h"
 #include "controls/dialogs/DialogScript.h"
 #include "controls/dialogs/MessageBoxScript.h"
 #include "controls/dialogs/MessageBoxTypes.h"
@@ -170,25 +171,25 @@ TEST_F(EventPanelTest, SaveAndAddWritesBeforeItSaysSoAndKeepsTheDate)
         dialog.TextEdit()->SetText(QStringLiteral("例会"));
         saveScreenshot(&dialog, QStringLiteral("event_input_solar"));
         dialog.findChild<CButtonST*>(QStringLiteral("787"))->click();
-        EXPECT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown().size(), 1);
         EXPECT_TRUE(dialog.TextEdit()->GetText().isEmpty());
         EXPECT_EQ(chosenText(dialog.DayList()), QStringLiteral("每星期一")); // the rule stays
         // A write that fails says nothing of success and keeps the text.
         dialog.TextEdit()->SetText(QStringLiteral("失败"));
         dialog.findChild<CButtonST*>(QStringLiteral("787"))->click();
-        EXPECT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown().size(), 1);
         EXPECT_EQ(plain.texts().size(), 1); // the data layer's message only
         EXPECT_EQ(dialog.TextEdit()->GetText(), QStringLiteral("失败"));
         dialog.TextEdit()->SetText(QStringLiteral("周会"));
         dialog.findChild<CButtonST*>(QStringLiteral("1"))->click();
     });
     ASSERT_TRUE(panel->OnCommand(CCtrlWndEvent::Add));
-    ASSERT_GE(boxes.shown().size(), 1u);
+    ASSERT_GE(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("数据添加成功，请继续输入。"));
     const int row = rowOf(QStringLiteral("周会"));
     ASSERT_GE(row, 0);
     EXPECT_GE(rowOf(QStringLiteral("例会")), 0);
-    EXPECT_EQ(panel->List()->GetItemText(row, 1).left(5), QStringLiteral("每星期一"));
+    EXPECT_TRUE(panel->List()->GetItemText(row, 1).startsWith(QStringLiteral("每星期一")));
     EXPECT_EQ(panel->List()->GetCurSel(), row);
     CDBPack rs;
     rs.Open(QStringLiteral("SELECT Week, DDay, HaveTime, AheadOf FROM Event WHERE Event_No = %d"),
@@ -254,7 +255,7 @@ TEST_F(EventPanelTest, ClearingTheTimeRebuildsTheLeadTimesAndAnEmptyTextIsRefuse
         dialog.OkButton()->click();
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL); // still open after the refusal
-    ASSERT_EQ(boxes.shown().size(), 1u);
+    ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("请输入事件提醒的文字提示。"));
     EXPECT_EQ(boxes.shown()[0].caption, QStringLiteral("操作错误"));
 }
@@ -313,7 +314,7 @@ TEST_F(EventPanelTest, TheSearchShowsItsRowsPrintsTheirCountAndComesBackFromHist
         d.findChild<CButtonST*>(QStringLiteral("1"))->click();
     });
     ASSERT_TRUE(panel->OnCommand(CCtrlWndEvent::FindCommand));
-    ASSERT_EQ(boxes.shown().size(), 1u);
+    ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("没有查找到满足条件的记录。"));
     EXPECT_EQ(panel->CurrentCommand(), CCtrlWndEvent::SearchView);
     EXPECT_EQ(texts(), QStringList{QStringLiteral("旧的体检")});
@@ -335,7 +336,7 @@ TEST_F(EventPanelTest, ThePopUpListsAMemoAndAnEventAndClosesAfterTheLastAnswer)
     QPointer<CNotification> popup = new CNotification(1);
     popup->setAttribute(Qt::WA_DeleteOnClose);
     popup->show();
-    ASSERT_EQ(popup->Rows().size(), 2u);
+    ASSERT_EQ(popup->Rows().size(), 2);
     EXPECT_EQ(popup->List()->GetItemText(0, 0), QStringLiteral("备忘录"));
     EXPECT_EQ(popup->List()->GetItemText(1, 0), QStringLiteral("事件提醒"));
     EXPECT_EQ(popup->List()->GetItemText(1, 2), QStringLiteral("给花浇水"));
@@ -346,7 +347,7 @@ TEST_F(EventPanelTest, ThePopUpListsAMemoAndAnEventAndClosesAfterTheLastAnswer)
     saveScreenshot(popup, QStringLiteral("reminder_popup"));
     popup->findChild<CButtonST*>(QStringLiteral("1224"))->click(); // the memo: no more
     ASSERT_FALSE(popup.isNull());
-    ASSERT_EQ(popup->Rows().size(), 1u);
+    ASSERT_EQ(popup->Rows().size(), 1);
     EXPECT_EQ(popup->Rows()[0].kind, DueRow::Event);
     popup->findChild<CButtonST*>(QStringLiteral("1223"))->click(); // the event: in a day
     QTRY_VERIFY(popup.isNull());
@@ -395,7 +396,7 @@ TEST_F(SampleEventsTest, AfterLogonTheEventListShowsTheSampleAndThePopUpAppears)
     QPointer<QWidget> popup = frame.Jobs().ReminderWindow();
     auto* notification = qobject_cast<CNotification*>(popup.data());
     ASSERT_NE(notification, nullptr);
-    EXPECT_GE(notification->Rows().size(), 1u);
+    EXPECT_GE(notification->Rows().size(), 1);
     EXPECT_TRUE(frame.isEnabled()); // the main window stays usable
     saveScreenshot(popup, QStringLiteral("reminder_popup_sample"));
     frame.EndUserSession();

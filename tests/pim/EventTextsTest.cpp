@@ -27,17 +27,17 @@ EventRecord rule(bool solar, int y, int m, int d, int week = 0, bool time = fals
     return e;
 }
 
-class EventDateText : public ::testing::TestWithParam<DateTextCase>
+class EventDateTexts : public ::testing::TestWithParam<DateTextCase>
 {
 };
 
-TEST_P(EventDateText, ReadsAsTheListShowsIt)
+TEST_P(EventDateTexts, ReadsAsTheListShowsIt)
 {
     EXPECT_EQ(EventDateText(GetParam().event), QString::fromUtf8(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, EventDateText,
+    Table, EventDateTexts,
     ::testing::Values(DateTextCase{"SingleWithTime", rule(true, 2012, 3, 5, 0, true), "2012年3月5日08:30:00"},
                       DateTextCase{"MondaysOfMarch", rule(true, 0, 3, 0, 1), "每年3月的每星期一"},
                       DateTextCase{"EveryFriday", rule(true, 0, 0, 0, 5), "每星期五"},
@@ -77,18 +77,18 @@ struct DayCountCase
     int days;
 };
 
-class DayListCount : public ::testing::TestWithParam<DayCountCase>
+class DayListCounts : public ::testing::TestWithParam<DayCountCase>
 {
 };
 
-TEST_P(DayListCount, OffersTheMonthsDays)
+TEST_P(DayListCounts, OffersTheMonthsDays)
 {
     const DayCountCase& c = GetParam();
     EXPECT_EQ(EventChoices::DayListCount(c.solar, c.year, c.month), c.days);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, DayListCount,
+    Table, DayListCounts,
     ::testing::Values(DayCountCase{"EveryMonth", true, 2026, 0, 31},
                       DayCountCase{"FebruaryOfEveryYear", true, 0, 2, 29},
                       DayCountCase{"FebruaryOfACommonYear", true, 2026, 2, 28},
