@@ -43,7 +43,7 @@ void CCtrlWndEvent::createList()
     for (int c = 0; c < 4; ++c)
         m_list->SetColumn(c, Columns[c].width, QString::fromUtf8(Columns[c].title), ListColumn::Left, true,
                           ListColumn::Text, true);
-    m_list->SetSort(true, DateColumn, true);
+    m_list->SetSort(true, 1, true);
     connect(m_list, &CListWnd::rowDoubleClicked, this, &CCtrlWndEvent::EditEvent);
     SetContentWindows(m_list);
     LoadListColumns(m_list, LayoutTable, false);

@@ -376,6 +376,8 @@ TEST_F(SampleEventsTest, AfterLogonTheEventListShowsTheSampleAndThePopUpAppears)
     frame.resize(1000, 640);
     frame.show();
     frame.SetDemoDatabase(true);
+    // As at logon: the sample moves into recent months and the reminders are computed.
+    ASSERT_TRUE(frame.UpgradeDatabase());
     frame.SetRequestedUser(1);
     frame.StartUserSession();
     frame.ExecuteCommand(CCtrlWndEvent::ListView);
@@ -396,7 +398,8 @@ TEST_F(SampleEventsTest, AfterLogonTheEventListShowsTheSampleAndThePopUpAppears)
     QPointer<QWidget> popup = frame.Jobs().ReminderWindow();
     auto* notification = qobject_cast<CNotification*>(popup.data());
     ASSERT_NE(notification, nullptr);
-    EXPECT_GE(notification->Rows().size(), 1);
+    ASSERT_GE(notification->Rows().size(), 1);
+    EXPECT_EQ(notification->Rows().last().text, QStringLiteral("给阳台的花浇水"));
     EXPECT_TRUE(frame.isEnabled()); // the main window stays usable
     saveScreenshot(popup, QStringLiteral("reminder_popup_sample"));
     frame.EndUserSession();
