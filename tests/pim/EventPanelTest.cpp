@@ -24,6 +24,7 @@
 #include "foundation/calendar/LunarNames.h"
 #include "shell/CMainFrame.h"
 #include "shell/HistoryEntry.h"
+#include "shell/RecordingPrintSurface.h"
 #include "shell/SessionJobs.h"
 #include "support/Screenshot.h"
 #include "support/TestDatabase.h"
@@ -322,6 +323,16 @@ TEST_F(EventPanelTest, TheSearchShowsItsRowsPrintsTheirCountAndComesBackFromHist
     EXPECT_EQ(panel->GetPrintSubHeader(), QStringLiteral("查找条件：状态为无效\n查找结果：找到1条事件提醒"));
     EXPECT_EQ(panel->GetCommandTitle(CCtrlWndEvent::SearchView), QStringLiteral("事件提醒查找结果 - 状态为无效"));
     saveScreenshot(&host, QStringLiteral("event_search_result"));
+    std::vector<PrintColumn> columns;
+    EXPECT_EQ(panel->GetPrintColumns(&columns), 4);
+    RecordingPrintSurface surface;
+    panel->Print(&surface, 1, 1, 10, 10, 10, 10, &columns);
+    QStringList printed;
+    for (const PrintOp& op : surface.ops)
+        if (op.kind == PrintOp::Text)
+            printed << op.text;
+    EXPECT_TRUE(printed.contains(QStringLiteral("旧的体检")));
+    EXPECT_TRUE(printed.join('|').contains(QStringLiteral("查找结果：找到1条事件提醒")));
     HistoryEntry entry;
     panel->SaveState(&entry);
     EXPECT_EQ(entry.numbers, QList<int>{0});
