@@ -2,7 +2,9 @@
 
 #include "pim/ui/CCtrlWndGoods.h"
 #include "pim/ui/CCtrlWndNoteBook.h"
+#include "pim/ui/CCtrlWndEvent.h"
 #include "pim/ui/CCtrlWndPerson.h"
+#include "pim/ui/PimReminderService.h"
 
 #include "controls/base/MenuResource.h"
 #include "shell/ModuleRegistry.h"
@@ -27,6 +29,11 @@ void registerMenus()
 {
     RegisterMenuResource(742, listMenu(QStringLiteral("通讯录"))); // the address table
     RegisterMenuResource(745, listMenu(QStringLiteral("类别")));   // the person categories
+    RegisterMenuResource(CCtrlWndEvent::MenuId, [](QMenu& menu) {
+        listMenu(QStringLiteral("事件提醒"))(menu);
+        AddMenuCommand(menu, 709, QStringLiteral("查找..."));
+        AddMenuCommand(menu, 769, QStringLiteral("导出"));
+    });
 }
 } // namespace
 
@@ -36,4 +43,6 @@ void RegisterPimModule(ModuleRegistry& registry)
     registry.RegisterPanel(PanelKind::Person, [] { return std::make_unique<CCtrlWndPerson>(); });
     registry.RegisterPanel(PanelKind::Goods, [] { return std::make_unique<CCtrlWndGoods>(); });
     registry.RegisterPanel(PanelKind::NoteBook, [] { return std::make_unique<CCtrlWndNoteBook>(); });
+    registry.RegisterPanel(PanelKind::Event, [] { return std::make_unique<CCtrlWndEvent>(); });
+    registry.SetReminderService(std::make_unique<PimReminderService>());
 }

@@ -250,7 +250,8 @@ CREATE TABLE Address_Col (
 );
 
 -- Event reminders. Content is stored reversed. RemindTime is the next instant the
--- reminder is due (NULL none); for a lunar event both instants are lunar packed dates.
+-- reminder is due and EventOccur the occurrence it announces (NULL none); both are
+-- Gregorian moments, for lunar events too. A lunar MMonth is negative for a leap month.
 CREATE TABLE Event (
     Event_No INTEGER PRIMARY KEY AUTOINCREMENT,
     Person_No INTEGER NOT NULL,

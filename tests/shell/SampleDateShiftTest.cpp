@@ -72,9 +72,10 @@ TEST_F(SampleShiftTest, OpenedInDecember2012EverythingMoves51Months)
     // A birthday is a day of someone's life, not of the sample's: it stays.
     EXPECT_EQ(value(QStringLiteral("SELECT Birthday AS V FROM Address WHERE Name = '张建国'")),
               QStringLiteral("1955-04-18"));
-    EXPECT_EQ(value(QStringLiteral("SELECT YYear || '-' || MMonth || '-' || DDay AS V FROM Event")),
+    EXPECT_EQ(value(QStringLiteral("SELECT YYear || '-' || MMonth || '-' || DDay AS V FROM Event WHERE Content = 'once'")),
               QStringLiteral("2012-12-25"));
-    EXPECT_EQ(value(QStringLiteral("SELECT EventOccur AS V FROM Event")), QStringLiteral("2012-12-25 00:00:00"));
+    EXPECT_EQ(value(QStringLiteral("SELECT EventOccur AS V FROM Event WHERE Content = 'once'")),
+              QStringLiteral("2012-12-25 00:00:00"));
 
     // The first voucher is no longer the marker: a second open changes nothing.
     const QString once = contents();

@@ -1,0 +1,3 @@
+-- Deletes one event.
+-- args: int
+DELETE FROM Event WHERE Event_No = %d
