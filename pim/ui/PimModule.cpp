@@ -1,8 +1,8 @@
 #include "PimModule.h"
 
+#include "pim/ui/CCtrlWndEvent.h"
 #include "pim/ui/CCtrlWndGoods.h"
 #include "pim/ui/CCtrlWndNoteBook.h"
-#include "pim/ui/CCtrlWndEvent.h"
 #include "pim/ui/CCtrlWndPerson.h"
 #include "pim/ui/PimReminderService.h"
 
