@@ -1,7 +1,6 @@
 #include "CPimListPanel.h"
 
 #include "controls/bars/CaptionInfo.h"
-#include "controls/dialogs/CSort.h"
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "shell/CMainFrameBase.h"
 #include "shell/HistoryEntry.h"
@@ -105,25 +104,8 @@ int CPimListPanel::SelectRowByKey(int key)
 
 void CPimListPanel::Sort()
 {
-    if (!m_list)
-        return;
-    QStringList keys;
-    QList<unsigned> ids;
-    for (int c = 0; c < m_list->GetColumnCount(); ++c) {
-        keys.append(m_list->GetColumnArray()[c].title);
-        ids.append(unsigned(c));
-    }
-    CSort dialog(this);
-    dialog.SetSortItems(keys, ids);
-    int column = 0;
-    bool ascending = true;
-    m_list->GetSort(&column, &ascending);
-    dialog.key = unsigned(std::max(column, 0));
-    dialog.ascending = ascending;
-    if (dialog.DoModal() != IDOK)
-        return;
-    m_list->SetSort(true, int(dialog.key), dialog.ascending);
-    m_list->Refresh();
+    if (m_list)
+        SortList(m_list);
 }
 
 void CPimListPanel::SetInfoGroup(const QString& title, const QList<QPair<int, QString>>& lines)
