@@ -2,6 +2,11 @@
 // one, dates and lunar dates as the table shows them, and nothing of a hidden person.
 #include "pim/AddressSchema.h"
 #include "pim/ui/CAddressWnd.h"
+#include "pim/ui/CCtrlWndPerson.h"
+
+#include "controls/dialogs/MessageBoxScript.h"
+#include "controls/dialogs/MessageBoxTypes.h"
+#include "foundation/db/DBPack.h"
 
 #include "foundation/db/Database.h"
 #include "support/Screenshot.h"
@@ -81,5 +86,42 @@ TEST_F(AddressCardViewTest, APersonTheShareFilterHidesShowsLabelsWithoutValues)
         EXPECT_EQ(value(QStringLiteral("手机")), QString()) << addressNo;
         EXPECT_FALSE(card.Page().lines.isEmpty());
     }
+}
+TEST_F(AddressCardViewTest, CardCommandsGoFromPersonToPersonAndADeletionShowsTheNext)
+{
+    // In the order of names: 张老太 (2), 王晓丽 (1); 别人的 (3) is hidden by the filter.
+    QWidget host;
+    host.resize(900, 500);
+    auto* panel = new CCtrlWndPerson;
+    panel->Create(0, 0, 200, 500, &host);
+    PimSession session;
+    session.currentUser = 1;
+    session.shareFilter = [](int) { return QStringLiteral("(Person_No=1)"); };
+    panel->SetSessionForTesting(session);
+    ASSERT_TRUE(panel->OpenView(CCtrlWndPerson::CardView, false));
+    ASSERT_NE(panel->Card(), nullptr);
+    EXPECT_EQ(panel->List(), nullptr);
+    EXPECT_EQ(panel->CardRecord(), 2); // the first person when none was chosen
+    panel->OnCommand(CCtrlWndPerson::PreviousPerson);
+    EXPECT_EQ(panel->CardRecord(), 2); // nothing before the first
+    panel->OnCommand(CCtrlWndPerson::NextPerson);
+    EXPECT_EQ(panel->CardRecord(), 1);
+    EXPECT_EQ(panel->Card()->GetRecordNo(), 1);
+    panel->OnCommand(CCtrlWndPerson::NextPerson);
+    EXPECT_EQ(panel->CardRecord(), 1);
+    panel->OnCommand(CCtrlWndPerson::FirstPerson);
+    EXPECT_EQ(panel->CardRecord(), 2);
+
+    MessageBoxScript boxes;
+    boxes.answer(IDYES);
+    boxes.answer(IDYES);
+    ASSERT_TRUE(panel->OnCommand(CCtrlWndPerson::DeleteRow)); // the shown person
+    EXPECT_EQ(panel->CardRecord(), 1);
+    ASSERT_TRUE(panel->OnCommand(CCtrlWndPerson::DeleteChecked));
+    EXPECT_EQ(panel->CardRecord(), 0); // nobody left: an empty card
+    CDBPack rs;
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM Address"));
+    EXPECT_EQ(rs.GetLong("N"), 1);
+    delete panel;
 }
 } // namespace
