@@ -28,6 +28,28 @@ bool run(const QString& sql)
 {
     return ExecuteSql(QStringLiteral("%s"), {SqlArg::Raw(sql)});
 }
+
+// A larger page cache for the time of one rebuild.
+class CacheSize
+{
+public:
+    CacheSize()
+    {
+        CDBPack rs;
+        rs.Open(QStringLiteral("PRAGMA cache_size"), {}, SqlErrors::Quiet);
+        m_previous = rs.IsEOF() ? 0 : rs.GetFieldValue("cache_size").toLongLong();
+        rs.Close();
+        ExecuteSql(QStringLiteral("PRAGMA cache_size = -65536"), {}, SqlErrors::Quiet);
+    }
+    ~CacheSize()
+    {
+        if (m_previous != 0)
+            ExecuteSql(QStringLiteral("PRAGMA cache_size = %d"), {SqlArg::Int(m_previous)}, SqlErrors::Quiet);
+    }
+
+private:
+    qint64 m_previous = 0;
+};
 } // namespace
 
 QStringList SplitDefinitions(const QString& createSql)
@@ -132,6 +154,9 @@ bool DropColumns(const QStringList& columns, QString* error)
         counter = seq.IsEOF() ? 0 : seq.GetFieldValue("seq").toLongLong();
     }
 
+    // The old and the new table both stay in memory until the commit, instead of spilling
+    // to the file half-way.
+    const CacheSize cache;
     SqlTransaction transaction;
     const QString columnList = keptColumns.join(QStringLiteral(", "));
     bool ok = transaction.IsActive()
