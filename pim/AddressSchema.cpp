@@ -1,5 +1,7 @@
 #include "AddressSchema.h"
 
+#include "pim/AddressFieldOrder.h"
+#include "pim/AddressTableRebuild.h"
 #include "pim/PersonCategories.h"
 
 #include "foundation/calendar/Clock.h"
@@ -232,6 +234,65 @@ bool AddressSchema::AddUserColumn(const QString& displayName, int colType, QStri
 bool AddressSchema::UpdateDisplayOrder(const QString& colName, int order)
 {
     return ExecuteSql(LoadSqlText(579), {SqlArg::Int(order), SqlArg::Text(colName)});
+}
+
+bool AddressSchema::IsReserved(const AddressField& field)
+{
+    return field.ColName == QLatin1String(AddressColumns::Name) || field.IsCategory()
+        || field.ColName == QLatin1String(AddressColumns::Birthday);
+}
+
+bool AddressSchema::DeleteField(int displayOrder, QString* error)
+{
+    const int index = FindFieldByOrder(displayOrder);
+    if (index < 0 || IsReserved(m_fields[index])) {
+        if (error)
+            *error = QStringLiteral("系统保留的项目，不能删除。");
+        return false;
+    }
+    const AddressField field = m_fields[index];
+    QStringList columns{field.ColName};
+    const bool withCompanion = field.ColType == AddressField::DateType && !field.AttachColName.isEmpty()
+        && AddressColumnNames().contains(field.AttachColName, Qt::CaseInsensitive);
+    if (withCompanion)
+        columns.append(field.AttachColName);
+
+    const AddressFieldList before = m_fields;
+    QList<int> noWidths;
+    AddressFieldOrder::RemoveField(m_fields, noWidths, displayOrder);
+
+    SqlTransaction transaction;
+    bool ok = transaction.IsActive() && AddressTableRebuild::DropColumns(columns, error)
+        && ExecuteSql(LoadSqlText(587), {SqlArg::Int(field.DisplayOrder)})
+        && ExecuteSql(LoadSqlText(581), {SqlArg::Text(field.ColName)});
+    if (ok && field.ColType == AddressField::DateType && !field.AttachColName.isEmpty())
+        ok = ExecuteSql(LoadSqlText(581), {SqlArg::Text(field.AttachColName)});
+    // The places as the list has them now, the category's included.
+    ok = ok && storeOrders() && transaction.Commit();
+    if (!ok) {
+        transaction.Rollback();
+        m_fields = before;
+        if (error && error->isEmpty())
+            *error = QStringLiteral("通讯录的数据表没有改变。");
+    }
+    return ok;
+}
+
+bool AddressSchema::RenameField(const QString& colName, const QString& displayName)
+{
+    if (!ExecuteSql(LoadSqlText(588), {SqlArg::Text(displayName), SqlArg::Text(colName)}))
+        return false;
+    const int i = FindFieldByColName(colName);
+    if (i >= 0)
+        m_fields[i].DisplayName = displayName;
+    return true;
+}
+
+QString AddressSchema::FindStoredCaption(const QString& displayName)
+{
+    CDBPack rs;
+    rs.Open(LoadSqlText(586), {SqlArg::Text(displayName)});
+    return rs.IsEOF() ? QString() : rs.GetString("ColName");
 }
 
 bool AddressSchema::storeOrders()

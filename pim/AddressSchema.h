@@ -45,6 +45,16 @@ public:
     // tells why. The new field is the last of the list afterwards.
     bool AddUserColumn(const QString& displayName, int colType, QString* error = nullptr);
     bool UpdateDisplayOrder(const QString& colName, int order);
+    // Removes the field shown at that place (never Name, Class or Birthday) with its column,
+    // a date field's companion too, and closes the gap in the orders, in one transaction;
+    // on failure nothing is changed, in the database or in the list.
+    bool DeleteField(int displayOrder, QString* error = nullptr);
+    // Gives the field a new caption.
+    bool RenameField(const QString& colName, const QString& displayName);
+    // The ColName of the stored field with that caption; empty when there is none.
+    static QString FindStoredCaption(const QString& displayName);
+    // Name, Class and Birthday: the fields of the system, never deleted.
+    static bool IsReserved(const AddressField& field);
     // Writes the place of every shown field, the category's included, in one transaction.
     bool StoreFieldOrders();
 

@@ -38,3 +38,19 @@ QString AddressTable::CellText(const AddressField& field, const CDBPack& rs)
         return QString();
     }
 }
+
+QList<QPair<QString, QString>> AddressTable::CardPairs(const AddressFieldList& fields, int addressNo,
+                                                       const QString& shareFilter)
+{
+    SqlStatement query(LoadSqlText(652), {SqlArg::Int(addressNo)});
+    if (!shareFilter.isEmpty())
+        query.append(QStringLiteral(" AND %s"), {SqlArg::Raw(shareFilter)});
+    CDBPack rs;
+    const bool found = addressNo > 0 && rs.Open(query) && !rs.IsEOF();
+    QList<QPair<QString, QString>> pairs;
+    for (const AddressField& f : fields) {
+        if (f.IsShown())
+            pairs.append({f.DisplayName, found ? CellText(f, rs) : QString()});
+    }
+    return pairs;
+}

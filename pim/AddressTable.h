@@ -4,6 +4,8 @@
 
 #include "foundation/db/SqlStatement.h"
 
+#include <QPair>
+
 class CDBPack;
 
 class AddressTable
@@ -15,4 +17,9 @@ public:
     // A field's cell from a row of the query: texts as they are, integers "%d", decimals
     // "%.2f", dates by their flag (empty for none); the category its name.
     static QString CellText(const AddressField& field, const CDBPack& rs);
+    // The card of one person: (caption, value) of every shown field in list order, the
+    // values as the table shows them; empty values when the share filter hides the person
+    // or it is gone.
+    static QList<QPair<QString, QString>> CardPairs(const AddressFieldList& fields, int addressNo,
+                                                    const QString& shareFilter);
 };

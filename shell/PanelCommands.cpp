@@ -34,5 +34,6 @@ bool KeepsPanel(int currentCommand, int nextCommand)
 
 bool RunsAgainWhenCurrent(int command)
 {
-    return command == PanelCommands::TodayDiary || command == PanelCommands::DiarySearchResult;
+    return command == PanelCommands::TodayDiary || command == PanelCommands::DiarySearchResult
+        || command == PanelCommands::AddressSearchResult;
 }

@@ -23,6 +23,7 @@ inline constexpr int Back = 32757;
 inline constexpr int Forward = 32759;
 inline constexpr int TodayDiary = 33051;
 inline constexpr int DiarySearchResult = 33054;
+inline constexpr int AddressSearchResult = 33154;
 inline constexpr int IncomeBalance = 32940;
 inline constexpr int ExpenseBalance = 32941;
 inline constexpr int FirstPanelCommand = 32800; // the range a panel may veto
@@ -36,7 +37,7 @@ inline constexpr int DisplaySetting = 776; // a list panel's column display dial
 PanelKind PanelForCommand(int command);
 // Whether the panel now showing `currentCommand` stays when `nextCommand` is opened.
 bool KeepsPanel(int currentCommand, int nextCommand);
-// A repeated command opens nothing, except the diary's today and search-result views.
+// A repeated command opens nothing, except the diary's today view and the search results.
 bool RunsAgainWhenCurrent(int command);
 // Commands the panel is asked about first (and may refuse).
 inline bool IsPanelVetoCommand(int id)

@@ -1,5 +1,7 @@
 #include "CCtrlWndGoods.h"
 
+#include "pim/ui/PimModule.h"
+
 #include "pim/GoodsCategories.h"
 #include "pim/GoodsStore.h"
 #include "pim/ui/CClassInput.h"
@@ -63,7 +65,7 @@ bool CCtrlWndGoods::OpenView(int command, bool historyNavigation)
         PrepareList(745, CategoryView);
         LoadCategories();
     } else {
-        PrepareList(742, command);
+        PrepareList(RecordListMenu, command);
         m_classFilter = 0;
         setupGoodsColumns();
         LoadGoodsList(0, 0);

@@ -1,5 +1,7 @@
 #include "CCtrlWndNoteBook.h"
 
+#include "pim/ui/PimModule.h"
+
 #include "pim/CClassTable.h"
 #include "pim/MemoStore.h"
 #include "pim/ui/CNoteBookInput.h"
@@ -73,7 +75,7 @@ bool CCtrlWndNoteBook::OpenView(int command, bool historyNavigation)
         PrepareList(745, CategoryView);
         LoadCategories();
     } else {
-        PrepareList(742, command);
+        PrepareList(RecordListMenu, command);
         m_classFilter = 0;
         setupMemoColumns();
         LoadMemoList(0, 0);

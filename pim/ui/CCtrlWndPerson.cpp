@@ -1,8 +1,12 @@
 #include "CCtrlWndPerson.h"
 
+#include "pim/AddressNavigator.h"
 #include "pim/AddressTable.h"
 #include "pim/PersonCategories.h"
+#include "pim/ui/AddressFieldCommands.h"
 #include "pim/ui/CAddressInput.h"
+#include "pim/ui/CAddressWnd.h"
+#include "pim/ui/CSelectAddress.h"
 #include "pim/ui/CClassInput.h"
 #include "pim/ui/ClassTableDialogs.h"
 
@@ -12,6 +16,7 @@
 #include "controls/dialogs/OwnMessageBox.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/SqlTexts.h"
+#include "shell/CMainFrameBase.h"
 #include "shell/HistoryEntry.h"
 #include "shell/ListLayoutStore.h"
 
@@ -73,10 +78,19 @@ QList<AddressField> CCtrlWndPerson::shownFields() const
 
 bool CCtrlWndPerson::OpenView(int command, bool historyNavigation)
 {
-    if (command != TableView && command != CategoryView && command != SearchView)
-        return false; // the card and the field management are not part of this panel yet
-    if (command == SearchView && historyNavigation && !RestoreSearchFromHistory())
+    if (command < TableView || command > SearchView)
         return false;
+    if (command == SearchView) {
+        if (historyNavigation) {
+            if (!RestoreSearchFromHistory())
+                return false;
+        } else if (m_searchPending) {
+            SetSearch(m_nextSearch, m_nextSearchDesc);
+            m_searchPending = false;
+        } else if (SearchStatement().text().isEmpty()) {
+            return false;
+        }
+    }
     SaveLayout();
     SetCurrentCommand(command);
     if (!m_schemaLoaded)
@@ -85,24 +99,67 @@ bool CCtrlWndPerson::OpenView(int command, bool historyNavigation)
 
     PaneItem* group = AddItem(nullptr, 1, QStringLiteral("通讯录"), 0);
     AddItem(group, 1, QStringLiteral("表格显示通讯录"), TableView, 231);
-    AddItem(group, 2, QStringLiteral("人员类别"), CategoryView, CategoryIcon);
-    if (command == CategoryView) {
+    AddItem(group, 2, QStringLiteral("分页显示通讯录"), CardView, 231);
+    AddItem(group, 3, QStringLiteral("通讯录项目"), FieldView, CategoryIcon);
+    AddItem(group, 4, QStringLiteral("人员类别"), CategoryView, CategoryIcon);
+    switch (command) {
+    case CategoryView:
         RemoveItem(nullptr, CategoryNavPosition);
         LoadCategoryList();
-    } else {
+        LoadListColumns(m_list, CategoryView, true);
+        break;
+    case FieldView:
+        RemoveItem(nullptr, CategoryNavPosition);
+        AddressFieldCommands(m_schema, m_list, CurrentUser(), this).FillFieldList();
+        LoadListColumns(m_list, FieldView, true);
+        break;
+    case CardView:
+        RemoveItem(nullptr, CategoryNavPosition);
+        ShowCard();
+        break;
+    default:
         m_classFilter = 0;
         RefreshTable(0);
+        break;
     }
-    if (command == CategoryView)
-        LoadListColumns(m_list, CategoryView, true);
-    RestoreListPosition(TableView, m_list, 0);
-    m_list->Refresh();
+    if (m_list) {
+        RestoreListPosition(TableView, m_list, 0);
+        m_list->Refresh();
+    }
     Refresh();
     emit captionChanged();
     return true;
 }
 
 void CCtrlWndPerson::ShowView()
+{
+    if (CurrentCommand() == CardView) {
+        if (m_list) {
+            // It may be the list whose double click brought us here: it goes once that is over.
+            m_list->ResetContent();
+            m_list->hide();
+            m_list->deleteLater();
+            m_list = nullptr;
+        }
+        if (!m_card) {
+            m_card = new CAddressWnd;
+            m_card->setObjectName(QString::number(ContentId));
+            m_card->SetBorderStyle(5);
+            m_card->SetMenu(743);
+            SetContentWindows(m_card);
+        }
+        m_layoutView = 0;
+        return;
+    }
+    if (m_card) {
+        m_card->hide();
+        m_card->deleteLater();
+        m_card = nullptr;
+    }
+    showList();
+}
+
+void CCtrlWndPerson::showList()
 {
     if (!m_list) {
         m_list = new CListWnd;
@@ -112,14 +169,80 @@ void CCtrlWndPerson::ShowView()
         connect(m_list, &CListWnd::rowDoubleClicked, this, [this](int row) {
             if (CurrentCommand() == CategoryView)
                 RenameCategory(row);
+            else if (CurrentCommand() == FieldView)
+                AddressFieldCommands(m_schema, m_list, CurrentUser(), this).EditColumn(row);
             else
                 EditPerson(row);
         });
         SetContentWindows(m_list);
     }
     m_list->ResetContent();
-    m_list->SetMenu(CurrentCommand() == CategoryView ? 745 : 742);
-    m_layoutView = CurrentCommand() == SearchView ? TableView : CurrentCommand();
+    const int view = CurrentCommand();
+    m_list->SetMenu(view == CategoryView ? 745 : view == FieldView ? 744 : 742);
+    m_layoutView = view == SearchView ? TableView : view;
+}
+
+void CCtrlWndPerson::ShowCard()
+{
+    const QString filter = Session().ShareFilter(PimSession::AddressBook);
+    const HistoryEntry* step = HistoryTarget();
+    if (step && !step->numbers.isEmpty())
+        m_recordNo = step->numbers.first();
+    if (m_recordNo <= 0)
+        m_recordNo = AddressNavigator::FindNeighbour(AddressNavigator::First, 0, filter);
+    m_card->SetFields(m_schema.Fields());
+    m_card->SetShareFilter(filter);
+    if (step)
+        m_card->SetInitialScrollPos(step->x, step->y);
+    showCardRecord(m_recordNo);
+}
+
+void CCtrlWndPerson::showCardRecord(int addressNo)
+{
+    m_recordNo = addressNo;
+    if (!m_card)
+        return;
+    m_card->SetRecordNo(addressNo);
+    m_card->Redraw();
+}
+
+void CCtrlWndPerson::openViewCommand(int command)
+{
+    if (CMainFrameBase* frame = GetMainFrame()) {
+        QPointer<CMainFrameBase> target(frame);
+        QMetaObject::invokeMethod(
+            frame, [target, command] {
+                if (target)
+                    target->ExecuteCommand(command);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    OpenView(command, false);
+}
+
+void CCtrlWndPerson::OpenCard(int row)
+{
+    if (!m_list || row < 0 || row >= m_list->GetItemCount())
+        return;
+    m_recordNo = m_list->GetItemDataInt(row);
+    openViewCommand(CardView);
+}
+
+void CCtrlWndPerson::NavigateCard(int command)
+{
+    static const QMap<int, int> modes{{FirstPerson, AddressNavigator::First},
+                                      {PreviousPerson, AddressNavigator::Previous},
+                                      {NextPerson, AddressNavigator::Next},
+                                      {LastPerson, AddressNavigator::Last}};
+    const int mode = modes.value(command, 0);
+    const int found =
+        AddressNavigator::FindNeighbour(mode, m_recordNo, Session().ShareFilter(PimSession::AddressBook));
+    if (found == 0)
+        return;
+    if ((mode == AddressNavigator::First || mode == AddressNavigator::Last) && found == m_recordNo)
+        return;
+    showCardRecord(found);
 }
 
 void CCtrlWndPerson::SetupTableColumns()
@@ -231,6 +354,11 @@ QString CCtrlWndPerson::GetCommandTitle(int id) const
 void CCtrlWndPerson::SaveState(HistoryEntry* entry)
 {
     SaveCommonState(entry);
+    if (CurrentCommand() == CardView && m_card) {
+        entry->numbers.append(m_recordNo);
+        m_card->GetScrollOrigin(&entry->x, &entry->y);
+        return;
+    }
     if (!m_list)
         return;
     SaveListPosition(m_list, true, &entry->x, &entry->y, &entry->selection);
@@ -240,6 +368,8 @@ void CCtrlWndPerson::SaveState(HistoryEntry* entry)
 
 void CCtrlWndPerson::GetColors(COLORREF* back, COLORREF* header) const
 {
+    if (m_card && back)
+        *back = m_card->GetBkColor();
     if (!m_list)
         return;
     if (back)
@@ -250,9 +380,16 @@ void CCtrlWndPerson::GetColors(COLORREF* back, COLORREF* header) const
 
 void CCtrlWndPerson::SetColors(COLORREF back, COLORREF header, bool redraw)
 {
+    int flag = 0;
+    if (m_card) {
+        // Only the background: the first value (the values' colour) stays.
+        m_card->GetBkColor(&flag, nullptr);
+        m_card->SetBkColor(flag, back);
+        if (redraw)
+            m_card->Redraw();
+    }
     if (!m_list)
         return;
-    int flag = 0;
     m_list->GetBkColor(&flag, nullptr);
     m_list->SetBkColor(flag, back);
     m_list->SetHeaderColor(header);
@@ -262,6 +399,10 @@ void CCtrlWndPerson::SetColors(COLORREF back, COLORREF header, bool redraw)
 
 void CCtrlWndPerson::SetScrollBarColor(COLORREF colour)
 {
+    if (m_card) {
+        m_card->SetScrollBarColor(colour);
+        m_card->Redraw();
+    }
     if (!m_list)
         return;
     m_list->SetScrollBarColor(colour);
@@ -272,6 +413,8 @@ QFont CCtrlWndPerson::ApplyFont(const QFont& font)
 {
     const QFont previous = m_font;
     m_font = font;
+    if (m_card)
+        m_card->SetFont(font);
     if (m_list) {
         m_list->SetFont(&m_font);
         m_list->Refresh();
@@ -326,14 +469,59 @@ void CCtrlWndPerson::PrintSubHeader(PrintSurface* dc, TwipRect* area, int, bool 
 
 void CCtrlWndPerson::ShowSearchResult(const SqlStatement& statement, const QString& description)
 {
-    SetSearch(statement, description);
-    OpenView(SearchView, false);
+    // The step now shown keeps its own search in the history; this one waits for its view.
+    m_nextSearch = statement;
+    m_nextSearchDesc = description;
+    m_searchPending = true;
+    openViewCommand(SearchView);
+}
+
+bool CCtrlWndPerson::Find()
+{
+    if (!m_schemaLoaded)
+        m_schemaLoaded = m_schema.LoadColumnDefinitions();
+    CSelectAddress dialog(m_schema.Fields(), Session(), this);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    ShowSearchResult(dialog.m_strSQL, dialog.m_strDesc);
+    return true;
 }
 
 bool CCtrlWndPerson::OnCommand(int id)
 {
+    if (id == FindCommand && CurrentCommand() != FieldView && CurrentCommand() != CategoryView) {
+        Find();
+        return true;
+    }
+    if (CurrentCommand() == CardView && m_card) {
+        switch (id) {
+        case Add:
+            AddPerson();
+            return true;
+        case ChangeRow:
+        case ChangeChecked:
+            if (m_recordNo > 0)
+                editRecord(m_recordNo);
+            return true;
+        case DeleteRow:
+        case DeleteChecked:
+            if (m_recordNo > 0)
+                deleteCardRecord();
+            return true;
+        case FirstPerson:
+        case PreviousPerson:
+        case NextPerson:
+        case LastPerson:
+            NavigateCard(id);
+            return true;
+        default:
+            return CPimCtrlWnd::OnCommand(id);
+        }
+    }
     if (!m_list)
         return false;
+    if (CurrentCommand() == FieldView && onFieldCommand(id))
+        return true;
     const bool categories = CurrentCommand() == CategoryView;
     switch (id) {
     case Add:
@@ -360,6 +548,15 @@ bool CCtrlWndPerson::OnCommand(int id)
             categories ? DeleteCategories(rows) : DeletePersons(rows);
         return true;
     }
+    case OpenCardCommand:
+    case OpenCheckedCard: {
+        if (!isTable())
+            return false;
+        const QList<int> rows = ChooseRows(m_list, id == OpenCardCommand ? ChangeRow : ChangeChecked);
+        if (!rows.isEmpty())
+            OpenCard(rows.first());
+        return true;
+    }
     case SortCommand:
         Sort();
         return true;
@@ -368,19 +565,78 @@ bool CCtrlWndPerson::OnCommand(int id)
     }
 }
 
-bool CCtrlWndPerson::OnUpdateCommand(int id, CommandState& state)
+bool CCtrlWndPerson::onFieldCommand(int id)
 {
+    AddressFieldCommands fields(m_schema, m_list, CurrentUser(), this);
     switch (id) {
     case Add:
+        fields.AddColumn();
+        return true;
+    case ChangeRow:
+    case ChangeChecked: {
+        const QList<int> rows = ChooseRows(m_list, id);
+        if (!rows.isEmpty())
+            fields.EditColumn(rows.first());
+        return true;
+    }
+    case DeleteRow:
+    case DeleteChecked: {
+        const QList<int> rows = ChooseRows(m_list, id);
+        if (!rows.isEmpty())
+            fields.DeleteColumns(rows);
+        return true;
+    }
+    case MoveUpRow:
+    case MoveDownRow:
+    case MoveUpChecked:
+    case MoveDownChecked: {
+        const bool checked = id == MoveUpChecked || id == MoveDownChecked;
+        const QList<int> rows = ChooseRows(m_list, checked ? DeleteChecked : ChangeRow);
+        if (id == MoveDownRow || id == MoveDownChecked)
+            fields.MoveFieldsDown(rows);
+        else
+            fields.MoveFieldsUp(rows);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool CCtrlWndPerson::OnUpdateCommand(int id, CommandState& state)
+{
+    const int view = CurrentCommand();
+    switch (id) {
+    case Add:
+        state.enabled = (m_list && view != SearchView) || m_card;
+        return true;
     case ChangeRow:
     case ChangeChecked:
     case DeleteRow:
     case DeleteChecked:
-        state.enabled = m_list && (isTable() || CurrentCommand() == CategoryView)
-                        && !(id == Add && CurrentCommand() == SearchView);
+        state.enabled = m_list || (m_card && m_recordNo > 0);
+        return true;
+    case FirstPerson:
+    case PreviousPerson:
+    case NextPerson:
+    case LastPerson:
+        state.enabled = m_card != nullptr;
+        return true;
+    case MoveUpRow:
+    case MoveDownRow:
+    case MoveUpChecked:
+    case MoveDownChecked:
+        state.enabled = view == FieldView;
+        return true;
+    case OpenCardCommand:
+    case OpenCheckedCard:
+        state.enabled = isTable();
+        return true;
+    case FindCommand:
+        state.enabled = isTable() || view == CardView;
         return true;
     case SortCommand:
-        state.enabled = m_list != nullptr;
+        state.enabled = m_list && view != FieldView; // the field list stands in the fields' order
         return true;
     case PrintCommand:
     case ExportCommand:
@@ -425,6 +681,10 @@ bool CCtrlWndPerson::AddPerson()
 
 void CCtrlWndPerson::ShowNewestRecord(int addressNo)
 {
+    if (CurrentCommand() == CardView && addressNo > 0) {
+        showCardRecord(addressNo);
+        return;
+    }
     if (CurrentCommand() != TableView || addressNo <= 0)
         return;
     CDBPack rs;
@@ -450,9 +710,7 @@ bool CCtrlWndPerson::EditPerson(int row)
     if (row < 0 || row >= m_list->GetItemCount())
         return false;
     const int addressNo = m_list->GetItemDataInt(row);
-    CAddressInput dialog(m_schema.Fields(), true, Session(), this);
-    dialog.m_nAddressNo = addressNo;
-    if (dialog.DoModal() != IDOK)
+    if (!editRecord(addressNo))
         return false;
     CDBPack rs;
     if (rs.Open(AddressTable::Query(0, Session().ShareFilter(PimSession::AddressBook), addressNo)) && !rs.IsEOF()) {
@@ -460,6 +718,43 @@ bool CCtrlWndPerson::EditPerson(int row)
         m_list->Refresh();
     }
     return true;
+}
+
+bool CCtrlWndPerson::editRecord(int addressNo)
+{
+    CAddressInput dialog(m_schema.Fields(), true, Session(), this);
+    dialog.m_nAddressNo = addressNo;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    if (m_card)
+        m_card->Redraw();
+    return true;
+}
+
+void CCtrlWndPerson::deleteCardRecord()
+{
+    const PimSession session = Session();
+    const QString filter = session.ShareFilter(PimSession::AddressBook);
+    // The person to show afterwards: the next one, else the previous one.
+    int neighbour = AddressNavigator::FindNeighbour(AddressNavigator::Next, m_recordNo, filter);
+    if (neighbour == 0 || neighbour == m_recordNo)
+        neighbour = AddressNavigator::FindNeighbour(AddressNavigator::Previous, m_recordNo, filter);
+    if (neighbour == m_recordNo)
+        neighbour = 0;
+    if (!ConfirmDelete(618))
+        return;
+    CDBPack rs;
+    if (!rs.Open(AddressTable::Query(0, filter, m_recordNo)) || rs.IsEOF()) {
+        showCardRecord(neighbour);
+        return;
+    }
+    if (!session.CanModify(int(rs.GetLong("Person_No")), PimSession::AddressBook)) {
+        ShowNoRightMessage();
+        return;
+    }
+    rs.Close();
+    if (ExecuteSql(LoadSqlText(351), {SqlArg::Int(m_recordNo)}))
+        showCardRecord(neighbour);
 }
 
 void CCtrlWndPerson::DeletePersons(const QList<int>& rows)

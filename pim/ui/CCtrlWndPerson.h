@@ -1,10 +1,13 @@
 #pragma once
-// The address book's panel: the table of persons (33150), the person categories (33153) and
-// a search result (33154) in one list; adding, changing and deleting persons and categories.
+// The address book's panel: the table of persons (33150), the card of one person (33151),
+// the field management (33152), the person categories (33153) and a search result (33154);
+// adding, changing and deleting persons, fields and categories.
 #include "pim/AddressSchema.h"
 #include "pim/ui/CPimCtrlWnd.h"
 
 #include "controls/lists/CListWnd.h"
+
+#include "pim/ui/CAddressWnd.h"
 
 class CDBPack;
 
@@ -17,6 +20,8 @@ public:
     enum Command {
         OpenCardCommand = 32892, OpenCheckedCard = 762, FindCommand = 709, SortCommand = 744,
         PrintCommand = 745, ExportCommand = 769,
+        FirstPerson = 705, PreviousPerson = 706, NextPerson = 707, LastPerson = 708,
+        MoveUpRow = 32893, MoveDownRow = 32894, MoveUpChecked = 741, MoveDownChecked = 742,
     };
     static constexpr int CategoryNavPosition = 3;
     static constexpr int CategoryIcon = 624;
@@ -48,18 +53,27 @@ public:
     CListWnd* ExportedList() const override { return GetPrintList(); }
     QString ExportTitle() const override { return GetPrintTitle(); }
 
-    // Shows a search's rows as view 33154.
+    // Shows a search's rows as view 33154 (through the frame when there is one, so that the
+    // history keeps the step).
     void ShowSearchResult(const SqlStatement& statement, const QString& description);
+    // Command 709: the search dialog, then its rows.
+    bool Find();
 
     const AddressSchema& Schema() const { return m_schema; }
     AddressSchema& Schema() { return m_schema; }
     CListWnd* List() const { return m_list.data(); }
+    CAddressWnd* Card() const { return m_card.data(); }
+    // The person the card shows (0 none).
+    int CardRecord() const { return m_recordNo; }
     // The category the table shows: 0 all.
     int CategoryFilter() const { return m_classFilter; }
 
     // The operations behind the commands, for the frame and tests.
     bool AddPerson();
     bool EditPerson(int row);
+    // The card: the person of a table row, and from person to person (705 to 708).
+    void OpenCard(int row);
+    void NavigateCard(int command);
     void DeletePersons(const QList<int>& rows);
     void ShowNewestRecord(int addressNo);
     bool AddCategory();
@@ -73,6 +87,14 @@ public:
 
 private:
     void ShowView();
+    void ShowCard();
+    void showCardRecord(int addressNo);
+    void showList();
+    bool editRecord(int addressNo);
+    void deleteCardRecord();
+    bool onFieldCommand(int id);
+    // Sends a view command through the frame (queued), or opens it here without one.
+    void openViewCommand(int command);
     void SetupTableColumns();
     void LoadTable(const SqlStatement& query);
     void FillTableRow(int row, const CDBPack& rs);
@@ -84,6 +106,11 @@ private:
     QList<AddressField> shownFields() const;
 
     QPointer<CListWnd> m_list; // a child of the frame's data area
+    QPointer<CAddressWnd> m_card;
+    int m_recordNo = 0;
+    bool m_searchPending = false; // a search waits for its view to open
+    SqlStatement m_nextSearch;
+    QString m_nextSearchDesc;
     AddressSchema m_schema;
     bool m_schemaLoaded = false;
     int m_classFilter = 0;

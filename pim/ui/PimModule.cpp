@@ -25,10 +25,35 @@ MenuFiller listMenu(const QString& title)
     };
 }
 
+// The address book's card and field list.
+void addressMenu(QMenu& menu, const QList<QPair<int, const char*>>& entries)
+{
+    menu.setTitle(QStringLiteral("通讯录"));
+    for (const auto& [id, text] : entries) {
+        if (id == 0)
+            menu.addSeparator();
+        else
+            AddMenuCommand(menu, id, QString::fromUtf8(text));
+    }
+}
+
 void registerMenus()
 {
-    RegisterMenuResource(742, listMenu(QStringLiteral("通讯录"))); // the address table
-    RegisterMenuResource(745, listMenu(QStringLiteral("类别")));   // the person categories
+    RegisterMenuResource(742, [](QMenu& menu) { // the address table
+        listMenu(QStringLiteral("通讯录"))(menu);
+        addressMenu(menu, {{32892, "分页显示"}, {709, "查找..."}, {0, ""}, {745, "打印"}, {769, "导出"}});
+    });
+    RegisterMenuResource(743, [](QMenu& menu) {
+        addressMenu(menu, {{701, "新增..."}, {32887, "更改..."}, {32888, "删除"}, {0, ""}, {33150, "表格显示"},
+                           {0, ""}, {705, "第一个人"}, {706, "前一个人"}, {707, "后一个人"}, {708, "最后一个人"},
+                           {0, ""}, {709, "查找..."}});
+    });
+    RegisterMenuResource(744, [](QMenu& menu) {
+        addressMenu(menu, {{701, "新增..."}, {32887, "更改..."}, {32888, "删除"}, {0, ""}, {32893, "向上"},
+                           {32894, "向下"}, {0, ""}, {745, "打印"}, {769, "导出"}});
+    });
+    RegisterMenuResource(745, listMenu(QStringLiteral("类别"))); // the categories of every module
+    RegisterMenuResource(RecordListMenu, listMenu(QStringLiteral("记录"))); // goods, memos, festivals
     RegisterMenuResource(CCtrlWndEvent::MenuId, [](QMenu& menu) {
         listMenu(QStringLiteral("事件提醒"))(menu);
         AddMenuCommand(menu, 709, QStringLiteral("查找..."));

@@ -19,6 +19,7 @@ TEST(PanelCommandsTest, RangesAndKeeping)
     EXPECT_FALSE(KeepsPanel(0, 32900));
     EXPECT_TRUE(RunsAgainWhenCurrent(33051));
     EXPECT_FALSE(RunsAgainWhenCurrent(33050));
+    EXPECT_TRUE(RunsAgainWhenCurrent(33154)); // a new search while a result is shown
     EXPECT_TRUE(IsPanelVetoCommand(32800));
     EXPECT_FALSE(IsPanelVetoCommand(34000));
 }

@@ -1,0 +1,3 @@
+-- The field definition with that caption.
+-- args: text
+SELECT ColName FROM Address_Col WHERE DisplayName = %s
