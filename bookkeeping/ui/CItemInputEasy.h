@@ -23,9 +23,12 @@ public:
 
     QLineEdit* NameEdit() const { return m_name; }
 
+public:
+    // OK: checks the input first; the dialog stays open on a refusal.
+    void accept() override;
+
 protected:
     void OnInitDialog() override;
-    void accept() override;
 
 private:
     bool m_bEdit;

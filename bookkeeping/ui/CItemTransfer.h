@@ -35,10 +35,13 @@ signals:
     // The owner closes the dialog: after a transfer (done) or on Cancel.
     void closeRequested(bool done);
 
-protected:
-    void OnInitDialog() override;
+public:
+    // OK: checks the input first; the dialog stays open on a refusal.
     void accept() override;
     void reject() override;
+
+protected:
+    void OnInitDialog() override;
 
 private:
     std::function<QString(const QString&)> m_pathOf;

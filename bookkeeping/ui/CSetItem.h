@@ -33,10 +33,13 @@ public:
     CComboEx* CategoryField() const { return m_categories; }
     bool OnCommand(int id);
 
-protected:
-    void OnInitDialog() override;
+public:
+    // OK: checks the input first; the dialog stays open on a refusal.
     void accept() override;
     void reject() override;
+
+protected:
+    void OnInitDialog() override;
 
 private:
     void fillCategories();
