@@ -45,15 +45,6 @@ QList<ChartCategory> Build(const QList<ItemEntry>& items)
     return categories;
 }
 
-QString FirstCategoryOfType(const QList<ItemEntry>& items, int itemType)
-{
-    for (const ItemEntry& item : items) {
-        if (item.ItemType == itemType && isCategoryItem(item))
-            return item.Item_No;
-    }
-    return {};
-}
-
 QString PrefixOf(const QString& categoryCode)
 {
     return categoryCode.size() <= 3 ? QString() : categoryCode.left(categoryCode.size() - 3);

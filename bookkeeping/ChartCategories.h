@@ -20,8 +20,6 @@ int OrderOfType(int itemType);
 // Level-1 items and credit-card items one level lower (not the initial income "502"): each
 // order shows the last such item of its type; then "所有科目".
 QList<ChartCategory> Build(const QList<ItemEntry>& items);
-// The cash category chosen while none is; empty when there is none.
-QString FirstCategoryOfType(const QList<ItemEntry>& items, int itemType);
 // The code less its last 3 characters: what the tree leaves off the codes it shows.
 QString PrefixOf(const QString& categoryCode);
 // Every item for the empty code; else the items under the code of the category's type.

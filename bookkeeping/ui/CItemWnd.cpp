@@ -54,7 +54,7 @@ void CItemWnd::Open(const QRect& fieldScreenRect)
 void CItemWnd::resizeEvent(QResizeEvent*)
 {
     const int band = m_button ? ItemChoiceModel::ButtonBand : 0;
-    m_list->setGeometry(1, 1, width() - 2, height() - 2 - band);
+    m_list->setGeometry(0, 0, width(), height() - band);
     if (m_button)
         m_button->setGeometry(10, height() - 32, 80, 25);
 }

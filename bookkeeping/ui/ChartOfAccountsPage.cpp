@@ -73,11 +73,15 @@ void ChartOfAccountsPage::Show(int panePosition)
 void ChartOfAccountsPage::ChooseStartCategory()
 {
     if (!m_categoryChosen) {
-        const QList<ItemEntry> items = itemList();
-        m_categoryCode = ChartCategories::FirstCategoryOfType(items, m_firstCategoryType);
-        m_categoryChosen = !m_categoryCode.isEmpty();
-        m_categoryOrder = m_categoryChosen ? ChartCategories::OrderOfType(GetItemType(m_categoryCode))
-                                           : ChartCategories::AllItemsOrder;
+        // The category the group shows for the type, so that the pane marks the one in use.
+        const int order = ChartCategories::OrderOfType(m_firstCategoryType);
+        for (const ChartCategory& category : Categories()) {
+            if (order > 0 && category.order == order) {
+                m_categoryCode = category.code;
+                m_categoryOrder = order;
+                m_categoryChosen = true;
+            }
+        }
     }
     m_categoryPrefix = ChartCategories::PrefixOf(m_categoryCode);
     FillTree();

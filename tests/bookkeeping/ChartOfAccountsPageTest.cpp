@@ -492,7 +492,7 @@ TEST_F(ChartPageTest, ManagementDialogRunsTheToolbarCommandsAndChooserNeedsAChoi
         dialogs.next([](COwnDialog& dialog) {
             auto& setItem = static_cast<CSetItem&>(dialog);
             EXPECT_EQ(setItem.windowTitle(), QStringLiteral("记账科目管理"));
-            EXPECT_EQ(setItem.Page()->CategoryCode(), QStringLiteral("503"));
+            EXPECT_EQ(setItem.Page()->CategoryCode(), QStringLiteral("504"));
             setItem.resize(520, 440);
             saveScreenshot(&setItem, QStringLiteral("item-management-dialog"));
             setItem.OnCommand(761); // the item dialog takes the script's next step
@@ -502,7 +502,7 @@ TEST_F(ChartPageTest, ManagementDialogRunsTheToolbarCommandsAndChooserNeedsAChoi
         dialogs.next(typeName(QStringLiteral("水费")));
         EXPECT_EQ(manage.DoModal(), IDCANCEL);
         EXPECT_TRUE(manage.m_bItemsModified);
-        EXPECT_EQ(GetItemName(QStringLiteral("50301")), QStringLiteral("水费"));
+        EXPECT_EQ(GetItemName(QStringLiteral("50403")), QStringLiteral("水费"));
     }
     CSetItem choose(CSetItem::Choose, 0);
     DialogScript dialogs;
