@@ -1,4 +1,5 @@
--- The sample chart of accounts: a third level under transport and a group of two credit cards.
+-- The sample chart of accounts: a third level under transport and a group of two credit cards
+-- (their card records are the card dialog's to make).
 UPDATE Item SET ItemType = 0 WHERE Item_No = '50402';
 INSERT INTO Item (Item_No, Item_Name, ItemType) VALUES
     ('5040201', '公交地铁', 2),
@@ -6,6 +7,3 @@ INSERT INTO Item (Item_No, Item_Name, ItemType) VALUES
     ('202', '信用卡', 0),
     ('20201', '招商银行信用卡', 8),
     ('20202', '中信银行信用卡', 8);
-INSERT INTO CreditCard (Item_No, PayItem_No, BillDate, PayDate, AfterBillDays, PayMode) VALUES
-    ('20201', '10201', 5, 23, 0, 1),
-    ('20202', '10201', 12, 0, 18, 1);

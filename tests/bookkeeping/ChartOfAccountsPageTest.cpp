@@ -202,6 +202,7 @@ TEST_F(ChartPageTest, AddingBelowALeafWithEntriesAsksAndMovesThemOnYes)
     dialogs.next([](COwnDialog& dialog) {
         auto* input = static_cast<CItemInputEasy*>(&dialog);
         input->NameEdit()->setText(QStringLiteral("早餐"));
+        saveScreenshot(input, QStringLiteral("item-input-dialog"));
         input->accept();
         ASSERT_TRUE(input->isVisible());
         input->accept();
