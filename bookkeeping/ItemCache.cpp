@@ -98,3 +98,8 @@ int GetItemIndexOfType(const QString& itemNo, bool leafOnly)
 {
     return ItemCache::instance().chart().GetItemIndexOfType(itemNo, leafOnly);
 }
+
+QString NextFreeItemCode(const QString& parentCode)
+{
+    return ItemCache::instance().chart().NextFreeItemCode(parentCode);
+}

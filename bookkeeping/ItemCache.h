@@ -39,6 +39,7 @@ QString GetItemName(const QString& itemNo);
 bool IsLeafItem(const QString& itemNo);
 QString GetItemFullPath(const QString& itemNo);
 bool AllLeafItemsHaveType();
+QString NextFreeItemCode(const QString& parentCode);
 int CountItemsOfType(int itemType, bool leafOnly);
 QString GetItemOfTypeAt(int itemType, int index, bool leafOnly);
 quint32 GetItemPosition(const QString& itemNo, bool leafOnly);

@@ -92,6 +92,22 @@ QString ItemChart::GetItemFullPath(const QString& itemNo) const
     return path;
 }
 
+QString ItemChart::NextFreeItemCode(const QString& parentCode) const
+{
+    if (!find(parentCode))
+        return {};
+    QList<int> taken;
+    for (const ItemEntry& entry : m_entries) {
+        if (entry.Item_No.size() == parentCode.size() + ItemCode::LevelLength && entry.Item_No.startsWith(parentCode))
+            taken.append(entry.Item_No.right(ItemCode::LevelLength).toInt());
+    }
+    for (int number = 1; number <= 99; ++number) {
+        if (!taken.contains(number))
+            return parentCode + QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+    }
+    return {};
+}
+
 bool ItemChart::AllLeafItemsHaveType() const
 {
     for (const ItemEntry& entry : m_entries) {

@@ -22,6 +22,9 @@ public:
     // The ancestors' names from level 1 down, each followed by "\"; empty below five characters.
     QString GetItemFullPath(const QString& itemNo) const;
     bool AllLeafItemsHaveType() const;
+    // The code of a new child: the parent's code and the first free two-digit number from 01;
+    // empty when the chart does not hold the parent or it has 99 children.
+    QString NextFreeItemCode(const QString& parentCode) const;
     int CountItemsOfType(int itemType, bool leafOnly) const;
     // The code of the index-th (from 0) entry of the type in code order; empty when there is none.
     QString GetItemOfTypeAt(int itemType, int index, bool leafOnly) const;

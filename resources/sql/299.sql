@@ -1,0 +1,3 @@
+-- The item of a code, when there is one.
+-- args: text
+SELECT Item_No FROM Item WHERE Item_No = %s

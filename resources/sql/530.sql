@@ -1,0 +1,3 @@
+-- Sets an item's type: type, code.
+-- args: int,text
+UPDATE Item SET ItemType = %d WHERE Item_No = %s
