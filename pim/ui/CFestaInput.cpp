@@ -51,6 +51,8 @@ CFestaInput::CFestaInput(int mode, QWidget* parent)
       m_ok(new CButtonST(QStringLiteral("确定(&O)"), this)),
       m_cancel(new CButtonST(QStringLiteral("取消(&C)"), this))
 {
+    m_ok->setObjectName(QStringLiteral("1"));
+    m_cancel->setObjectName(QStringLiteral("2"));
     setObjectName(QStringLiteral("467"));
     setWindowTitle(QStringLiteral("设置节日、生日、纪念日"));
     m_name->setObjectName(QStringLiteral("1019"));

@@ -35,6 +35,9 @@ public:
     bool ConfirmDelete(int captionId) const;
     // From the last row to the first: deleteOne(row) true removes the row. Returns how many went.
     static int DeleteRowsBottomUp(CListWnd* list, QList<int> rows, const std::function<bool(int row)>& deleteOne);
+    // Command 744: the sort dialog over the list's columns; on OK the list sorts by the
+    // chosen column and direction.
+    void SortList(CListWnd* list);
     // Says once that a record of another user cannot be changed or deleted.
     void ShowNoRightMessage() const;
 

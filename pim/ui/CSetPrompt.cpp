@@ -56,6 +56,8 @@ CSetPrompt::CSetPrompt(QWidget* parent)
       m_ok(new CButtonST(QStringLiteral("确定(&O)"), this)),
       m_cancel(new CButtonST(QStringLiteral("取消(&C)"), this))
 {
+    m_ok->setObjectName(QStringLiteral("1"));
+    m_cancel->setObjectName(QStringLiteral("2"));
     setObjectName(QStringLiteral("459"));
     setWindowTitle(QStringLiteral("设置提示信息"));
     auto* basic = new QGroupBox(QStringLiteral("基本信息"), this);

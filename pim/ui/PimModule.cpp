@@ -1,5 +1,6 @@
 #include "PimModule.h"
 
+#include "pim/ui/CCtrlWndCalendar.h"
 #include "pim/ui/CCtrlWndPerson.h"
 
 #include "controls/base/MenuResource.h"
@@ -25,6 +26,7 @@ void registerMenus()
 {
     RegisterMenuResource(742, listMenu(QStringLiteral("通讯录"))); // the address table
     RegisterMenuResource(745, listMenu(QStringLiteral("类别")));   // the person categories
+    RegisterMenuResource(746, listMenu(QStringLiteral("节日")));   // the calendar's festivals
 }
 } // namespace
 
@@ -32,4 +34,5 @@ void RegisterPimModule(ModuleRegistry& registry)
 {
     registerMenus();
     registry.RegisterPanel(PanelKind::Person, [] { return std::make_unique<CCtrlWndPerson>(); });
+    registry.RegisterPanel(PanelKind::Calendar, [] { return std::make_unique<CCtrlWndCalendar>(); });
 }
