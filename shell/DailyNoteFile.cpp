@@ -20,13 +20,23 @@ QString DailyNoteFile::DefaultPath()
 
 QList<DailyTip> DailyNoteFile::Load(const QString& path)
 {
+    return LoadNotes(path, "note", QStringLiteral("\r\n"));
+}
+
+QList<DailyTip> DailyNoteFile::LoadNotes(const QString& path, const char* element, const QString& separator)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return Parse(file.readAll());
+    return ParseNotes(file.readAll(), element, separator);
 }
 
 QList<DailyTip> DailyNoteFile::Parse(const QByteArray& content)
+{
+    return ParseNotes(content, "note", QStringLiteral("\r\n"));
+}
+
+QList<DailyTip> DailyNoteFile::ParseNotes(const QByteArray& content, const char* element, const QString& separator)
 {
     TiXmlDocument document;
     document.Parse(content.constData(), nullptr, TIXML_ENCODING_UTF8);
@@ -36,13 +46,13 @@ QList<DailyTip> DailyNoteFile::Parse(const QByteArray& content)
     if (!root)
         return {};
     QList<DailyTip> tips;
-    for (const TiXmlElement* note = root->FirstChildElement("note"); note; note = note->NextSiblingElement()) {
+    for (const TiXmlElement* note = root->FirstChildElement(element); note; note = note->NextSiblingElement()) {
         DailyTip tip;
         tip.title = utf8(note->Attribute("name"));
         QStringList parts;
         for (const TiXmlElement* p = note->FirstChildElement("p"); p; p = p->NextSiblingElement())
             parts << utf8(p->GetText());
-        tip.text = parts.join(QStringLiteral("\r\n"));
+        tip.text = parts.join(separator);
         tips.append(tip);
     }
     return tips;

@@ -18,4 +18,8 @@ QString DefaultPath();
 QList<DailyTip> Load(const QString& path);
 // The same from the file's UTF-8 content.
 QList<DailyTip> Parse(const QByteArray& content);
+// Notes of that shape under another element name ("note" for the tips), their paragraphs
+// joined by the separator ("\r\n" for the tips).
+QList<DailyTip> ParseNotes(const QByteArray& content, const char* element, const QString& separator);
+QList<DailyTip> LoadNotes(const QString& path, const char* element, const QString& separator);
 } // namespace DailyNoteFile

@@ -69,10 +69,13 @@ int CCalFesta::lunarDate(int referenceYear, int month, int day, int& second) con
     const int year = m_nYear;
     // A date of the lunar year before carries the next reference year, if there is one.
     const int nextReference = referenceYear > 0 ? referenceYear + 1 : 0;
+    // A leap month (-L) falls on the regular month L in a year without that leap month.
+    auto monthIn = [month](int lunarYear) { return month < 0 && GetLunarLeapMonth(lunarYear) != -month ? -month : month; };
     int y = 0, m = 0, d = 0;
     int earlierY = 0, earlierM = 0, earlierD = 0;
-    const bool earlier = LunarToSolar(year - 1, month, day, earlierY, earlierM, earlierD) && earlierY == year;
-    if (LunarToSolar(year, month, day, y, m, d) && y <= year) {
+    const bool earlier =
+        LunarToSolar(year - 1, monthIn(year - 1), day, earlierY, earlierM, earlierD) && earlierY == year;
+    if (LunarToSolar(year, monthIn(year), day, y, m, d) && y <= year) {
         if (earlier)
             second = dateNumber(nextReference, earlierM, earlierD);
         return dateNumber(referenceYear, m, d);

@@ -40,6 +40,8 @@ public:
     // A solar rule gives a day above 0 cut to the month's length in m_nYear (29 February
     // falls on the 28th in common years), or a weekday rule n × 10 + d (d 1 = Monday to
     // 7 = Sunday; n 1 to 5 for the n-th, 6 for the last of the month).
+    // A lunar leap month (-L) falls on month L in a year without that leap month, and day 30
+    // of a 29-day month on its 29th.
     // A lunar date of the lunar year before m_nYear carries the reference year plus one, so
     // that the year minus the reference year stays the age; without a reference year (0)
     // it stays 0.

@@ -1,5 +1,6 @@
 #include "PimModule.h"
 
+#include "pim/ui/CCtrlWndCalendar.h"
 #include "pim/ui/CCtrlWndEvent.h"
 #include "pim/ui/CCtrlWndGoods.h"
 #include "pim/ui/CCtrlWndNoteBook.h"
@@ -69,5 +70,6 @@ void RegisterPimModule(ModuleRegistry& registry)
     registry.RegisterPanel(PanelKind::Goods, [] { return std::make_unique<CCtrlWndGoods>(); });
     registry.RegisterPanel(PanelKind::NoteBook, [] { return std::make_unique<CCtrlWndNoteBook>(); });
     registry.RegisterPanel(PanelKind::Event, [] { return std::make_unique<CCtrlWndEvent>(); });
+    registry.RegisterPanel(PanelKind::Calendar, [] { return std::make_unique<CCtrlWndCalendar>(); });
     registry.SetReminderService(std::make_unique<PimReminderService>());
 }

@@ -1,0 +1,3 @@
+-- The festival rows of a name.
+-- args: text
+SELECT FestaID FROM Festa WHERE Name = %s

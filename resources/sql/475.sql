@@ -1,0 +1,3 @@
+-- Deletes one festival row.
+-- args: int
+DELETE FROM Festa WHERE FestaID = %d
