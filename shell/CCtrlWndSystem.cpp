@@ -122,6 +122,8 @@ bool CCtrlWndSystem::SwitchPage(int command, bool force)
         m_chart->Window()->hide();
     if (command == UsersView)
         RestoreListPosition(UsersView, m_users, 0);
+    else if (const HistoryEntry* target = HistoryTarget(); target && command == DatabaseView)
+        m_database->SetInitialScrollPos(target->x, target->y);
     Refresh();
     emit captionChanged();
     return true;
@@ -146,6 +148,8 @@ void CCtrlWndSystem::buildPane()
         const int view = Titles[i].view;
         AddItem(group, i + 1, QString::fromUtf8(Titles[i].title), unsigned(view), PaneIcon, 0,
                 !frame || frame->IsViewAllowed(view));
+        if (view == CurrentCommand())
+            SetCurrentItemById(group, i + 1);
     }
     // The categories of the chart view stand at position 2 while it is shown.
     if (CurrentCommand() != ChartView)

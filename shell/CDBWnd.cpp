@@ -51,12 +51,13 @@ void CDBWnd::ensureLayout()
     if (m_layoutCurrent)
         return;
     const QFontMetrics metrics(m_fontSet ? m_font : GetDefaultFont());
+    // The wrapping counts a Chinese character as two columns: a column is half of one.
+    const int column = std::max(1, (metrics.horizontalAdvance(QChar(0x4E2D)) + 1) / 2);
     for (int round = 0; round < MaxLayoutRounds; ++round) {
         const QSize body = bodyRect().size();
-        m_layout.Layout(body.width(), metrics.height(), metrics.averageCharWidth(), m_folder, m_kept,
-                        GetProgramDir());
+        m_layout.Layout(body.width(), metrics.height(), column, m_folder, m_kept, GetProgramDir());
         SetScrollSizes(0, QSize(body.width(), m_layout.ContentHeight() + DBPageLayout::TopMargin), body,
-                       QSize(metrics.averageCharWidth(), metrics.height()));
+                       QSize(column, metrics.height()));
         if (bodyRect().size() == body)
             break;
     }

@@ -6,6 +6,7 @@
 #include "controls/buttons/ButtonST.h"
 #include "controls/dialogs/DialogScript.h"
 #include "controls/dialogs/MessageBoxScript.h"
+#include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/SystemDialogScript.h"
 #include "controls/lists/CListWnd.h"
 #include "foundation/db/DBPack.h"
@@ -28,6 +29,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -343,10 +345,15 @@ TEST(DBPageLayoutTest, SectionsFollowEachOtherOneLineApart)
     const DBPageSection& first = layout.Sections()[0];
     EXPECT_EQ(first.band, QRect(170, 20, 660, 32));
     EXPECT_EQ(first.textTop, 52);
-    // 660 / 8 = 82 columns, a Chinese character taking two.
-    for (const DBPageSection& s : layout.Sections())
-        for (const QString& line : s.lines)
-            EXPECT_LE(line.size(), 41 + 8) << line.toStdString();
+    // 660 / 8 = 82 columns, a Chinese character taking two; a closing mark may stay on.
+    for (const DBPageSection& s : layout.Sections()) {
+        for (const QString& line : s.lines) {
+            int columns = 0;
+            for (QChar c : line)
+                columns += c.unicode() > 0xFF ? 2 : 1;
+            EXPECT_LE(columns, 82 + 2) << line.toStdString();
+        }
+    }
     const DBPageSection& second = layout.Sections()[1];
     EXPECT_EQ(second.band.top(), first.textTop + int(first.lines.size()) * 16 + 16);
     EXPECT_EQ(layout.ContentHeight(), layout.Sections()[2].textTop + int(layout.Sections()[2].lines.size()) * 16);

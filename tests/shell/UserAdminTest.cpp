@@ -167,6 +167,11 @@ struct RightsTextCase
     const char* text;
 };
 
+void PrintTo(const RightsTextCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class RightsTextTest : public ::testing::TestWithParam<RightsTextCase>
 {
 };

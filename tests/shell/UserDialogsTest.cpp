@@ -5,6 +5,7 @@
 #include "controls/dialogs/DialogScript.h"
 #include "controls/dialogs/DialogTheme.h"
 #include "controls/dialogs/MessageBoxScript.h"
+#include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/SystemDialogScript.h"
 #include "controls/fields/CComboEx.h"
 #include "foundation/db/Database.h"
