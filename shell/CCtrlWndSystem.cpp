@@ -49,6 +49,17 @@ void registerUsersMenu()
     Q_UNUSED(registered);
 }
 
+// A page window as the frame places it: control id 100, border style 5, the panel's wheel.
+template <typename Page>
+Page* pageWindow()
+{
+    auto* page = new Page;
+    page->setObjectName(QString::number(CCtrlWndSystem::ContentId));
+    page->SetBorderStyle(BorderStyle);
+    page->SetWheelRelay(true);
+    return page;
+}
+
 bool isChartCommand(int id)
 {
     switch (id) {
@@ -159,10 +170,7 @@ void CCtrlWndSystem::buildPane()
 QWidget* CCtrlWndSystem::showUsers()
 {
     if (!m_users) {
-        m_users = new CListWnd;
-        m_users->setObjectName(QString::number(ContentId));
-        m_users->SetBorderStyle(BorderStyle);
-        m_users->SetWheelRelay(true);
+        m_users = pageWindow<CListWnd>();
         m_users->SetMenu(UsersMenu);
         if (m_fontSet)
             m_users->SetFont(&m_font);
@@ -203,10 +211,7 @@ void CCtrlWndSystem::fillUserRow(int row, int personNo, const QString& name, int
 QWidget* CCtrlWndSystem::showDatabase()
 {
     if (!m_database) {
-        m_database = new CDBWnd;
-        m_database->setObjectName(QString::number(ContentId));
-        m_database->SetBorderStyle(BorderStyle);
-        m_database->SetWheelRelay(true);
+        m_database = pageWindow<CDBWnd>();
         if (m_fontSet)
             m_database->SetFont(m_font);
         loadBackupInfo();
