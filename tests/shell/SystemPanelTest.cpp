@@ -1,6 +1,7 @@
 // The system panel: its three pages, the users view's operations, the chart view's forwarding
 // to the module's view, the database page and its commands, and the panel in the real frame
 // on the sample database.
+#include "RecordingPrintSurface.h"
 #include "TestFrame.h"
 #include "controls/bars/CaptionInfo.h"
 #include "controls/buttons/ButtonST.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,8 +46,17 @@ struct FakeChartView : ChartOfAccountsView
     QList<int> refused;  // CanExecuteCommand answers false for these
     bool modified = false;
 
+    CCkCtrlWnd* panel = nullptr;
+
     QWidget* Window() const override { return const_cast<QWidget*>(&window); }
-    void Show(int panePosition) override { shown.append(panePosition); }
+    void Show(int panePosition) override
+    {
+        shown.append(panePosition);
+        // The categories' group, as the module's view puts it in.
+        PaneItem* group = panel->AddItem(nullptr, panePosition, QStringLiteral("科目类别"), 0);
+        PaneItem* cash = panel->AddItem(group, 1, QStringLiteral("现金"), 0);
+        PaneTree::MakeValueItem(cash, 0x400 + 181, 0, 1, 1, QStringLiteral("101"));
+    }
     bool OnPaneMessage(const PaneItemMessage& message) override
     {
         paneMessages.append(message.message);
@@ -69,10 +80,11 @@ struct FakeBooks : BookkeepingServices
     int GetReportCommandOfItemType(int, bool) const override { return 0; }
     int GetAccountCommandKind(int) const override { return 0; }
     void ClearUserCaches() const override { ++cleared; }
-    ChartOfAccountsViewPtr CreateChartOfAccountsView(CCkCtrlWnd*) const override
+    ChartOfAccountsViewPtr CreateChartOfAccountsView(CCkCtrlWnd* panel) const override
     {
         ++made;
         auto view = std::make_unique<FakeChartView>();
+        view->panel = panel;
         last = view.get();
         return view;
     }
@@ -236,7 +248,15 @@ TEST_F(SystemPanelTest, ExportWritesAllUsersUnderItsTitle)
     EXPECT_EQ(sheet.GetCellText(1, 3), QStringLiteral("权限"));
     EXPECT_EQ(sheet.GetCellText(4, 0), QStringLiteral("小明"));
     std::vector<PrintColumn> columns;
-    EXPECT_EQ(panel->GetPrintColumns(&columns), 4);
+    ASSERT_EQ(panel->GetPrintColumns(&columns), 4);
+    RecordingPrintSurface surface;
+    panel->Print(&surface, 1, 1, 10, 10, 10, 10, &columns);
+    QStringList texts;
+    for (const PrintOp& op : surface.ops)
+        if (op.kind == PrintOp::Text)
+            texts << op.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("用户管理")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("备忘录、电子日记、万年历")));
 }
 
 TEST_F(SystemPanelTest, ChartViewIsTheModulesViewAndGetsItsCommands)
@@ -257,9 +277,18 @@ TEST_F(SystemPanelTest, ChartViewIsTheModulesViewAndGetsItsCommands)
     view->modified = true;
     EXPECT_TRUE(panel->IsItemsModified());
 
+    // A click on the view's category reaches the view.
+    panel->grab();
+    PaneItem* cash = panel->FindItem(panel->FindItem(nullptr, 2), 1);
+    ASSERT_NE(cash, nullptr);
+    QTest::mouseMove(panel, cash->rect.center());
+    QTest::mouseClick(panel, Qt::LeftButton, {}, cash->rect.center());
+    EXPECT_EVENTUALLY(view->paneMessages.contains(0x400 + 181));
+
     // The view is kept while the panel lives and shown anew at each switch to it.
     ASSERT_TRUE(panel->SwitchPage(CCtrlWndSystem::UsersView, false));
     EXPECT_FALSE(view->window.isVisible());
+    EXPECT_EQ(panel->FindItem(nullptr, 2), nullptr); // its categories go with it
     panel->OnCommand(CCtrlWndSystem::Change); // the users' change now: no row
     EXPECT_EQ(view->commands.size(), 5);
     EXPECT_TRUE(panel->CanExecuteCommand(32900));
