@@ -440,7 +440,7 @@ bool CCtrlWndSystem::OnUpdateCommand(int id, CommandState& state)
     switch (id) {
     case Add:
     case Sort:
-    case Print:
+    case PrintCommand:
     case Export:
     case ChangeRow:
     case DeleteRow:

@@ -20,7 +20,7 @@ class CCtrlWndSystem : public CCkCtrlWnd
 public:
     enum View { UsersView = 33200, ChartView = 33201, DatabaseView = 33202 };
     enum Command {
-        Add = 701, Change = 702, Delete = 703, Sort = 744, Print = 745, Export = 769,
+        Add = 701, Change = 702, Delete = 703, Sort = 744, PrintCommand = 745, Export = 769,
         ChangeRow = 32887, DeleteRow = 32888,
         BackupAs = 725, Restore = 726, Compact = 727, BackupSettings = 767,
         AddChildItem = 761, AddSiblingItem = 768, ItemTransfer = 737,

@@ -27,7 +27,9 @@
 #include "support/Screenshot.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -281,8 +283,13 @@ TEST_F(SystemPanelTest, ChartViewIsTheModulesViewAndGetsItsCommands)
     panel->grab();
     PaneItem* cash = panel->FindItem(panel->FindItem(nullptr, 2), 1);
     ASSERT_NE(cash, nullptr);
-    QTest::mouseMove(panel, cash->rect.center());
-    QTest::mouseClick(panel, Qt::LeftButton, {}, cash->rect.center());
+    const QPoint at = cash->rect.center();
+    for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(at), panel->mapToGlobal(QPointF(at)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &event);
+    }
     EXPECT_EVENTUALLY(view->paneMessages.contains(0x400 + 181));
 
     // The view is kept while the panel lives and shown anew at each switch to it.
