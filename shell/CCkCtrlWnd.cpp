@@ -1,5 +1,6 @@
 #include "CCkCtrlWnd.h"
 
+#include "controls/dialogs/CSort.h"
 #include "shell/CDisplaySetting.h"
 #include "shell/CMainFrameBase.h"
 #include "controls/lists/CListWnd.h"
@@ -168,6 +169,30 @@ bool CCkCtrlWnd::ShowDisplaySetting(CListWnd* list, int tableId)
     list->Refresh();
     SaveListColumns(list, tableId);
     SaveHiddenColumns(list, tableId);
+    return true;
+}
+
+bool CCkCtrlWnd::ShowSortDialog(CListWnd* list)
+{
+    if (!list || list->GetColumnCount() == 0)
+        return false;
+    QStringList keys;
+    QList<unsigned> ids;
+    for (int c = 0; c < list->GetColumnCount(); ++c) {
+        keys.append(list->GetColumnArray()[c].title);
+        ids.append(unsigned(c));
+    }
+    CSort dialog(window());
+    dialog.SetSortItems(keys, ids);
+    int column = 0;
+    bool ascending = true;
+    list->GetSort(&column, &ascending);
+    dialog.key = unsigned(std::max(column, 0));
+    dialog.ascending = ascending;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    list->SetSort(true, int(dialog.key), dialog.ascending);
+    list->Refresh();
     return true;
 }
 

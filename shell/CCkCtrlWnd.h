@@ -56,6 +56,9 @@ public:
     // Command 776: the column display dialog over the list; after OK the list is redrawn and
     // its layout saved. True when the user confirmed.
     bool ShowDisplaySetting(CListWnd* list, int tableId);
+    // Command 744: the sort dialog over the list's columns, preset with its sort; after OK the
+    // list is sorted. True when the user confirmed.
+    bool ShowSortDialog(CListWnd* list);
     // While the frame reopens a step of the history: the step's scroll position and
     // selection (a selection of -2 leaves the current row alone). Otherwise mode 1 scrolls
     // to the end of the list and other modes do nothing.

@@ -7,6 +7,7 @@
 #include "shell/AcceleratorTable.h"
 #include "shell/CCkCtrlWnd.h"
 #include "shell/CChangePW.h"
+#include "shell/CCtrlWndSystem.h"
 #include "shell/CUserLogon.h"
 #include "shell/ExitMaintenance.h"
 #include "shell/MainMenuBuilder.h"
@@ -30,6 +31,7 @@ CMainFrame::CMainFrame(QWidget* parent)
 {
     connect(m_music, &MusicCommands::musicFolderChanged, this, [this](const QString& folder) { m_session.user.workMusic = folder; });
     connect(this, &CMainFrame::databaseSwitching, m_jobs, &SessionJobs::StopAll);
+    Modules().RegisterPanel(PanelKind::System, [] { return std::make_unique<CCtrlWndSystem>(); });
     // Nothing is allowed before a user has logged on.
     m_session.rights = UserRights::None();
     QMenuBar* bar = MainMenuBuilder::BuildMenuBar(this);
@@ -217,7 +219,8 @@ bool CMainFrame::OnCommand(int id)
         UpdateChecker::StartUpdater(this);
         return true;
     default:
-        return m_music->OnCommand(id) || m_help.OnCommand(id) || CMainFrameBase::OnCommand(id);
+        return m_music->OnCommand(id) || m_help.OnCommand(id) || m_userSettings.OnCommand(id)
+            || CMainFrameBase::OnCommand(id);
     }
 }
 

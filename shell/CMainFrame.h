@@ -5,6 +5,7 @@
 #include "shell/CMainFrameBase.h"
 #include "shell/HelpCommands.h"
 #include "shell/HomePromptSettings.h"
+#include "shell/UserSettingsCommands.h"
 #include "shell/UserSession.h"
 
 class CUserLogon;
@@ -90,6 +91,7 @@ protected:
     bool m_sampleDatabase = false;
     MusicCommands* m_music; // child of the frame
     HelpCommands m_help{*this};
+    UserSettingsCommands m_userSettings{*this};
     SessionJobs* m_jobs; // child
     bool m_exited = false;
 };

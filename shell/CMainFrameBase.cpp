@@ -451,12 +451,35 @@ void CMainFrameBase::PreviewSetting(int which, quint32 value)
         m_session.colors.colors.color[order[which]] = COLORREF(value);
         if (order[which] == ThemeColors::Frame)
             ApplyMenuColors(COLORREF(value));
+        // The dialogs (the settings dialog among them) take theirs at their next repaint.
+        if (order[which] == ThemeColors::BK)
+            SetThemeBackColor(COLORREF(value));
+        if (order[which] == ThemeColors::Btn)
+            SetThemeButtonColor(COLORREF(value));
     } else if (which == 10) {
         m_session.user.fontType = int(value);
         SetUIFont(m_session.user.fontType);
     } else {
         return;
     }
+    ApplyPanelStyle();
+    LayoutPanels();
+    update();
+}
+
+void CMainFrameBase::ApplyUserSettings(const UserSettingsRow& row)
+{
+    m_session.user = row;
+    ::GetColorScheme(row.colorType, row.customColors, &m_session.colors);
+    const ThemeColors& colors = m_session.colors.colors;
+    SetThemeButtonColor(colors.color[ThemeColors::Btn]);
+    SetThemeBackColor(colors.color[ThemeColors::BK]);
+    ApplyMenuColors(colors.color[ThemeColors::Frame]);
+    SetUIFont(row.fontType);
+    m_mainToolbar->SetBkColor(colors.color[ThemeColors::Frame]);
+    SetupToolbar(row.fontType);
+    SetupModuleToolbar(row.fontType);
+    m_captionBar->SetColors(colors.color[ThemeColors::Frame], CCaptionWnd::FrameColor);
     ApplyPanelStyle();
     LayoutPanels();
     update();

@@ -106,6 +106,9 @@ public:
     // A setting shown at once without being saved: 0 to 7 a theme colour in the order Navi,
     // NaviBorder, Main, MainCap, Scroll, Frame, BK, Btn; 10 the interface font size index.
     void PreviewSetting(int which, quint32 value);
+    // The user's changed settings row becomes the session's: colours of its scheme, dialog
+    // theme, menus, toolbars, caption, font and the panel are shown anew. Also undoes previews.
+    void ApplyUserSettings(const UserSettingsRow& row);
     // A second program start asked this one to come to the front.
     void BringToFront();
     // The area below the menu bar that holds toolbars, pane, caption and content windows.

@@ -47,6 +47,8 @@ public:
     bool ChooseMusicFolder();
 
     QString MusicFolder() const { return m_folder; }
+    // The folder the user chose elsewhere (the interface settings); already stored.
+    void SetFolder(const QString& folder) { m_folder = folder; }
     QString CurrentTrack() const { return m_track; }
 
 signals:

@@ -116,6 +116,19 @@ bool UserStore::SaveShareFlags(int personNo, int addressShare, int noteBookShare
                                          SqlArg::Int(personNo)});
 }
 
+bool UserStore::SaveInterfaceSettings(const UserSettingsRow& row) const
+{
+    const auto& c = row.customColors.color;
+    return ExecuteSql(LoadSqlText(344),
+                      {SqlArg::Text(row.welcomeWord), SqlArg::Text(row.workMusic), SqlArg::Text(row.welcomePicture),
+                       SqlArg::Int(row.colorType & 0xFF), SqlArg::Int(row.fontType & 0xFF),
+                       SqlArg::Int(c[ThemeColors::BK]), SqlArg::Int(c[ThemeColors::Btn]), SqlArg::Int(c[ThemeColors::Navi]),
+                       SqlArg::Int(c[ThemeColors::NaviBorder]), SqlArg::Int(c[ThemeColors::Main]),
+                       SqlArg::Int(c[ThemeColors::MainCap]), SqlArg::Int(c[ThemeColors::Scroll]),
+                       SqlArg::Int(c[ThemeColors::Frame]), SqlArg::Int(row.personNo)})
+           && ChangedRowCount() == 1;
+}
+
 bool UserStore::HasAnyUserData() const
 {
     for (int number : {330, 301, 315, 282}) {

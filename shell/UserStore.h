@@ -35,6 +35,9 @@ public:
     UserShareTable LoadUserTable(int currentUser, const QString& currentName) const;
     // The four flags in the order of the share dialog: address book, notebook, events, diary.
     bool SaveShareFlags(int personNo, int addressShare, int noteBookShare, int eventShare, int logShare) const;
+    // The interface settings of the row: welcome words, music folder, picture, colour scheme,
+    // font size and the user's own colours.
+    bool SaveInterfaceSettings(const UserSettingsRow& row) const;
 
     HomePromptSettings LoadHomePromptSettings(int personNo) const;
     bool SaveHomePromptSettings(int personNo, const HomePromptSettings& settings) const;

@@ -58,12 +58,14 @@ TEST_F(DatabaseTest, VersionIsWrittenWithTheStatementOfItsNumber)
     EXPECT_EQ(rs.GetLong("Ver_DB"), 5 * 65536 + 20);
 }
 
-TEST_F(DatabaseTest, SampleDatabaseHoldsAFamilyOfTwoFromSeptember2008)
+TEST_F(DatabaseTest, SampleDatabaseHoldsAFamilyFromSeptember2008)
 {
     PlainMessageRecorder messages;
     ASSERT_TRUE(CreateTestDatabase(1));
     ASSERT_TRUE(OpenDatabase(1));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) AS N FROM Person")), 2);
+    // Two who keep the accounts, and a third whose logon is frozen.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) AS N FROM Person")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) AS N FROM Person WHERE State = 1")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT MIN(Voucher_No) AS N FROM Voucher")), 200809009);
     // Every voucher balances: its debit lines equal its credit lines.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) AS N FROM (SELECT Voucher_No FROM Detail_Voucher GROUP BY "

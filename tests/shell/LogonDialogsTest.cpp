@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        ASSERT_TRUE(CreateTestDatabase(1)); // the sample: 张明 and 李芳
+        ASSERT_TRUE(CreateTestDatabase(1)); // the sample: 张明, 李芳 and the frozen 张小宝
         ASSERT_TRUE(ExecuteSql(QStringLiteral("INSERT INTO Person (Person_No, Person_Name) VALUES (2, '妈妈')")));
         ASSERT_TRUE(UserStore().StorePassword(2, QStringLiteral("mama")));
     }
@@ -57,7 +57,7 @@ TEST_F(LogonDialogTest, ListsTheUsersOfTheDatabaseTheCheckBoxNames)
 
     dialog.demoBox()->click();
     EXPECT_EQ(GetCurrentDatabase(), 1);
-    EXPECT_EQ(names(dialog), (QStringList{"张明", "李芳"}));
+    EXPECT_EQ(names(dialog), (QStringList{"张明", "李芳", "张小宝"}));
     dialog.demoBox()->click();
     EXPECT_EQ(GetCurrentDatabase(), 0);
     EXPECT_EQ(names(dialog), (QStringList{"管理员", "妈妈"}));
