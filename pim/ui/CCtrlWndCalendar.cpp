@@ -267,7 +267,7 @@ bool CCtrlWndCalendar::OnCommand(int id)
         return true;
     case SortCommand:
         if (m_list)
-            SortList(m_list);
+            ShowSortDialog(m_list);
         return true;
     default:
         return CPimCtrlWnd::OnCommand(id);

@@ -325,7 +325,7 @@ bool CCtrlWndEvent::OnCommand(int id)
         Find();
         return true;
     case SortCommand:
-        SortList(m_list);
+        ShowSortDialog(m_list);
         return true;
     default:
         return CPimCtrlWnd::OnCommand(id); // the export of the list

@@ -11,7 +11,6 @@
 #include "pim/ui/ClassTableDialogs.h"
 
 #include "controls/lists/CListWnd.h"
-#include "controls/dialogs/CSort.h"
 #include "controls/bars/CaptionInfo.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "foundation/db/DBPack.h"
@@ -649,7 +648,7 @@ bool CCtrlWndPerson::OnUpdateCommand(int id, CommandState& state)
 
 void CCtrlWndPerson::Sort()
 {
-    SortList(m_list);
+    ShowSortDialog(m_list);
 }
 
 bool CCtrlWndPerson::AddPerson()

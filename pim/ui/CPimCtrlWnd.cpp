@@ -1,7 +1,6 @@
 #include "CPimCtrlWnd.h"
 
 #include "controls/lists/CListWnd.h"
-#include "controls/dialogs/CSort.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "shell/HistoryEntry.h"
 
@@ -62,27 +61,6 @@ int CPimCtrlWnd::DeleteRowsBottomUp(CListWnd* list, QList<int> rows, const std::
     }
     list->Refresh();
     return deleted;
-}
-
-void CPimCtrlWnd::SortList(CListWnd* list)
-{
-    QStringList keys;
-    QList<unsigned> ids;
-    for (int c = 0; c < list->GetColumnCount(); ++c) {
-        keys.append(list->GetColumnArray()[c].title);
-        ids.append(unsigned(c));
-    }
-    CSort dialog(this);
-    dialog.SetSortItems(keys, ids);
-    int column = 0;
-    bool ascending = true;
-    list->GetSort(&column, &ascending);
-    dialog.key = unsigned(std::max(column, 0));
-    dialog.ascending = ascending;
-    if (dialog.DoModal() != IDOK)
-        return;
-    list->SetSort(true, int(dialog.key), dialog.ascending);
-    list->Refresh();
 }
 
 void CPimCtrlWnd::ShowNoRightMessage() const

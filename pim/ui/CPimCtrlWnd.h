@@ -35,8 +35,6 @@ public:
     bool ConfirmDelete(int captionId) const;
     // From the last row to the first: deleteOne(row) true removes the row. Returns how many went.
     static int DeleteRowsBottomUp(CListWnd* list, QList<int> rows, const std::function<bool(int row)>& deleteOne);
-    // Command 744: the sort dialog over the list's columns; the list is sorted by the choice.
-    void SortList(CListWnd* list);
     // Says once that a record of another user cannot be changed or deleted.
     void ShowNoRightMessage() const;
 

@@ -105,7 +105,7 @@ int CPimListPanel::SelectRowByKey(int key)
 void CPimListPanel::Sort()
 {
     if (m_list)
-        SortList(m_list);
+        ShowSortDialog(m_list);
 }
 
 void CPimListPanel::SetInfoGroup(const QString& title, const QList<QPair<int, QString>>& lines)
