@@ -10,7 +10,9 @@ QString DiaryNavigator::OwnPages(int personNo)
 SqlStatement DiaryNavigator::Build(int how, const QString& visibility, const CDateTime& date, int classId, int key)
 {
     SqlStatement statement(LoadSqlText(315));
-    statement.append(QStringLiteral(" WHERE %s"),
+    // The condition is compared as a whole so that the planner walks the page order's index
+    // (a step then reads a few entries of it) instead of sorting the users' pages.
+    statement.append(QStringLiteral(" WHERE (%s) = 1"),
                      {SqlArg::Raw(visibility.isEmpty() ? QStringLiteral("1=1") : visibility)});
     const CDateTime day = date.DatePart();
     // One row is all a step needs; the order makes it the nearest page.

@@ -12,12 +12,6 @@ SqlStatement DiarySearch::Build(const DiarySearchConditions& conditions, const Q
     SqlStatement statement(LoadSqlText(537));
     statement.append(QStringLiteral(" WHERE %s"),
                      {SqlArg::Raw(visibility.isEmpty() ? QStringLiteral("1=1") : visibility)});
-    if (conditions.byText) {
-        QString stored = conditions.text;
-        ReverseQuoteString(stored);
-        // instr compares exactly: no letter case folding, no pattern characters.
-        statement.append(QStringLiteral(" AND instr(Log_Text, %s) > 0"), {SqlArg::Text(stored)});
-    }
     if (conditions.byDate)
         statement.append(QStringLiteral(" AND Log_Date=%s"), {SqlArg::Date(conditions.date.DatePart())});
     if (conditions.byCategory) {
@@ -49,8 +43,22 @@ QString DiarySearch::Describe(const DiarySearchConditions& conditions)
     return parts.join(QStringLiteral("，"));
 }
 
-bool DiarySearch::HasMatch(const SqlStatement& statement)
+bool DiarySearch::Matches(const QString& storedText, const QString& searchText)
+{
+    if (searchText.isEmpty())
+        return true;
+    QString stored = searchText;
+    ReverseQuoteString(stored);
+    return storedText.contains(stored, Qt::CaseSensitive);
+}
+
+bool DiarySearch::HasMatch(const SqlStatement& statement, const QString& searchText)
 {
     CDBPack rs;
-    return rs.Open(statement) && !rs.IsEOF();
+    rs.Open(statement);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        if (Matches(rs.GetString("Log_Text"), searchText))
+            return true;
+    }
+    return false;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The diary search: the statement of the rows that meet the chosen conditions and the
-// description of the conditions in the user's words. The text condition is a plain,
-// case-sensitive substring test on the stored (reversed) text.
+// The diary search: the statement of the rows that meet the date, category and author
+// conditions, the text condition tested on each row, and the description of the conditions in
+// the user's words. The text condition is a plain, case-sensitive substring test on the
+// stored (reversed) text.
 #include "pim/ClassEntry.h"
 
 #include "foundation/calendar/DateTime.h"
@@ -30,6 +31,8 @@ public:
     static SqlStatement Build(const DiarySearchConditions& conditions, const QString& visibility,
                               const QList<ClassEntry>& categories);
     static QString Describe(const DiarySearchConditions& conditions);
-    // Whether the statement finds any row.
-    static bool HasMatch(const SqlStatement& statement);
+    // Whether a page's stored text holds the searched text (empty: every page does).
+    static bool Matches(const QString& storedText, const QString& searchText);
+    // Whether a row of the statement passes the text condition.
+    static bool HasMatch(const SqlStatement& statement, const QString& searchText);
 };

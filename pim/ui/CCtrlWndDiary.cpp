@@ -4,6 +4,7 @@
 #include "pim/DiaryNavigator.h"
 #include "pim/DiaryPrintText.h"
 #include "pim/DiaryPropertyChange.h"
+#include "pim/DiarySearch.h"
 #include "pim/DiaryStore.h"
 #include "pim/DiaryWeathers.h"
 #include "pim/ui/CClassInput.h"
@@ -13,7 +14,6 @@
 #include "pim/ui/ClassTableDialogs.h"
 
 #include "controls/bars/CaptionInfo.h"
-#include "controls/dialogs/CSort.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/editor/CDiaryEdit.h"
 #include "controls/lists/CListWnd.h"
@@ -126,8 +126,12 @@ bool CCtrlWndDiary::OpenView(int command, bool historyNavigation)
 {
     if (command < PageView || command > SearchView)
         return false;
-    if (command == SearchView && historyNavigation && !RestoreSearchFromHistory())
-        return false;
+    if (command == SearchView && historyNavigation) {
+        if (!RestoreSearchFromHistory())
+            return false;
+        const QList<QString> texts = GetHistoryTextList();
+        m_searchText = texts.size() > 1 ? texts[1] : QString();
+    }
     reloadCategories();
     PaneItem* group = FindItem(nullptr, 1);
     if (!group)
@@ -237,7 +241,7 @@ void CCtrlWndDiary::prepareList(int view)
             OnCategorySelected(AllCategories);
         } else {
             RemoveItem(nullptr, CategoryNavPosition);
-            const int count = LoadDiaryList(SearchStatement());
+            const int count = LoadDiaryList(SearchStatement(), m_searchText);
             setPaneLine(CountLine, QStringLiteral("日记数量：共有%1篇日记").arg(count));
         }
     }
@@ -285,8 +289,10 @@ void CCtrlWndDiary::SaveState(HistoryEntry* entry)
         entry->numbers = {m_edit->scrollPosition(), m_nLogNo};
     } else if (m_list) {
         SaveListPosition(m_list, true, &entry->x, &entry->y, &entry->selection);
-        if (CurrentCommand() == SearchView)
+        if (CurrentCommand() == SearchView) {
             SaveSearchState(entry);
+            entry->strings.append(m_searchText);
+        }
     }
 }
 
@@ -294,10 +300,11 @@ bool CCtrlWndDiary::CanExecuteCommand(int id)
 {
     if (!IsPageView() || !m_edit || !m_edit->GetModify())
         return true;
-    // Only what leaves or reloads the page asks; opening the page view shown again does nothing.
+    // Only what leaves or reloads the page asks. Opening the page view shown again does nothing,
+    // unless it is a history step, which reopens another page.
     const bool leaves = PanelForCommand(id) != PanelKind::None || id == PanelCommands::Back
                         || id == PanelCommands::Forward || id == PanelCommands::Exit;
-    if (!leaves || (id == PageView && CurrentCommand() == PageView))
+    if (!leaves || (id == PageView && CurrentCommand() == PageView && !HistoryTarget()))
         return true;
     return AskSave();
 }
@@ -697,7 +704,7 @@ SqlStatement CCtrlWndDiary::BuildListQuery(int classId) const
     return statement;
 }
 
-int CCtrlWndDiary::LoadDiaryList(const SqlStatement& statement)
+int CCtrlWndDiary::LoadDiaryList(const SqlStatement& statement, const QString& searchText)
 {
     if (!m_list)
         return 0;
@@ -709,7 +716,10 @@ int CCtrlWndDiary::LoadDiaryList(const SqlStatement& statement)
     CDBPack rs;
     rs.Open(statement);
     int count = 0;
-    for (; !rs.IsEOF(); rs.MoveNext(), ++count) {
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        if (!DiarySearch::Matches(rs.GetString("Log_Text"), searchText))
+            continue;
+        ++count;
         const DiaryPage page = DiaryStore::FromRow(rs);
         const int row = m_list->AddItem();
         m_list->SetItemDataInt(row, page.logNo);
@@ -911,27 +921,6 @@ void CCtrlWndDiary::ShowSearchResult(const SqlStatement& statement, const QStrin
     OpenView(SearchView, false);
 }
 
-void CCtrlWndDiary::sort()
-{
-    QStringList keys;
-    QList<unsigned> ids;
-    for (int c = 0; c < m_list->GetColumnCount(); ++c) {
-        keys.append(m_list->GetColumnArray()[c].title);
-        ids.append(unsigned(c));
-    }
-    CSort dialog(this);
-    dialog.SetSortItems(keys, ids);
-    int column = 0;
-    bool ascending = true;
-    m_list->GetSort(&column, &ascending);
-    dialog.key = unsigned(std::max(column, 0));
-    dialog.ascending = ascending;
-    if (dialog.DoModal() != IDOK)
-        return;
-    m_list->SetSort(true, int(dialog.key), dialog.ascending);
-    m_list->Refresh();
-}
-
 // ---- Commands ----
 
 QList<int> CCtrlWndDiary::chosenRows(int command) const
@@ -1022,7 +1011,7 @@ bool CCtrlWndDiary::OnCommand(int id)
         return true;
     case SortCommand:
         if (list)
-            sort();
+            SortList(m_list);
         return true;
     case ExportCommand:
         if (page) {

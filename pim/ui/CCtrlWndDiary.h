@@ -82,7 +82,8 @@ public:
     void ChangeFont(int place);
 
     // ---- The lists ----
-    int LoadDiaryList(const SqlStatement& statement);
+    // The rows of the statement; with a search text only those whose text holds it.
+    int LoadDiaryList(const SqlStatement& statement, const QString& searchText = QString());
     SqlStatement BuildListQuery(int classId) const;
     void LoadCategories();
     void OpenSelectedDiary(int row);
@@ -115,7 +116,6 @@ private:
     void fillRow(int row, const DiaryPage& page);
     int findRow(int logNo) const;
     void saveLayout();
-    void sort();
     QString userName(int personNo) const;
     QString visibility() const;
     int currentUser() const;

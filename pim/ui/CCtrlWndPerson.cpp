@@ -7,7 +7,6 @@
 #include "pim/ui/ClassTableDialogs.h"
 
 #include "controls/lists/CListWnd.h"
-#include "controls/dialogs/CSort.h"
 #include "controls/bars/CaptionInfo.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "foundation/db/DBPack.h"
@@ -393,23 +392,7 @@ bool CCtrlWndPerson::OnUpdateCommand(int id, CommandState& state)
 
 void CCtrlWndPerson::Sort()
 {
-    QStringList keys;
-    QList<unsigned> ids;
-    for (int c = 0; c < m_list->GetColumnCount(); ++c) {
-        keys.append(m_list->GetColumnArray()[c].title);
-        ids.append(unsigned(c));
-    }
-    CSort dialog(this);
-    dialog.SetSortItems(keys, ids);
-    int column = 0;
-    bool ascending = true;
-    m_list->GetSort(&column, &ascending);
-    dialog.key = unsigned(std::max(column, 0));
-    dialog.ascending = ascending;
-    if (dialog.DoModal() != IDOK)
-        return;
-    m_list->SetSort(true, int(dialog.key), dialog.ascending);
-    m_list->Refresh();
+    SortList(m_list);
 }
 
 bool CCtrlWndPerson::AddPerson()

@@ -1,5 +1,7 @@
 #include "CSelectDiaryOperate.h"
 
+#include "pim/ui/DialogButtonRow.h"
+
 #include "controls/buttons/ButtonST.h"
 #include "controls/buttons/ButtonSetup.h"
 
@@ -22,9 +24,6 @@ CSelectDiaryOperate::CSelectDiaryOperate(QWidget* parent)
     setWindowTitle(QStringLiteral("操作类型"));
     m_append->setObjectName(QStringLiteral("1033"));
     m_replace->setObjectName(QStringLiteral("1034"));
-    m_ok->setObjectName(QStringLiteral("1"));
-    m_cancel->setObjectName(QStringLiteral("2"));
-    m_ok->setDefault(true);
     auto* group = new QButtonGroup(this);
     group->addButton(m_append, 0);
     group->addButton(m_replace, 1);
@@ -34,14 +33,7 @@ CSelectDiaryOperate::CSelectDiaryOperate(QWidget* parent)
     layout->addWidget(new QLabel(QStringLiteral("您所选择的日记已经存在，您想进行何种操作？"), this));
     layout->addWidget(m_append);
     layout->addWidget(m_replace);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    buttons->addStretch();
-    layout->addLayout(buttons);
-    connect(m_ok, &CButtonST::clicked, this, &QDialog::accept);
-    connect(m_cancel, &CButtonST::clicked, this, &QDialog::reject);
+    layout->addLayout(OkCancelRow(this, m_ok, m_cancel));
 }
 
 void CSelectDiaryOperate::OnInitDialog()

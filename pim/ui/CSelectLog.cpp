@@ -1,5 +1,7 @@
 #include "CSelectLog.h"
 
+#include "pim/ui/DialogButtonRow.h"
+
 #include "controls/buttons/ButtonST.h"
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/dates/CDateEditEx.h"
@@ -41,9 +43,6 @@ CSelectLog::CSelectLog(const QList<ClassEntry>& categories, int personNo, const 
     m_dateField->setObjectName(QStringLiteral("1171"));
     m_category->setObjectName(QStringLiteral("1005"));
     m_author->setObjectName(QStringLiteral("1006"));
-    m_ok->setObjectName(QStringLiteral("1"));
-    m_cancel->setObjectName(QStringLiteral("2"));
-    m_ok->setDefault(true);
     m_byText->setChecked(true);
 
     auto* grid = new QGridLayout(this);
@@ -57,15 +56,7 @@ CSelectLog::CSelectLog(const QList<ClassEntry>& categories, int personNo, const 
     grid->addWidget(m_byAuthor, 3, 0);
     grid->addWidget(m_author, 3, 1);
     grid->setColumnMinimumWidth(1, 200);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    buttons->addStretch();
-    grid->addLayout(buttons, 4, 0, 1, 2);
-
-    connect(m_ok, &CButtonST::clicked, this, &QDialog::accept);
-    connect(m_cancel, &CButtonST::clicked, this, &QDialog::reject);
+    grid->addLayout(OkCancelRow(this, m_ok, m_cancel), 4, 0, 1, 2);
     for (QCheckBox* box : {m_byText, m_byDate, m_byCategory, m_byAuthor})
         connect(box, &QCheckBox::clicked, this, [this] { enableFields(true); });
 }
@@ -142,12 +133,13 @@ void CSelectLog::accept()
     m_author->GetCurSelText(conditions.authorName);
 
     const SqlStatement statement = DiarySearch::Build(conditions, m_visibility, m_categories);
-    if (!DiarySearch::HasMatch(statement)) {
+    const QString text = conditions.byText ? conditions.text : QString();
+    if (!DiarySearch::HasMatch(statement, text)) {
         OwnMessageBoxId(687, 0, MB_ICONINFORMATION, this);
         return;
     }
     m_strSQL = statement;
-    m_strText = conditions.byText ? conditions.text : QString();
+    m_strText = text;
     m_strDesc = DiarySearch::Describe(conditions);
     COwnDialog::accept();
 }

@@ -7,6 +7,8 @@
 #include "pim/ui/CSelectDiaryOperate.h"
 #include "pim/ui/ClassTableDialogs.h"
 
+#include "pim/ui/DialogButtonRow.h"
+
 #include "controls/buttons/ButtonST.h"
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/dialogs/MessageBoxTypes.h"
@@ -37,9 +39,6 @@ CSetDiaryInfo::CSetDiaryInfo(int mode, int personNo, QWidget* parent)
     m_dateField->setObjectName(QStringLiteral("1171"));
     m_category->setObjectName(QStringLiteral("1006"));
     m_weather->setObjectName(QStringLiteral("1005"));
-    m_ok->setObjectName(QStringLiteral("1"));
-    m_cancel->setObjectName(QStringLiteral("2"));
-    m_ok->setDefault(true);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(20, 16, 20, 14);
@@ -51,15 +50,7 @@ CSetDiaryInfo::CSetDiaryInfo(int mode, int personNo, QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("天    气："), this), 3, 0);
     grid->addWidget(m_weather, 3, 1);
     grid->setColumnMinimumWidth(1, 180);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    buttons->addStretch();
-    grid->addLayout(buttons, 4, 0, 1, 2);
-
-    connect(m_ok, &CButtonST::clicked, this, &QDialog::accept);
-    connect(m_cancel, &CButtonST::clicked, this, &QDialog::reject);
+    grid->addLayout(OkCancelRow(this, m_ok, m_cancel), 4, 0, 1, 2);
     connect(m_category, &CComboEx::addRequested, this, [this] { AddCategory(); });
     connect(m_weather, &CComboEx::addRequested, this, [this] { AddWeather(); });
 }

@@ -439,6 +439,20 @@ TEST_F(SampleDiaryTest, AfterLogonTheCatalogueListsBothUsersAndCtrlDOpensToday)
     ASSERT_NE(panel->Editor(), nullptr);
     EXPECT_EQ(panel->Editor()->GetDate().DatePart(), CDateTime::GetCurrentTime().DatePart());
     saveScreenshot(&frame, QStringLiteral("diary_sample_today"));
+
+    // A history step away from a changed page asks first: Cancel stays, No leaves it unsaved.
+    panel->Editor()->SetText(QStringLiteral("今天的草稿"));
+    panel->Editor()->SetModify(true);
+    boxes.answer(IDCANCEL);
+    frame.ExecuteCommand(PanelCommands::Back);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("资料没有保存，是否要保存？"));
+    ASSERT_EQ(frame.CurrentPanel(), panel);
+    EXPECT_EQ(panel->CurrentCommand(), int(CCtrlWndDiary::TodayView));
+    EXPECT_EQ(panel->Editor()->GetText(), QStringLiteral("今天的草稿"));
+    boxes.answer(IDNO);
+    frame.ExecuteCommand(PanelCommands::Back);
+    EXPECT_EQ(panel->CurrentCommand(), int(CCtrlWndDiary::CatalogueView));
+    EXPECT_EQ(panel->List()->GetItemCount(), 22);
     frame.EndUserSession();
 }
 } // namespace

@@ -122,8 +122,10 @@ TEST_F(DiaryStoreTest, SearchTextMatchesExactlyInTheStoredForm)
         QList<int> keys;
         CDBPack rs;
         rs.Open(DiarySearch::Build(c, visibility, {{2, QStringLiteral("工作")}, {3, QStringLiteral("心情")}}));
-        for (; !rs.IsEOF(); rs.MoveNext())
-            keys.append(int(rs.GetLong("Log_No")));
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            if (DiarySearch::Matches(rs.GetString("Log_Text"), c.byText ? c.text : QString()))
+                keys.append(int(rs.GetLong("Log_No")));
+        }
         return keys;
     };
     DiarySearchConditions c;
