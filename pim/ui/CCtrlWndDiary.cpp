@@ -581,15 +581,8 @@ bool CCtrlWndDiary::ChangeOpenPageProperties()
         return false;
     }
     CSetDiaryInfo dialog(m_nLogNo >= 0 ? 0 : 1, currentUser(), this);
-    dialog.m_nLogNo = m_nLogNo;
-    dialog.m_nWeatherID = m_nWeatherID;
-    dialog.m_strClass = m_nClassID >= 0 ? GetCategoryName(m_nClassID) : QString();
-    dialog.m_date = m_edit->GetDate();
-    dialog.m_strPrompt = QStringLiteral("您要更改为哪一天的日记？");
-    if (dialog.DoModal() != IDOK)
+    if (!askNewProperties(dialog, m_nLogNo, m_nWeatherID, m_nClassID, m_edit->GetDate()))
         return false;
-    if (dialog.m_bClassAdded)
-        reloadCategories();
     const int classId = GetCategoryId(dialog.m_strClass);
     if (m_nLogNo < 0) {
         // Not saved yet: the page only takes the new day, category and weather.
@@ -608,6 +601,21 @@ bool CCtrlWndDiary::ChangeOpenPageProperties()
     if (!result.ok)
         return false;
     ShowDiary(DiaryNavigator::ByKey, result.logNo, CDateTime(), 0, false);
+    return true;
+}
+
+bool CCtrlWndDiary::askNewProperties(CSetDiaryInfo& dialog, int logNo, int weatherId, int classId,
+                                     const CDateTime& date)
+{
+    dialog.m_nLogNo = logNo;
+    dialog.m_nWeatherID = weatherId;
+    dialog.m_strClass = classId >= 0 ? GetCategoryName(classId) : QString();
+    dialog.m_date = date;
+    dialog.m_strPrompt = QStringLiteral("您要更改为哪一天的日记？");
+    if (dialog.DoModal() != IDOK)
+        return false;
+    if (dialog.m_bClassAdded)
+        reloadCategories();
     return true;
 }
 
@@ -859,15 +867,8 @@ bool CCtrlWndDiary::ChangeDiaryProperties(int row)
         return false;
     }
     CSetDiaryInfo dialog(0, currentUser(), this);
-    dialog.m_nLogNo = logNo;
-    dialog.m_nWeatherID = page->weatherId;
-    dialog.m_strClass = GetCategoryName(page->classId);
-    dialog.m_date = page->date;
-    dialog.m_strPrompt = QStringLiteral("您要更改为哪一天的日记？");
-    if (dialog.DoModal() != IDOK)
+    if (!askNewProperties(dialog, logNo, page->weatherId, page->classId, page->date))
         return false;
-    if (dialog.m_bClassAdded)
-        reloadCategories();
     const int classId = GetCategoryId(dialog.m_strClass);
     const DiaryPropertyChange::Result result = DiaryPropertyChange::Apply(
         currentUser(), logNo, page->text, dialog.m_date, classId, dialog.m_nWeatherID, dialog.m_nOperation);

@@ -13,6 +13,8 @@
 
 #include <QPointer>
 
+class CSetDiaryInfo;
+
 
 class CCtrlWndDiary : public CPimCtrlWnd
 {
@@ -108,6 +110,8 @@ public:
 
 private:
     void reloadCategories();
+    // Fills the dialog for a change of properties and runs it; true on OK.
+    bool askNewProperties(CSetDiaryInfo& dialog, int logNo, int weatherId, int classId, const CDateTime& date);
     void preparePage();
     void prepareList(int view);
     void showPage(const DiaryPage& page);
