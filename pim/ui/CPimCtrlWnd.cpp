@@ -2,7 +2,6 @@
 
 #include "controls/lists/CListWnd.h"
 #include "controls/dialogs/CSort.h"
-#include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "shell/HistoryEntry.h"
 
@@ -65,6 +64,27 @@ int CPimCtrlWnd::DeleteRowsBottomUp(CListWnd* list, QList<int> rows, const std::
     return deleted;
 }
 
+void CPimCtrlWnd::SortList(CListWnd* list)
+{
+    QStringList keys;
+    QList<unsigned> ids;
+    for (int c = 0; c < list->GetColumnCount(); ++c) {
+        keys.append(list->GetColumnArray()[c].title);
+        ids.append(unsigned(c));
+    }
+    CSort dialog(this);
+    dialog.SetSortItems(keys, ids);
+    int column = 0;
+    bool ascending = true;
+    list->GetSort(&column, &ascending);
+    dialog.key = unsigned(std::max(column, 0));
+    dialog.ascending = ascending;
+    if (dialog.DoModal() != IDOK)
+        return;
+    list->SetSort(true, int(dialog.key), dialog.ascending);
+    list->Refresh();
+}
+
 void CPimCtrlWnd::ShowNoRightMessage() const
 {
     OwnMessageBoxId(38003, 552, MB_ICONSTOP);
@@ -91,27 +111,4 @@ bool CPimCtrlWnd::RestoreSearchFromHistory()
     m_searchSql = extras.constFirst().value<SqlStatement>();
     m_searchDesc = strings.isEmpty() ? QString() : strings.constFirst();
     return true;
-}
-
-void CPimCtrlWnd::SortList(CListWnd* list)
-{
-    if (!list)
-        return;
-    QStringList keys;
-    QList<unsigned> ids;
-    for (int c = 0; c < list->GetColumnCount(); ++c) {
-        keys.append(list->GetColumnArray()[c].title);
-        ids.append(unsigned(c));
-    }
-    CSort dialog(this);
-    dialog.SetSortItems(keys, ids);
-    int column = 0;
-    bool ascending = true;
-    list->GetSort(&column, &ascending);
-    dialog.key = unsigned(std::max(column, 0));
-    dialog.ascending = ascending;
-    if (dialog.DoModal() != IDOK)
-        return;
-    list->SetSort(true, int(dialog.key), dialog.ascending);
-    list->Refresh();
 }

@@ -35,10 +35,10 @@ public:
     bool ConfirmDelete(int captionId) const;
     // From the last row to the first: deleteOne(row) true removes the row. Returns how many went.
     static int DeleteRowsBottomUp(CListWnd* list, QList<int> rows, const std::function<bool(int row)>& deleteOne);
+    // Command 744: the sort dialog over the list's columns; the list is sorted by the choice.
+    void SortList(CListWnd* list);
     // Says once that a record of another user cannot be changed or deleted.
     void ShowNoRightMessage() const;
-    // The sort dialog over the list's columns; on OK the list is sorted by the choice.
-    void SortList(CListWnd* list);
 
     // The search-result view's statement and the description of its conditions.
     const SqlStatement& SearchStatement() const { return m_searchSql; }
