@@ -36,6 +36,7 @@ public:
     // A plain background; the picture is switched off.
     void SetBkColor(COLORREF colour);
     void SetBkPicture(const QString& path, int placement, int transparency);
+    COLORREF GetEditBkColor() const { return m_backColour; }
     // Values above 0 only.
     void SetHeaderHeight(int height);
     void SetReadOnly(bool readOnly);

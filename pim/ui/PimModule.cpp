@@ -1,6 +1,7 @@
 #include "PimModule.h"
 
 #include "pim/ui/CCtrlWndCalendar.h"
+#include "pim/ui/CCtrlWndDiary.h"
 #include "pim/ui/CCtrlWndEvent.h"
 #include "pim/ui/CCtrlWndGoods.h"
 #include "pim/ui/CCtrlWndNoteBook.h"
@@ -60,6 +61,15 @@ void registerMenus()
         AddMenuCommand(menu, 709, QStringLiteral("查找..."));
         AddMenuCommand(menu, 769, QStringLiteral("导出"));
     });
+    RegisterMenuResource(CCtrlWndDiary::DiaryListMenu, [](QMenu& menu) {
+        menu.setTitle(QStringLiteral("电子日记"));
+        AddMenuCommand(menu, 744, QStringLiteral("排序..."));
+        AddMenuCommand(menu, 769, QStringLiteral("导出"));
+        menu.addSeparator();
+        AddMenuCommand(menu, 32887, QStringLiteral("编辑..."));
+        AddMenuCommand(menu, 32888, QStringLiteral("删除"));
+        AddMenuCommand(menu, 32889, QStringLiteral("更改属性..."));
+    });
 }
 } // namespace
 
@@ -72,4 +82,5 @@ void RegisterPimModule(ModuleRegistry& registry)
     registry.RegisterPanel(PanelKind::Event, [] { return std::make_unique<CCtrlWndEvent>(); });
     registry.RegisterPanel(PanelKind::Calendar, [] { return std::make_unique<CCtrlWndCalendar>(); });
     registry.SetReminderService(std::make_unique<PimReminderService>());
+    registry.RegisterPanel(PanelKind::Diary, [] { return std::make_unique<CCtrlWndDiary>(); });
 }

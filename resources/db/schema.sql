@@ -292,6 +292,8 @@ CREATE TABLE Diary (
     Log_Text TEXT NOT NULL DEFAULT ''
 );
 CREATE INDEX Diary_Person_Date ON Diary (Person_No, Log_Date);
+-- The page order: stepping to the previous or next page reads one entry of it.
+CREATE INDEX Diary_Order ON Diary (Log_Date, ClassID, Log_No);
 
 -- Weathers of the diary, LastUsed the place in most-recently-used order.
 CREATE TABLE Weather (

@@ -68,7 +68,8 @@ TEST_F(SampleShiftTest, OpenedInDecember2012EverythingMoves51Months)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) AS V FROM Detail_Voucher WHERE Voucher_No < 201212000")),
               QStringLiteral("0"));
     EXPECT_EQ(value(QStringLiteral("SELECT NB_Date AS V FROM NoteBook")), QStringLiteral("2012-12-28"));
-    EXPECT_EQ(value(QStringLiteral("SELECT Log_Date AS V FROM Diary")), QStringLiteral("2013-01-31 21:05:00"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Log_Date AS V FROM Diary WHERE Log_Text = 'x'")),
+              QStringLiteral("2013-01-31 21:05:00"));
     // A birthday is a day of someone's life, not of the sample's: it stays.
     EXPECT_EQ(value(QStringLiteral("SELECT Birthday AS V FROM Address WHERE Name = '张建国'")),
               QStringLiteral("1955-04-18"));

@@ -1,0 +1,136 @@
+#pragma once
+// The diary's panel: one page in the page editor (33050, or 33051 when the page is of today),
+// or a list: the catalogue (33052), the categories (33053) or a search result (33054).
+// A page that was changed is saved or dropped, as the user says, before anything leaves or
+// reloads it.
+#include "pim/ClassEntry.h"
+#include "pim/DiaryPage.h"
+#include "pim/ui/CPimCtrlWnd.h"
+
+#include "controls/editor/CDiaryEdit.h"
+#include "controls/lists/CListWnd.h"
+#include "foundation/db/SqlStatement.h"
+
+#include <QPointer>
+
+class CSetDiaryInfo;
+
+
+class CCtrlWndDiary : public CPimCtrlWnd
+{
+    Q_OBJECT
+
+public:
+    enum View { PageView = 33050, TodayView = 33051, CatalogueView = 33052, CategoryView = 33053, SearchView = 33054 };
+    enum Command {
+        SaveCommand = 704, ChangeProperties = 746, FirstPage = 705, PreviousPage = 706, NextPage = 707,
+        LastPage = 708, FindCommand = 709, BodyFont = 723, HeaderFont = 724, SortCommand = 744,
+        ChangeRowProperties = 32889,
+    };
+    static constexpr int BodyPlace = 61;
+    static constexpr int HeaderPlace = 62;
+    static constexpr int CategoryNavPosition = 3;
+    static constexpr int CategoryIcon = 624;
+    // The context menu of the catalogue and the search result.
+    static constexpr unsigned DiaryListMenu = 749;
+    // Positions of the first pane group's lines.
+    enum PaneLine { CountLine = 1, DateLine = 2, CategoryLine = 3, WeatherLine = 4, ShareLine = 5 };
+
+    CCtrlWndDiary();
+    ~CCtrlWndDiary() override;
+
+    bool OpenView(int command, bool historyNavigation) override;
+    void GetCaption(CaptionInfo* out) override;
+    QString GetCommandTitle(int id) const override;
+    void SaveState(HistoryEntry* entry) override;
+    bool CanExecuteCommand(int id) override;
+    void GetColors(COLORREF* back, COLORREF* header) const override;
+    void SetColors(COLORREF back, COLORREF header, bool redraw) override;
+    void SetScrollBarColor(COLORREF colour) override;
+    QFont ApplyFont(const QFont& font) override;
+    void OnCategorySelected(int classId) override;
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CommandState& state) override;
+
+    int GetPrintColumns(std::vector<PrintColumn>* columns) override;
+    void PrintContent(PrintSurface* dc, int fromPage, int toPage, const TwipRect& page,
+                      std::vector<PrintColumn>* columns) override;
+    void PrintSubHeader(PrintSurface* dc, TwipRect* area, int page, bool draw) override;
+    CListWnd* ExportedList() const override;
+    QString ExportTitle() const override { return PrintTitle(); }
+    // What printing and export put above the page or the list.
+    QString PrintTitle() const;
+    QString PrintSubHeaderText() const;
+
+    // ---- The page ----
+    // One page by DiaryNavigator's `how`; false, and nothing changes, when none fits.
+    bool ShowDiary(int how, int key, const CDateTime& date, int classId, bool useShare);
+    // The user's own page of today in the first category that has one, else an empty page.
+    void OpenDiaryOfDate();
+    // The save question for a changed page; false when the user cancelled (or the page
+    // could not be saved).
+    bool AskSave();
+    // Saves the open page; a new one first asks for its day, category and weather.
+    bool SavePage();
+    void UpdateViewKind();
+    QString GetCategoryName(int classId) const;
+    int GetCategoryId(const QString& name) const;
+    void SetPaneInfo(const QString& category, const QString& weather);
+    // Commands of the page view.
+    bool NewDiary();
+    bool DeleteOpenPage();
+    bool Navigate(int command);
+    bool ChangeOpenPageProperties();
+    void ChangeFont(int place);
+
+    // ---- The lists ----
+    // The rows of the statement; with a search text only those whose text holds it.
+    int LoadDiaryList(const SqlStatement& statement, const QString& searchText = QString());
+    SqlStatement BuildListQuery(int classId) const;
+    void LoadCategories();
+    void OpenSelectedDiary(int row);
+    bool RenameCategory(int row);
+    void DeleteRows(const QList<int>& rows);
+    bool ChangeDiaryProperties(int row);
+    bool Search();
+    void ShowSearchResult(const SqlStatement& statement, const QString& text, const QString& description);
+
+    CDiaryEdit* Editor() const { return m_edit.data(); }
+    CListWnd* List() const { return m_list.data(); }
+    const QList<ClassEntry>& Categories() const { return m_categories; }
+    bool IsPageView() const { return CurrentCommand() == PageView || CurrentCommand() == TodayView; }
+
+    int m_nRight = 0;
+    bool m_bOpenFromList = false;
+    int m_nLogNo = -1;
+    int m_nClassID = -1;
+    int m_nWeatherID = -1;
+    int m_nAuthor = 0;      // Person_No of the open page
+    int m_nOperation = -1;  // a new page's choice for a taken day and category
+
+private:
+    void reloadCategories();
+    // Fills the dialog for a change of properties and runs it; true on OK.
+    bool askNewProperties(CSetDiaryInfo& dialog, int logNo, int weatherId, int classId, const CDateTime& date);
+    void preparePage();
+    void prepareList(int view);
+    void showPage(const DiaryPage& page);
+    void showEmptyPage(const CDateTime& date);
+    void setPaneLine(int position, const QString& text);
+    void fillRow(int row, const DiaryPage& page);
+    int findRow(int logNo) const;
+    void saveLayout();
+    QString userName(int personNo) const;
+    QString visibility() const;
+    int currentUser() const;
+    bool isOwn(int personNo) const { return personNo == currentUser(); }
+    QList<int> chosenRows(int command) const;
+
+    QPointer<CDiaryEdit> m_edit;
+    QPointer<CListWnd> m_list;
+    QList<ClassEntry> m_categories;
+    QString m_searchText;
+    int m_classFilter = 0;
+    int m_layoutView = 0;
+    QFont m_font;
+};

@@ -1,0 +1,3 @@
+-- Writes a diary page's text (stored reversed).
+-- args: text,int
+UPDATE Diary SET Log_Text = %s WHERE Log_No = %d

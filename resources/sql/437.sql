@@ -1,0 +1,3 @@
+-- Deletes one diary page.
+-- args: int
+DELETE FROM Diary WHERE Log_No = %d

@@ -1,0 +1,3 @@
+-- The weathers, the one used last first.
+-- args:
+SELECT WeatherID, Weather, LastUsed FROM Weather ORDER BY LastUsed, WeatherID

@@ -1,0 +1,3 @@
+-- The name of one weather.
+-- args: int
+SELECT Weather FROM Weather WHERE WeatherID = %d

@@ -1,0 +1,458 @@
+// The diary panel: today's page, the edit right, the save question, the lists and their
+// commands, the three dialogs, and the panel in the real frame on the sample database.
+#include "pim/DiaryCategories.h"
+#include "pim/DiaryNavigator.h"
+#include "pim/DiaryStore.h"
+#include "pim/DiaryWeathers.h"
+#include "pim/ui/CCtrlWndDiary.h"
+#include "pim/ui/CSelectDiaryOperate.h"
+#include "pim/ui/CSelectLog.h"
+#include "pim/ui/CSetDiaryInfo.h"
+#include "pim/ui/PimModule.h"
+
+#include "controls/buttons/ButtonST.h"
+#include "controls/dates/CDateEditEx.h"
+#include "controls/dialogs/DialogScript.h"
+#include "controls/dialogs/MessageBoxScript.h"
+#include "controls/dialogs/MessageBoxTypes.h"
+#include "controls/editor/CDiaryEdit.h"
+#include "controls/fields/CComboEx.h"
+#include "controls/lists/CListWnd.h"
+#include "foundation/db/DBPack.h"
+#include "foundation/db/Database.h"
+#include "shell/CMainFrame.h"
+#include "shell/PanelCommands.h"
+#include "support/Eventually.h"
+#include "support/Screenshot.h"
+#include "support/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSet>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+class DiaryPanelTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        // Categories 1 生活, 2 工作, 3 心情; weathers 1 晴, 2 多云, 3 阴, 4 小雨. Texts stored reversed.
+        ASSERT_TRUE(ExecuteSql(QStringLiteral(
+            "INSERT INTO Person (Person_No, Person_Name, Person_Password, Person_Level, Log_Share) "
+            "VALUES (2, '李芳', '', 1, 1)")));
+        ASSERT_TRUE(ExecuteSql(QStringLiteral(
+            "INSERT INTO Diary (Log_No, Log_Date, ClassID, WeatherID, Person_No, Log_Text) VALUES "
+            "(1, '2024-03-01', 1, 1, 1, '。园公了去'), (2, '2024-03-01', 2, 2, 1, '。班加'), "
+            "(3, '2024-03-02', 3, 3, 1, '。错不情心'), (4, '2024-03-02', 1, 1, 1, '。饭做家在'), "
+            "(5, '2024-03-02', 2, 4, 2, '。会开'), (6, '2024-03-04', 2, 1, 1, '。差出')")));
+        host.resize(960, 560);
+        panel = new CCtrlWndDiary;
+        panel->Create(0, 0, 200, 560, &host);
+        session.currentUser = 1;
+        session.shareFilter = [](int) { return QStringLiteral("(Person_No=1 OR Person_No=2)"); };
+        session.shareFlag = [this](int, int) { return shareFlag; };
+        panel->SetSessionForTesting(session);
+        host.show();
+    }
+    void TearDown() override
+    {
+        delete panel;
+        DatabaseTest::TearDown();
+    }
+    void place()
+    {
+        if (QWidget* content = panel->MainContent())
+            content->setGeometry(205, 0, 750, 560);
+        panel->setGeometry(0, 0, 200, 560);
+    }
+    QString paneLine(int position) const
+    {
+        PaneItem* group = panel->FindItem(nullptr, 1);
+        PaneItem* item = group ? panel->FindItem(group, position) : nullptr;
+        return item ? item->text : QString();
+    }
+    QString stored(int logNo) const
+    {
+        const std::optional<DiaryPage> page = DiaryStore::ReadFirst(
+            DiaryNavigator::Build(DiaryNavigator::ByKey, QString(), CDateTime(), 0, logNo));
+        return page ? page->text : QStringLiteral("<none>");
+    }
+    void edit(const QString& text)
+    {
+        panel->Editor()->SetText(text);
+        panel->Editor()->SetModify(true);
+    }
+    int rowOf(int logNo) const
+    {
+        for (int r = 0; r < panel->List()->GetItemCount(); ++r) {
+            if (panel->List()->GetItemDataInt(r) == logNo)
+                return r;
+        }
+        return -1;
+    }
+
+    FixedClock clock{QDateTime(QDate(2024, 3, 2), QTime(9, 30))};
+    QWidget host;
+    CCtrlWndDiary* panel = nullptr;
+    PimSession session;
+    int shareFlag = 1;
+    MessageBoxScript boxes;
+};
+
+TEST_F(DiaryPanelTest, TodaysPageIsTheOwnOneOfTheFirstCategory)
+{
+    ASSERT_TRUE(panel->OpenView(CCtrlWndDiary::TodayView, false));
+    place();
+    // Today 生活 (4) and 心情 (3) are the user's own; 工作 (5) is another user's.
+    EXPECT_EQ(panel->m_nLogNo, 4);
+    EXPECT_EQ(panel->Editor()->GetText(), QStringLiteral("在家做饭。"));
+    EXPECT_EQ(panel->CurrentCommand(), CCtrlWndDiary::TodayView);
+    EXPECT_EQ(panel->GetCommandTitle(panel->CurrentCommand()), QStringLiteral("今天的电子日记"));
+    EXPECT_EQ(paneLine(CCtrlWndDiary::DateLine), QStringLiteral("日期：2024-03-02"));
+    EXPECT_EQ(paneLine(CCtrlWndDiary::CategoryLine), QStringLiteral("类别：生活"));
+    EXPECT_EQ(paneLine(CCtrlWndDiary::WeatherLine), QStringLiteral("天气：晴"));
+    EXPECT_EQ(panel->Editor()->GetWeather(), QStringLiteral("晴"));
+    saveScreenshot(&host, QStringLiteral("diary_today_page"));
+
+    // An older page switches the title; the next day without own pages gives an empty page.
+    ASSERT_TRUE(panel->ShowDiary(DiaryNavigator::ByKey, 1, CDateTime(), 0, true));
+    EXPECT_EQ(panel->CurrentCommand(), CCtrlWndDiary::PageView);
+    clock.set(QDateTime(QDate(2024, 3, 3), QTime(8, 0)));
+    ASSERT_TRUE(panel->OpenView(CCtrlWndDiary::TodayView, false));
+    EXPECT_EQ(panel->m_nLogNo, -1);
+    EXPECT_TRUE(panel->Editor()->GetText().isEmpty());
+    EXPECT_EQ(paneLine(CCtrlWndDiary::CategoryLine), QStringLiteral("类别：未设置"));
+    EXPECT_EQ(paneLine(CCtrlWndDiary::WeatherLine), QStringLiteral("天气：未设置"));
+}
+
+TEST_F(DiaryPanelTest, AnotherUsersPageOpensWithItsShareRight)
+{
+    ASSERT_TRUE(panel->OpenView(CCtrlWndDiary::TodayView, false));
+    ASSERT_TRUE(panel->ShowDiary(DiaryNavigator::ByKey, 5, CDateTime(), 0, true));
+    EXPECT_EQ(panel->m_nRight, 1);
+    EXPECT_TRUE(panel->Editor()->IsReadOnly());
+    EXPECT_EQ(paneLine(CCtrlWndDiary::ShareLine), QStringLiteral("共享属性：只读（不能修改）"));
+
+    shareFlag = 2;
+    ASSERT_TRUE(panel->ShowDiary(DiaryNavigator::ByKey, 5, CDateTime(), 0, true));
+    EXPECT_EQ(panel->m_nRight, 2);
+    EXPECT_FALSE(panel->Editor()->IsReadOnly());
+    EXPECT_EQ(paneLine(CCtrlWndDiary::ShareLine), QStringLiteral("共享属性：读写（允许修改）"));
+
+    ASSERT_TRUE(panel->ShowDiary(DiaryNavigator::ByKey, 1, CDateTime(), 0, true));
+    EXPECT_EQ(panel->m_nRight, 0);
+    EXPECT_TRUE(paneLine(CCtrlWndDiary::ShareLine).isEmpty());
+    // Deleting another user's open page is refused.
+    ASSERT_TRUE(panel->ShowDiary(DiaryNavigator::ByKey, 5, CDateTime(), 0, true));
+    EXPECT_FALSE(panel->DeleteOpenPage());
+    EXPECT_EQ(boxes.last().text, QStringLiteral("当前日记的作者是其他人，不能执行删除、更改类别等操作。"));
+    EXPECT_EQ(stored(5), QStringLiteral("开会。"));
+}
+
+TEST_F(DiaryPanelTest, ChangedPageAsksBeforeItIsLeft)
+{
+    ASSERT_TRUE(panel->OpenView(CCtrlWndDiary::TodayView, false));
+    ASSERT_TRUE(panel->ShowDiary(DiaryNavigator::ByKey, 1, CDateTime(), 0, true));
+
+    edit(QStringLiteral("改过的一页"));
+    boxes.answer(IDCANCEL);
+    EXPECT_FALSE(panel->Navigate(CCtrlWndDiary::NextPage));
+    EXPECT_EQ(panel->m_nLogNo, 1);
+    EXPECT_EQ(panel->Editor()->GetText(), QStringLiteral("改过的一页"));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("资料没有保存，是否要保存？"));
+    EXPECT_EQ(boxes.last().caption, QStringLiteral("操作提示"));
+
+    // History steps and other views ask too; the page view shown again does not.
+    boxes.answer(IDCANCEL);
+    EXPECT_FALSE(panel->CanExecuteCommand(PanelCommands::Back));
+    boxes.answer(IDCANCEL);
+    EXPECT_FALSE(panel->CanExecuteCommand(CCtrlWndDiary::CatalogueView));
+    const int asked = boxes.shown().size();
+    EXPECT_TRUE(panel->CanExecuteCommand(CCtrlWndDiary::PageView));
+    EXPECT_EQ(boxes.shown().size(), asked);
+
+    boxes.answer(IDNO);
+    EXPECT_TRUE(panel->Navigate(CCtrlWndDiary::NextPage));
+    EXPECT_EQ(panel->m_nLogNo, 2);
+    EXPECT_EQ(stored(1), QStringLiteral("去了公园。"));
+
+    edit(QStringLiteral("加班到九点。"));
+    boxes.answer(IDYES);
+    EXPECT_TRUE(panel->Navigate(CCtrlWndDiary::PreviousPage));
+    EXPECT_EQ(panel->m_nLogNo, 1);
+    EXPECT_EQ(stored(2), QStringLiteral("加班到九点。"));
+
+    // The ends: nothing before the first page, nothing after the last.
+    EXPECT_FALSE(panel->Navigate(CCtrlWndDiary::PreviousPage));
+    EXPECT_EQ(panel->m_nLogNo, 1);
+    EXPECT_TRUE(panel->Navigate(CCtrlWndDiary::LastPage));
+    EXPECT_EQ(panel->m_nLogNo, 6);
+    EXPECT_FALSE(panel->Navigate(CCtrlWndDiary::NextPage));
+    EXPECT_EQ(panel->m_nLogNo, 6);
+}
+
+TEST_F(DiaryPanelTest, NewPageOnATakenDayAppendsToTheOwnPage)
+{
+    clock.set(QDateTime(QDate(2024, 3, 3), QTime(8, 0)));
+    ASSERT_TRUE(panel->OpenView(CCtrlWndDiary::TodayView, false));
+    edit(QStringLiteral("补记。"));
+    DialogScript script;
+    script.next([](COwnDialog& d) {
+        auto& info = static_cast<CSetDiaryInfo&>(d);
+        info.dateField()->SetDate(CDateTime(2024, 3, 1));
+        info.categoryCombo()->SelectByData(1);
+        info.findChild<CButtonST*>(QStringLiteral("1"))->click();
+    });
+    script.next([](COwnDialog& d) { d.findChild<CButtonST*>(QStringLiteral("1"))->click(); }); // append
+    ASSERT_TRUE(panel->SavePage());
+    EXPECT_EQ(script.ran(), (QStringList{QStringLiteral("CSetDiaryInfo"), QStringLiteral("CSelectDiaryOperate")}));
+    EXPECT_EQ(panel->m_nLogNo, 1);
+    EXPECT_TRUE(stored(1).startsWith(QStringLiteral("去了公园。\r\n\r\n---")));
+    EXPECT_TRUE(stored(1).endsWith(QStringLiteral("补记。")));
+    EXPECT_FALSE(panel->Editor()->GetModify());
+    CDBPack rs;
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM Diary"));
+    EXPECT_EQ(rs.GetLong("N"), 6);
+}
+
+TEST_F(DiaryPanelTest, CatalogueListsTheVisiblePagesAndARowOpensItsPage)
+{
+    ASSERT_TRUE(panel->OpenView(CCtrlWndDiary::CatalogueView, false));
+    place();
+    CListWnd* list = panel->List();
+    ASSERT_EQ(list->GetItemCount(), 6);
+    const int row = rowOf(5);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(list->GetItemText(row, 0), QStringLiteral("2024-03-02"));
+    EXPECT_EQ(list->GetItemText(row, 1), QStringLiteral("工作"));
+    EXPECT_EQ(list->GetItemText(row, 2), QStringLiteral("小雨"));
+    EXPECT_EQ(list->GetItemText(row, 3), QStringLiteral("开会。"));
+    EXPECT_EQ(list->GetItemText(row, 4), QStringLiteral("李芳"));
+    EXPECT_EQ(paneLine(CCtrlWndDiary::CountLine), QStringLiteral("日记数量：共有6篇日记"));
+    PaneItem* nav = panel->FindItem(nullptr, CCtrlWndDiary::CategoryNavPosition);
+    ASSERT_NE(nav, nullptr);
+    EXPECT_EQ(nav->text, QStringLiteral("按类别显示"));
+    saveScreenshot(&host, QStringLiteral("diary_catalogue"));
+
+    panel->OnCategorySelected(2);
+    EXPECT_EQ(list->GetItemCount(), 3);
+    EXPECT_EQ(paneLine(CCtrlWndDiary::CountLine), QStringLiteral("日记数量：共有3篇日记"));
+    panel->OnCategorySelected(CCkCtrlWnd::AllCategories);
+    EXPECT_EQ(list->GetItemCount(), 6);
+
+    panel->OpenSelectedDiary(rowOf(2));
+    EXPECT_EQ(panel->CurrentCommand(), CCtrlWndDiary::PageView);
+    EXPECT_EQ(panel->m_nLogNo, 2);
+    EXPECT_EQ(panel->Editor()->GetText(), QStringLiteral("加班。"));
+    EXPECT_EQ(panel->List(), nullptr);
+}
+
+TEST_F(DiaryPanelTest, DeletingRowsKeepsOtherUsersPagesAndCategoriesInUse)
+{
+    ASSERT_TRUE(panel->OpenView(CCtrlWndDiary::CatalogueView, false));
+    CListWnd* list = panel->List();
+    list->SetItemsChecked({rowOf(1), rowOf(5)}, true);
+    boxes.answer(IDYES);
+    ASSERT_TRUE(panel->OnCommand(CPimCtrlWnd::DeleteChecked));
+    EXPECT_EQ(list->GetItemCount(), 5);
+    EXPECT_EQ(rowOf(1), -1);
+    EXPECT_GE(rowOf(5), 0);
+    EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("资料删除后将不可恢复。确实要删除吗？"));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("当前日记的作者是其他人，不能执行删除、更改类别等操作。"));
+    EXPECT_EQ(stored(1), QStringLiteral("<none>"));
+
+    ASSERT_TRUE(panel->OpenView(CCtrlWndDiary::CategoryView, false));
+    CListWnd* categories = panel->List();
+    ASSERT_EQ(categories->GetItemCount(), 3);
+    int used = -1;
+    for (int r = 0; r < categories->GetItemCount(); ++r) {
+        if (categories->GetItemText(r, 0) == QStringLiteral("心情"))
+            used = r;
+    }
+    categories->SetItemsChecked({used}, true);
+    boxes.answer(IDYES);
+    panel->OnCommand(CPimCtrlWnd::DeleteChecked);
+    EXPECT_EQ(categories->GetItemCount(), 3);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("此类别已经使用，不能删除。"));
+}
+
+TEST_F(DiaryPanelTest, ChangingPropertiesMovesOrReplacesThroughTheDialogs)
+{
+    ASSERT_TRUE(panel->OpenView(CCtrlWndDiary::CatalogueView, false));
+    auto setInfo = [](const CDateTime& date, int classId) {
+        return [date, classId](COwnDialog& d) {
+            auto& info = static_cast<CSetDiaryInfo&>(d);
+            EXPECT_EQ(info.findChild<QLabel*>(QStringLiteral("1166"))->text(), QStringLiteral("您要更改为哪一天的日记？"));
+            info.dateField()->SetDate(date);
+            info.categoryCombo()->SelectByData(quint32(classId));
+            info.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        };
+    };
+    // 6 to a free day: it keeps its key.
+    DialogScript script;
+    script.next(setInfo(CDateTime(2024, 3, 9), 3));
+    ASSERT_TRUE(panel->ChangeDiaryProperties(rowOf(6)));
+    EXPECT_EQ(panel->List()->GetItemText(rowOf(6), 0), QStringLiteral("2024-03-09"));
+    EXPECT_EQ(panel->List()->GetItemText(rowOf(6), 1), QStringLiteral("心情"));
+    EXPECT_EQ(DiaryStore::FindOwn(1, CDateTime(2024, 3, 9), 3)->logNo, 6);
+
+    // 6 onto 2 (2024-03-01 工作), replacing it: 2 keeps its key and shows 6's text.
+    script.next(setInfo(CDateTime(2024, 3, 1), 2));
+    script.next([](COwnDialog& d) {
+        static_cast<CSelectDiaryOperate&>(d).replaceButton()->setChecked(true);
+        d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+    });
+    ASSERT_TRUE(panel->ChangeDiaryProperties(rowOf(6)));
+    EXPECT_EQ(rowOf(6), -1);
+    EXPECT_EQ(panel->List()->GetItemText(rowOf(2), 3), QStringLiteral("出差。"));
+    EXPECT_EQ(panel->List()->GetCurSel(), rowOf(2));
+    EXPECT_EQ(stored(2), QStringLiteral("出差。"));
+    EXPECT_EQ(stored(6), QStringLiteral("<none>"));
+
+    // Another user's page is not moved.
+    ASSERT_FALSE(panel->ChangeDiaryProperties(rowOf(5)));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("当前日记的作者是其他人，不能执行删除、更改类别等操作。"));
+}
+
+TEST_F(DiaryPanelTest, SetDiaryInfoPreselectsTodaysWeatherAndKeepsTheOrder)
+{
+    CSetDiaryInfo dialog(1, 1, &host);
+    dialog.m_date = CDateTime(2024, 3, 2);
+    DialogScript script;
+    script.next([&](COwnDialog&) {
+        // Today's latest page of any user (5, 小雨) gives the weather.
+        QString weather;
+        dialog.weatherCombo()->GetCurSelText(weather);
+        EXPECT_EQ(weather, QStringLiteral("小雨"));
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("1166"))->text(), QStringLiteral("您要写哪一天的日记？"));
+        dialog.categoryCombo()->SelectByData(2);
+        saveScreenshot(&dialog, QStringLiteral("diary_set_info"));
+        dialog.findChild<CButtonST*>(QStringLiteral("1"))->click();
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_nWeatherID, 4);
+    EXPECT_EQ(dialog.m_strClass, QStringLiteral("工作"));
+    EXPECT_EQ(dialog.m_nOperation, -1); // 工作 on the 2nd is another user's
+    const QList<WeatherEntry> weathers = DiaryWeathers::Load();
+    EXPECT_EQ(weathers.first().Weather, QStringLiteral("小雨"));
+    EXPECT_EQ(weathers.at(1).Weather, QStringLiteral("晴"));
+
+    CSelectDiaryOperate question(&host);
+    script.next([&](COwnDialog&) {
+        EXPECT_TRUE(question.appendButton()->isChecked());
+        saveScreenshot(&question, QStringLiteral("diary_select_operate"));
+        question.findChild<CButtonST*>(QStringLiteral("2"))->click();
+    });
+    EXPECT_EQ(question.DoModal(), IDCANCEL);
+}
+
+TEST_F(DiaryPanelTest, SelectLogRefusesEmptyTextAndSearchesWithoutMatch)
+{
+    CSelectLog dialog(DiaryCategories::Table().Load(), 1, QStringLiteral("张明"),
+                      QStringLiteral("(Person_No=1 OR Person_No=2)"), &host);
+    DialogScript script;
+    script.next([&](COwnDialog&) {
+        EXPECT_FALSE(dialog.dateField()->isEnabled());
+        EXPECT_FALSE(dialog.authorCombo()->isEnabled());
+        EXPECT_EQ(dialog.authorCombo()->GetCount(), 2); // the own name and 李芳, who shares
+        auto* ok = dialog.findChild<CButtonST*>(QStringLiteral("1"));
+        ok->click();
+        EXPECT_EQ(boxes.last().text, QStringLiteral("请输入日记中包含的字符串。"));
+        dialog.textField()->setText(QStringLiteral("公园"));
+        dialog.check(1072)->click();
+        EXPECT_TRUE(dialog.authorCombo()->isEnabled());
+        dialog.authorCombo()->SetCurSel(1); // 李芳 wrote nothing of a park
+        saveScreenshot(&dialog, QStringLiteral("diary_select_log"));
+        ok->click();
+        EXPECT_EQ(boxes.last().text, QStringLiteral("没有查找到满足条件的记录。"));
+        dialog.authorCombo()->SetCurSel(0);
+        ok->click();
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_strDesc, QStringLiteral("日记中包含“公园”，作者是“张明”"));
+
+    panel->ShowSearchResult(dialog.m_strSQL, dialog.m_strText, dialog.m_strDesc);
+    EXPECT_EQ(panel->List()->GetItemCount(), 1);
+    EXPECT_EQ(panel->GetCommandTitle(CCtrlWndDiary::SearchView),
+              QStringLiteral("电子日记查找结果 - 日记中包含“公园”，作者是“张明”"));
+    EXPECT_EQ(panel->PrintSubHeaderText(), QStringLiteral("查找条件：日记中包含“公园”，作者是“张明”\n查找结果：找到1篇日记"));
+}
+
+class SampleDiaryTest : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        ResetDataLayerForTesting();
+        ASSERT_TRUE(CreateTestDatabase(1));
+        ASSERT_TRUE(OpenDatabase(1));
+    }
+    void TearDown() override { ResetDataLayerForTesting(); }
+};
+
+TEST_F(SampleDiaryTest, AfterLogonTheCatalogueListsBothUsersAndCtrlDOpensToday)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    RegisterPimModule(frame.Modules());
+    frame.resize(1000, 640);
+    frame.show();
+    frame.SetDemoDatabase(true);
+    frame.SetRequestedUser(1);
+    frame.StartUserSession();
+    frame.ExecuteCommand(CCtrlWndDiary::CatalogueView);
+    auto* panel = qobject_cast<CCtrlWndDiary*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    CListWnd* list = panel->List();
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(list->GetItemCount(), 20);
+    QSet<QString> authors, categories;
+    for (int r = 0; r < list->GetItemCount(); ++r) {
+        authors.insert(list->GetItemText(r, 4));
+        categories.insert(list->GetItemText(r, 1));
+    }
+    EXPECT_EQ(authors, (QSet<QString>{QStringLiteral("张明"), QStringLiteral("李芳")}));
+    EXPECT_EQ(categories.size(), 3);
+    saveScreenshot(&frame, QStringLiteral("diary_sample_catalogue"));
+
+    const int key = list->GetItemDataInt(3);
+    panel->OpenSelectedDiary(3);
+    ASSERT_EQ(frame.CurrentPanel(), panel);
+    EXPECT_TRUE(panel->IsPageView());
+    EXPECT_EQ(panel->m_nLogNo, key);
+    EXPECT_FALSE(panel->Editor()->GetText().isEmpty());
+    saveScreenshot(&frame, QStringLiteral("diary_sample_page"));
+
+    // From the catalogue (in the page, Ctrl+D belongs to the editor).
+    frame.ExecuteCommand(CCtrlWndDiary::CatalogueView);
+    ASSERT_NE(panel->List(), nullptr);
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    panel->List()->setFocus();
+    QTest::keyClick(&frame, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(panel->CurrentCommand() == CCtrlWndDiary::TodayView);
+    ASSERT_NE(panel->Editor(), nullptr);
+    EXPECT_EQ(panel->Editor()->GetDate().DatePart(), CDateTime::GetCurrentTime().DatePart());
+    saveScreenshot(&frame, QStringLiteral("diary_sample_today"));
+
+    // A history step away from a changed page asks first: Cancel stays, No leaves it unsaved.
+    panel->Editor()->SetText(QStringLiteral("今天的草稿"));
+    panel->Editor()->SetModify(true);
+    boxes.answer(IDCANCEL);
+    frame.ExecuteCommand(PanelCommands::Back);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("资料没有保存，是否要保存？"));
+    ASSERT_EQ(frame.CurrentPanel(), panel);
+    EXPECT_EQ(panel->CurrentCommand(), int(CCtrlWndDiary::TodayView));
+    EXPECT_EQ(panel->Editor()->GetText(), QStringLiteral("今天的草稿"));
+    boxes.answer(IDNO);
+    frame.ExecuteCommand(PanelCommands::Back);
+    EXPECT_EQ(panel->CurrentCommand(), int(CCtrlWndDiary::CatalogueView));
+    EXPECT_EQ(panel->List()->GetItemCount(), 22);
+    frame.EndUserSession();
+}
+} // namespace
