@@ -81,6 +81,6 @@ void RegisterPimModule(ModuleRegistry& registry)
     registry.RegisterPanel(PanelKind::NoteBook, [] { return std::make_unique<CCtrlWndNoteBook>(); });
     registry.RegisterPanel(PanelKind::Event, [] { return std::make_unique<CCtrlWndEvent>(); });
     registry.RegisterPanel(PanelKind::Calendar, [] { return std::make_unique<CCtrlWndCalendar>(); });
-    registry.SetReminderService(std::make_unique<PimReminderService>());
     registry.RegisterPanel(PanelKind::Diary, [] { return std::make_unique<CCtrlWndDiary>(); });
+    registry.SetReminderService(std::make_unique<PimReminderService>());
 }
