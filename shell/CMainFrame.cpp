@@ -7,6 +7,7 @@
 #include "shell/AcceleratorTable.h"
 #include "shell/CCkCtrlWnd.h"
 #include "shell/CChangePW.h"
+#include "shell/CCtrlWndMain.h"
 #include "shell/CUserLogon.h"
 #include "shell/ExitMaintenance.h"
 #include "shell/MainMenuBuilder.h"
@@ -32,6 +33,8 @@ CMainFrame::CMainFrame(QWidget* parent)
     connect(this, &CMainFrame::databaseSwitching, m_jobs, &SessionJobs::StopAll);
     // Nothing is allowed before a user has logged on.
     m_session.rights = UserRights::None();
+    // The shell's own home panel; the modules register theirs.
+    Modules().RegisterPanel(PanelKind::Home, [] { return std::make_unique<CCtrlWndMain>(); });
     QMenuBar* bar = MainMenuBuilder::BuildMenuBar(this);
     setMenuBar(bar);
     RouteMenuCommands(bar);
