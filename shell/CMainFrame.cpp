@@ -7,6 +7,7 @@
 #include "shell/AcceleratorTable.h"
 #include "shell/CCkCtrlWnd.h"
 #include "shell/CChangePW.h"
+#include "shell/CCtrlWndMain.h"
 #include "shell/CCtrlWndSystem.h"
 #include "shell/CUserLogon.h"
 #include "shell/ExitMaintenance.h"
@@ -31,6 +32,8 @@ CMainFrame::CMainFrame(QWidget* parent)
 {
     connect(m_music, &MusicCommands::musicFolderChanged, this, [this](const QString& folder) { m_session.user.workMusic = folder; });
     connect(this, &CMainFrame::databaseSwitching, m_jobs, &SessionJobs::StopAll);
+    // The shell's own panels; the modules register theirs.
+    Modules().RegisterPanel(PanelKind::Home, [] { return std::make_unique<CCtrlWndMain>(); });
     Modules().RegisterPanel(PanelKind::System, [] { return std::make_unique<CCtrlWndSystem>(); });
     // Nothing is allowed before a user has logged on.
     m_session.rights = UserRights::None();

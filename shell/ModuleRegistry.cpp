@@ -40,3 +40,18 @@ void ModuleRegistry::SetReminderService(std::unique_ptr<ReminderService> reminde
 {
     m_reminders = std::move(reminders);
 }
+
+void ModuleRegistry::SetHomePromptDialog(std::unique_ptr<HomePromptDialog> dialog)
+{
+    m_homePrompts = std::move(dialog);
+}
+
+void ModuleRegistry::SetPersonalDatesFactory(PersonalDatesFactory factory)
+{
+    m_personalDates = std::move(factory);
+}
+
+std::unique_ptr<PersonalDates> ModuleRegistry::CreatePersonalDates(CMainFrameBase* frame) const
+{
+    return m_personalDates ? m_personalDates(frame) : nullptr;
+}

@@ -1,8 +1,10 @@
 #pragma once
 // The panels and services that the modules register at start-up, for the frame to create
 // panels by view command and to reach the modules without including them.
+#include "shell/HomePromptDialog.h"
 #include "shell/ModuleServices.h"
 #include "shell/PanelCommands.h"
+#include "shell/PersonalDates.h"
 #include "shell/PlanExecutor.h"
 #include "shell/ReminderService.h"
 
@@ -36,9 +38,18 @@ public:
     void SetReminderService(std::unique_ptr<ReminderService> reminders);
     ReminderService* Reminders() const { return m_reminders.get(); }
 
+    // The home page's prompt settings dialog and festival list; null until a module has
+    // registered them.
+    void SetHomePromptDialog(std::unique_ptr<HomePromptDialog> dialog);
+    HomePromptDialog* HomePrompts() const { return m_homePrompts.get(); }
+    void SetPersonalDatesFactory(PersonalDatesFactory factory);
+    std::unique_ptr<PersonalDates> CreatePersonalDates(CMainFrameBase* frame) const;
+
 private:
     std::map<PanelKind, PanelFactory> m_panels;
     std::unique_ptr<BookkeepingServices> m_bookkeeping;
     std::unique_ptr<PlanExecutor> m_plans;
     std::unique_ptr<ReminderService> m_reminders;
+    std::unique_ptr<HomePromptDialog> m_homePrompts;
+    PersonalDatesFactory m_personalDates;
 };
