@@ -1,6 +1,7 @@
 #include "BookkeepingModule.h"
 
 #include "bookkeeping/AccountCommands.h"
+#include "bookkeeping/HomeFinanceTotals.h"
 #include "bookkeeping/ItemCache.h"
 #include "shell/ModuleRegistry.h"
 
@@ -15,6 +16,18 @@ public:
     }
     int GetAccountCommandKind(int command) const override { return ::GetAccountCommandKind(command); }
     void ClearUserCaches() const override { ClearItemCache(); }
+    bool AllLeafItemsHaveType() const override { return ::AllLeafItemsHaveType(); }
+    QString GetItemName(const QString& itemNo) const override { return ::GetItemName(itemNo); }
+    HomeMonthFigures LoadMonthFigures(int yyyymm) const override
+    {
+        const MonthTotals totals = LoadMonthTotals(yyyymm);
+        HomeMonthFigures figures{totals.monthIncome, totals.monthExpense, totals.yearIncome, totals.yearExpense, {}, {}};
+        for (const CategoryTotal& item : totals.income)
+            figures.income.append({item.itemNo, item.itemName, item.total});
+        for (const CategoryTotal& item : totals.expense)
+            figures.expense.append({item.itemNo, item.itemName, item.total});
+        return figures;
+    }
 };
 } // namespace
 
