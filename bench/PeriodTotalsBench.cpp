@@ -1,9 +1,10 @@
 // A generated book of 200 000 vouchers over the 20 years 2005-2024 (833 or 834 a month):
 // income and expense totals per month of one year and per year of the whole book, and a new
 // voucher at the start of a full month, which moves every later voucher of the month.
-// Goal: each under 50 ms. Opening the book, with the check of every page that finds a damaged
+// The home page's figures of a month and its year too. Goal: each under 50 ms. Opening the book, with the check of every page that finds a damaged
 // one before anything is written: under 1 s.
 #include "bench/BenchDatabase.h"
+#include "bookkeeping/HomeFinanceTotals.h"
 #include "bookkeeping/PeriodTotals.h"
 #include "bookkeeping/VoucherNumber.h"
 #include "bookkeeping/VoucherStore.h"
@@ -88,6 +89,15 @@ void NewVoucherInAFullMonth(benchmark::State& state)
     }
 }
 
+// The home page's finance summary: this month's and this year's figures of a full month.
+void HomePageMonthFigures(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const MonthTotals totals = LoadMonthTotals(201506);
+        benchmark::DoNotOptimize(totals.income.size() + totals.expense.size());
+    }
+}
+
 void OpenAndCheckTheBook(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -105,6 +115,7 @@ BENCHMARK(OpenAndCheckTheBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(MonthTotalsOfOneYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(YearTotalsOfTheBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(NewVoucherInAFullMonth)->Unit(benchmark::kMillisecond);
+BENCHMARK(HomePageMonthFigures)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -5,6 +5,8 @@
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "shell/CFontImage.h"
 #include "shell/CHomeWnd.h"
+#include "shell/HomeCardSection.h"
+#include "shell/HomeFinanceSection.h"
 #include "shell/CMainFrame.h"
 #include "shell/HistoryEntry.h"
 #include "shell/HomeNavigation.h"
@@ -86,6 +88,10 @@ void CCtrlWndMain::BuildPanel()
         m_page->SetPromptSource([main] { return main->LoadHomePromptSettings(); });
         m_page->SetPersonalDates(main->Modules().CreatePersonalDates(main));
     }
+    // Below the reminders: the credit-card bills, then the income and expense summary.
+    const BookkeepingServices* books = frame ? frame->Modules().Bookkeeping() : nullptr;
+    m_page->AddSection(std::make_unique<HomeCardSection>(books));
+    m_page->AddSection(std::make_unique<HomeFinanceSection>(books, rights.has(UserRights::VoucherQuery)));
     if (frame) {
         m_page->SetWelcome(frame->UserSettings().welcomeWord, frame->UserSettings().welcomePicture);
         m_page->SetLinkHandler([frame](const HomeLink& link) { frame->OpenHomeLink(link.kind, link.value); });

@@ -2,6 +2,7 @@
 // What the shell asks of the bookkeeping module. The module implements it and registers it
 // with the ModuleRegistry at start-up; the shell never includes the module itself.
 #include "shell/ChartOfAccountsView.h"
+#include "shell/HomeFinanceFigures.h"
 
 #include <QString>
 
@@ -45,5 +46,27 @@ public:
     {
         Q_UNUSED(panel);
         return nullptr;
+    }
+
+    // ---- The home page's finance sections ----
+    // False when some leaf item of the chart of accounts has no type: nothing can be summed.
+    virtual bool AllLeafItemsHaveType() const { return true; }
+    // This month's (yyyymm) and this year's income and expense, and this month's items.
+    virtual HomeMonthFigures LoadMonthFigures(int yyyymm) const
+    {
+        Q_UNUSED(yyyymm);
+        return {};
+    }
+    // Every credit card's latest bill before `today`, in the card list's order.
+    virtual QList<HomeCardBill> GetCardBills(const QDate& today) const
+    {
+        Q_UNUSED(today);
+        return {};
+    }
+    // The item's name; empty when no item has the code.
+    virtual QString GetItemName(const QString& itemNo) const
+    {
+        Q_UNUSED(itemNo);
+        return {};
     }
 };

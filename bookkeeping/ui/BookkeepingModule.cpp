@@ -4,6 +4,7 @@
 #include "ChartOfAccountsPage.h"
 
 #include "bookkeeping/AccountCommands.h"
+#include "bookkeeping/HomeFinanceTotals.h"
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/ItemTypes.h"
 #include "shell/ModuleRegistry.h"
@@ -30,6 +31,18 @@ public:
     ChartOfAccountsViewPtr CreateChartOfAccountsView(CCkCtrlWnd* panel) const override
     {
         return std::make_unique<ChartOfAccountsPage>(panel);
+    }
+    bool AllLeafItemsHaveType() const override { return ::AllLeafItemsHaveType(); }
+    QString GetItemName(const QString& itemNo) const override { return ::GetItemName(itemNo); }
+    HomeMonthFigures LoadMonthFigures(int yyyymm) const override
+    {
+        const MonthTotals totals = LoadMonthTotals(yyyymm);
+        HomeMonthFigures figures{totals.monthIncome, totals.monthExpense, totals.yearIncome, totals.yearExpense, {}, {}};
+        for (const CategoryTotal& item : totals.income)
+            figures.income.append({item.itemNo, item.itemName, item.total});
+        for (const CategoryTotal& item : totals.expense)
+            figures.expense.append({item.itemNo, item.itemName, item.total});
+        return figures;
     }
 };
 } // namespace

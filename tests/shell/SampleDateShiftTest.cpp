@@ -48,6 +48,10 @@ protected:
         ResetDataLayerForTesting();
         ASSERT_TRUE(CreateTestDatabase(1));
         ASSERT_TRUE(OpenDatabase(1));
+        // These tests follow the seed's first four entries and their own; the home page's
+        // household month after them moves the same way.
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Detail_Voucher WHERE Voucher_No > 200809012")));
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Voucher WHERE Voucher_No > 200809012")));
     }
 };
 

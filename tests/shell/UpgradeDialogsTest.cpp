@@ -131,7 +131,8 @@ TEST_F(UpgradeTest, LoggingOnToTheSampleShowsItsVouchersInRecentMonths)
     CDBPack rs;
     ASSERT_TRUE(rs.Open(QStringLiteral("SELECT MIN(Voucher_No) AS First, MAX(Input_Time) AS Last FROM Voucher")));
     EXPECT_EQ(rs.GetFieldValue("First").toLongLong(), 202612009);
-    EXPECT_EQ(rs.GetFieldValue("Last").toString(), QStringLiteral("2026-12-20"));
+    // The household month of the home page runs to the 30th.
+    EXPECT_EQ(rs.GetFieldValue("Last").toString(), QStringLiteral("2026-12-30"));
 }
 
 } // namespace
