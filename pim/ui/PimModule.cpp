@@ -6,6 +6,7 @@
 #include "pim/ui/CCtrlWndGoods.h"
 #include "pim/ui/CCtrlWndNoteBook.h"
 #include "pim/ui/CCtrlWndPerson.h"
+#include "pim/ui/PimHomeServices.h"
 #include "pim/ui/PimReminderService.h"
 
 #include "controls/base/MenuResource.h"
@@ -83,4 +84,5 @@ void RegisterPimModule(ModuleRegistry& registry)
     registry.RegisterPanel(PanelKind::Calendar, [] { return std::make_unique<CCtrlWndCalendar>(); });
     registry.RegisterPanel(PanelKind::Diary, [] { return std::make_unique<CCtrlWndDiary>(); });
     registry.SetReminderService(std::make_unique<PimReminderService>());
+    RegisterPimHomeServices(registry);
 }
