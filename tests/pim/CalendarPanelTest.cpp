@@ -18,6 +18,7 @@
 #include "foundation/db/Database.h"
 #include "pim/FestivalRow.h"
 #include "shell/CMainFrame.h"
+#include "shell/ModuleRegistry.h"
 #include "support/Eventually.h"
 #include "support/Screenshot.h"
 #include "support/TestDatabase.h"
@@ -213,6 +214,15 @@ TEST_F(SampleCalendarTest, AfterLogonTheCalendarShowsThisMonth)
     saveScreenshot(&frame, QStringLiteral("calendar_sample_frame"));
     frame.ExecuteCommand(CCtrlWndCalendar::ListView);
     EXPECT_GE(panel->List()->GetItemCount(), 15);
+
+    // The home page reads the same dates through the module.
+    ASSERT_NE(frame.Modules().HomePrompts(), nullptr);
+    std::unique_ptr<PersonalDates> dates = frame.Modules().CreatePersonalDates(&frame);
+    ASSERT_NE(dates, nullptr);
+    dates->LoadPersonalDates(2012, true);
+    EXPECT_EQ(dates->Year(), 2012);
+    EXPECT_EQ(dates->GetFestivalText(2012, 12, 25, CCKCalFesta::AllKinds), QStringLiteral("圣诞节"));
+    EXPECT_EQ(dates->GetFestivalText(2012, 4, 20, FestaKindBirthday), QStringLiteral("张明的生日(34岁)"));
     frame.EndUserSession();
 }
 
