@@ -90,7 +90,9 @@ TEST_F(ChartInFrameTest, AnAdministratorAddsRenamesMovesAndDeletesItems)
         EXPECT_EQ(GetItemName(QStringLiteral("5040203")), QStringLiteral("顺风车"));
     }
 
-    // The phone bill moves from 通讯 to the new item.
+    // The phone bills move from 通讯 to the new item.
+    const QString phoneLines = linesOn("50403");
+    ASSERT_NE(phoneLines, QStringLiteral("0"));
     frame.ExecuteCommand(737);
     CItemTransfer* transfer = page->TransferDialog();
     ASSERT_NE(transfer, nullptr);
@@ -103,18 +105,21 @@ TEST_F(ChartInFrameTest, AnAdministratorAddsRenamesMovesAndDeletesItems)
     boxes.answer(IDOK);
     transfer->accept();
     EXPECT_EQ(linesOn("50403"), QStringLiteral("0"));
-    EXPECT_EQ(linesOn("5040203"), QStringLiteral("1"));
+    EXPECT_EQ(linesOn("5040203"), phoneLines);
 
     // An item with entries and siblings stays; an unused one goes.
     boxes.answer(IDYES);
     frame.ExecuteCommand(703);
     EXPECT_EQ(boxes.last().text, LoadStringText(582));
     EXPECT_EQ(GetItemName(QStringLiteral("5040203")), QStringLiteral("顺风车"));
-    select(page, "5040201");
+    dialogs.next(typeName(QStringLiteral("临时")));
+    frame.ExecuteCommand(768);
+    ASSERT_EQ(GetItemName(QStringLiteral("5040204")), QStringLiteral("临时"));
+    select(page, "5040204");
     boxes.answer(IDYES);
     frame.ExecuteCommand(703);
-    EXPECT_TRUE(GetItemName(QStringLiteral("5040201")).isEmpty());
-    EXPECT_EQ(page->GetSelectedItemCode(), QStringLiteral("5040202"));
+    EXPECT_TRUE(GetItemName(QStringLiteral("5040204")).isEmpty());
+    EXPECT_EQ(page->GetSelectedItemCode(), QStringLiteral("5040203")); // the previous sibling
     EXPECT_TRUE(page->IsItemsModified());
     EXPECT_EQ(dialogs.unanswered(), 0);
     saveScreenshot(&frame, QStringLiteral("chart-of-accounts-page-after-edits"));

@@ -78,10 +78,12 @@ TEST(CalFestaTest, LunarRules)
     EXPECT_EQ(twice.GetFestivalDate(false, 0, 12, 8, 0, second), 1230);
     EXPECT_EQ(second, 110);
 
-    // Day 30 of a 29-day month falls on its last day; a leap month the year lacks has no date.
+    // Day 30 of a 29-day month falls on its last day; a leap month the year lacks falls on the
+    // regular month of that number.
     EXPECT_EQ(festa.GetFestivalDate(false, 0, 2, 30, 0, second), 321);
     EXPECT_EQ(festa.GetFestivalDate(false, 0, -4, 1, 0, second), 521);
-    EXPECT_EQ(festa.GetFestivalDate(false, 0, -5, 1, 0, second), 0);
+    EXPECT_EQ(festa.GetFestivalDate(false, 0, -5, 1, 0, second), festa.GetFestivalDate(false, 0, 5, 1, 0, second));
+    EXPECT_NE(festa.GetFestivalDate(false, 0, 5, 1, 0, second), 0);
     EXPECT_EQ(TestFesta(2100).GetFestivalDate(false, 0, 1, 1, 0, second), 0);
     // Spring Festival 1916 on 3 February (Hong Kong Observatory conversion table, 1916).
     EXPECT_EQ(TestFesta(1916).GetFestivalDate(false, 0, 1, 1, 0, second), 203);
