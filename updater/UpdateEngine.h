@@ -62,7 +62,7 @@ public:
     virtual void Stop();
     bool IsRunning() const { return m_running; }
     // The index of the current or last run.
-    const UpdateInfo& Info() const { return m_info; }
+    virtual const UpdateInfo& Info() const { return m_info; }
     double InstalledVersion() const { return m_installed; }
 
 signals:

@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{"StoppedAfterIndex", 12, false, 45006, false, false, true},
                       ResultCase{"DownloadStopped", 3, true, 45006, false, false, true},
                       ResultCase{"UpToDate", 100, false, 45012, true, false, false},
+                      ResultCase{"StoppedButUpToDate", 100, true, 45012, true, false, false},
                       ResultCase{"Updated", 102, false, 45015, false, true, false},
                       ResultCase{"UpdatedWithSelf", 103, false, 45015, false, true, false},
                       // The engine got to the end before it saw the stop: that is what happened.
@@ -93,8 +94,10 @@ class FakeEngine : public UpdateEngine
 public:
     int starts = 0;
     int stops = 0;
+    UpdateInfo index;
     void Start() override { ++starts; }
     void Stop() override { ++stops; }
+    const UpdateInfo& Info() const override { return index; }
 };
 
 class FreshwellWindowTest : public ProgramTest
@@ -145,6 +148,7 @@ TEST_F(FreshwellWindowTest, StartArgumentStartsAtOnceAndTheStepsAreShown)
     EXPECT_TRUE(dialog->IsRunning());
     EXPECT_EQ(dialog->startButton()->text(), QStringLiteral("停止(&S)"));
 
+    engine.index.version = 5.16;
     emit engine.stepStarted(UpdateEngine::FetchIndex);
     EXPECT_EQ(dialog->stepLabel()->text(), QStringLiteral("正在连接服务器..."));
     EXPECT_FALSE(dialog->fileLabel()->isVisible());
@@ -153,7 +157,7 @@ TEST_F(FreshwellWindowTest, StartArgumentStartsAtOnceAndTheStepsAreShown)
     EXPECT_TRUE(dialog->progressBar()->isVisible());
     EXPECT_TRUE(dialog->bytesLabel()->isVisible());
     EXPECT_EQ(dialog->stepList()->Current(), 1);
-    EXPECT_TRUE(dialog->versionLabel()->text().startsWith(QStringLiteral("Bramblecote 从 5.15 升级到 ")));
+    EXPECT_EQ(dialog->versionLabel()->text(), QStringLiteral("Bramblecote 从 5.15 升级到 5.16 版本"));
     emit engine.downloadingFile(QStringLiteral("Config\\Festival.xml"), 2, 3);
     emit engine.downloadProgress(51200, 102400);
     EXPECT_EQ(dialog->stepLabel()->text(), QStringLiteral("共有3个文件，正在下载第2个文件"));
