@@ -87,6 +87,21 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"OtherArgument", {"/opt/cote/Freshwell", "--stat"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TextProgress, CentresTheRowsTwoLinesApartAndIgnoresRowsOutsideTheList)
+{
+    // Five rows of 14 pixels in 200: the block of eleven lines starts at (200 - 154) / 2.
+    EXPECT_EQ(CTextProgress::RowRect(0, 5, 120, 200, 14), QRect(20, 23, 100, 14));
+    EXPECT_EQ(CTextProgress::RowRect(4, 5, 120, 200, 14), QRect(20, 23 + 4 * 28, 100, 14));
+    CTextProgress steps;
+    steps.AddItem(QStringLiteral("连接服务器"));
+    steps.AddItem(QStringLiteral("升级结束"));
+    steps.SetCurrent(1);
+    steps.SetCurrent(2);
+    steps.SetCurrent(-1);
+    EXPECT_EQ(steps.Current(), 1);
+    EXPECT_EQ(steps.RowText(0), QStringLiteral("1. 连接服务器"));
+}
+
 // ---- The window with an engine that only does what the test says ----
 
 class FakeEngine : public UpdateEngine
@@ -106,6 +121,7 @@ protected:
     FakeEngine engine;
     MessageBoxScript boxes;
     QList<AssistantCommand> handedOver;
+    QString handOverError; // empty: the hand-over "succeeded" and the process would have ended
     std::unique_ptr<CFreshwellDlg> dialog;
 
     void open(const QStringList& commandLine = {QStringLiteral("/opt/cote/Freshwell")})
@@ -113,8 +129,10 @@ protected:
         programFolder.touch(QStringLiteral("Cotekeep"), QByteArray("\x7f" "ELF...BRAMBLECOTE-PRODUCT-VERSION=5.1.5.0"));
         dialog = std::make_unique<CFreshwellDlg>(&engine);
         dialog->SetCommandLine(commandLine);
-        dialog->SetHandOver([this](const AssistantCommand& command) {
+        dialog->SetHandOver([this](const AssistantCommand& command, QString* error) {
             handedOver << command;
+            if (error)
+                *error = handOverError;
             return false;
         });
         dialog->show();
@@ -259,4 +277,18 @@ TEST_F(FreshwellWindowTest, ClosingWhileRunningAsksAndWaitsForTheEngine)
     EXPECT_FALSE(dialog->isVisible());
     ASSERT_EQ(handedOver.size(), 1);
     EXPECT_EQ(handedOver.first().command, QStringLiteral("Copy"));
+}
+
+TEST_F(FreshwellWindowTest, AHandOverThatCannotStartTheAssistantIsSaid)
+{
+    open();
+    engine.SetOwnFileName(QStringLiteral("Freshwell"));
+    handOverError = QStringLiteral("升级助手无法启动：No such file or directory");
+    dialog->OnStartStop();
+    boxes.answer(IDYES);
+    emit engine.finished(UpdateEngine::UpdatedWithSelf);
+    ASSERT_EQ(handedOver.size(), 1);
+    EXPECT_EQ(handedOver.first().command, QStringLiteral("CopyStart"));
+    EXPECT_EQ(boxes.last().text, handOverError);
+    EXPECT_EQ(boxes.last().type & MB_ICONMASK, unsigned(MB_ICONERROR));
 }

@@ -59,7 +59,7 @@ CFreshwellDlg::CFreshwellDlg(UpdateEngine* engine, QWidget* parent)
       m_start(new CButtonST(QStringLiteral("开始升级(&S)"), this)),
       m_exit(new CButtonST(QStringLiteral("退出(&X)"), this)),
       m_commandLine(QCoreApplication::arguments()),
-      m_handOver([](const AssistantCommand& command) { return HandOverToAssistant(command); })
+      m_handOver([](const AssistantCommand& command, QString* error) { return HandOverToAssistant(command, error); })
 {
     setObjectName(QStringLiteral("102"));
     setWindowTitle(QStringLiteral("软件升级"));
@@ -238,8 +238,12 @@ void CFreshwellDlg::handOver(bool startMain)
 {
     const AssistantCommand command = AssistantCommand::ForHandOver(m_replaceSelf, startMain, GetProgramDir(),
                                                                    GetUpdateTempFolder(), m_engine->OwnFile());
-    if (!command.command.isEmpty() && m_handOver)
-        m_handOver(command);
+    if (command.command.isEmpty() || !m_handOver)
+        return;
+    // Said rather than lost: the user then knows the updater's new file was not put in place.
+    QString error;
+    if (!m_handOver(command, &error) && !error.isEmpty())
+        OwnMessageBox(error, QString(), MB_OK | MB_ICONERROR, this);
 }
 
 void CFreshwellDlg::reject()

@@ -21,8 +21,9 @@ class CFreshwellDlg : public COwnDialog
     Q_OBJECT
 
 public:
-    // Ends the process when it succeeds; returns only when the assistant could not be started.
-    using HandOver = std::function<bool(const AssistantCommand& command)>;
+    // Ends the process when it succeeds; returns only when the assistant could not be started
+    // (false, with the reason in `error`).
+    using HandOver = std::function<bool(const AssistantCommand& command, QString* error)>;
 
     // Without an engine the dialog makes its own.
     explicit CFreshwellDlg(UpdateEngine* engine = nullptr, QWidget* parent = nullptr);
