@@ -104,16 +104,8 @@ bool UpdateInstaller::Install(const QList<UpdateFileEntry>& files, const Progres
         replaced.append(file);
         copied.append(source);
     }
-    const QString temp = QDir(m_tempFolder).absolutePath();
-    for (const QString& source : copied) {
+    for (const QString& source : copied)
         QFile::remove(source);
-        // The folders the downloads were put in go too once empty (rmdir keeps a full one).
-        for (QString folder = QFileInfo(source).absolutePath(); folder.startsWith(temp + QLatin1Char('/'));
-             folder = QFileInfo(folder).absolutePath()) {
-            if (!QDir().rmdir(folder))
-                break;
-        }
-    }
     QDir(m_tempFolder + QStringLiteral("/Backup")).removeRecursively();
     return true;
 }

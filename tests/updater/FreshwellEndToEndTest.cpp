@@ -120,6 +120,7 @@ protected:
         QDirIterator it(home, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
+            // Downloads of a failed run stay in Temp for the next run to overwrite.
             if (!file.startsWith(home + "/Temp/"))
                 files.insert(file, read(file));
         }
@@ -138,9 +139,11 @@ TEST_F(FreshwellEndToEnd, UpdatesEveryFileAndStartsTheNewMainProgram)
     EXPECT_EQ(mode(home + "/Cotekeep"), 0750);
     EXPECT_EQ(mode(home + "/Freshwell"), 0755);
     EXPECT_EQ(mode(home + "/Config/Festival.xml"), 0644);
-    QDir temp(home + "/Temp");
-    EXPECT_TRUE(temp.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
-        << qPrintable(temp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' '));
+    // Neither the index nor a copy is left in Temp (the folders the downloads made may stay).
+    QStringList left;
+    for (QDirIterator it(home + "/Temp", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        left << it.next();
+    EXPECT_TRUE(left.isEmpty()) << qPrintable(left.join(' '));
     QStringList requests = server.requests();
     requests.sort();
     EXPECT_EQ(requests, (QStringList{"/Update/Cotekeep/Config/Festival.xml", "/Update/Cotekeep/Cotekeep",
