@@ -248,6 +248,9 @@ void CFreshwellDlg::handOver(bool startMain)
 
 void CFreshwellDlg::reject()
 {
+    // Already waiting for the engine to end: one close is enough.
+    if (m_closing)
+        return;
     if (m_running) {
         if (OwnMessageBoxId(kStopQuestion, 0, MB_YESNO | MB_ICONQUESTION, this) != IDYES)
             return;
