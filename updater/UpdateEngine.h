@@ -54,14 +54,15 @@ public:
     // The window's Yes/No question for closing the main program.
     void SetQuestion(MainProgramCloser::Question question);
     void SetOwnFileName(const QString& name) { m_ownFileName = name; }
+    QString OwnFile() const { return m_ownFileName; }
 
     // Begins a run; ignored while one runs.
-    void Start();
+    virtual void Start();
     // Asks the run to stop: the current download is aborted, and the run ends at its next test.
-    void Stop();
+    virtual void Stop();
     bool IsRunning() const { return m_running; }
     // The index of the current or last run.
-    const UpdateInfo& Info() const { return m_info; }
+    virtual const UpdateInfo& Info() const { return m_info; }
     double InstalledVersion() const { return m_installed; }
 
 signals:

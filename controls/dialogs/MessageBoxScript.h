@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 struct ShownMessageBox
 {
@@ -37,6 +38,13 @@ public:
     // Answers that the box had no button for (it returned IDCANCEL instead).
     int mismatched() const { return m_mismatched; }
 
+    // Every box without a scripted answer gets this one (0: none), and is told on stderr.
+    void answerAlways(int resultId) { m_always = resultId; }
+
+    // For tests that run a whole program: when BRAMBLECOTE_TEST_ANSWER is "yes", "no", "ok" or
+    // "cancel", a script that answers every box so; null otherwise. Nothing ships setting it.
+    static std::unique_ptr<MessageBoxScript> FromEnvironment();
+
     // The live script, or null.
     static MessageBoxScript* active();
     // Records the box and gives the scripted answer.
@@ -47,5 +55,6 @@ private:
     QList<ShownMessageBox> m_shown;
     int m_unanswered = 0;
     int m_mismatched = 0;
+    int m_always = 0;
     MessageBoxScript* m_previous = nullptr;
 };

@@ -229,6 +229,23 @@ TEST(MessageBoxScript, UnansweredAndImpossibleAnswersGiveCancel)
     EXPECT_EQ(script.shown().size(), 3);
 }
 
+TEST(MessageBoxScript, TheTestAnswerSwitchAnswersOnlyWhenSet)
+{
+    qunsetenv("BRAMBLECOTE_TEST_ANSWER");
+    EXPECT_EQ(MessageBoxScript::FromEnvironment(), nullptr);
+    qputenv("BRAMBLECOTE_TEST_ANSWER", "maybe");
+    EXPECT_EQ(MessageBoxScript::FromEnvironment(), nullptr);
+    qputenv("BRAMBLECOTE_TEST_ANSWER", "YES");
+    const auto script = MessageBoxScript::FromEnvironment();
+    qunsetenv("BRAMBLECOTE_TEST_ANSWER");
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(OwnMessageBox(QStringLiteral("继续吗？"), QString(), MB_YESNO), IDYES);
+    EXPECT_EQ(OwnMessageBox(QStringLiteral("再继续吗？"), QString(), MB_YESNO), IDYES);
+    // A box without that button gets its only one.
+    EXPECT_EQ(OwnMessageBox(QStringLiteral("完成。"), QString(), MB_OK), IDOK);
+    EXPECT_EQ(script->unanswered(), 0);
+}
+
 TEST(MessageBoxScript, ByIdLoadsTheTextsAndDefaultsTheCaption)
 {
     MessageBoxScript script;

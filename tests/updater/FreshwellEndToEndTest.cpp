@@ -1,0 +1,175 @@
+#if defined(FRESHWELL_PROGRAM) && defined(SWAPLING_PROGRAM) && defined(MAKE_UPDATE_INDEX_PROGRAM)
+// The whole update on 127.0.0.1: the built updater and assistant in a temporary program folder,
+// a stub main program, and the loopback server with the newer files and their index.
+#include "foundation/settings/SettingKeys.h"
+#include "foundation/settings/SettingsStore.h"
+#include "support/LoopbackHttpServer.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+QByteArray read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes, int mode)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    ::chmod(QFile::encodeName(path).constData(), mode_t(mode));
+}
+
+int mode(const QString& path)
+{
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return int(info.st_mode & 0777);
+}
+
+// A main program that writes its version into "mark" beside it.
+QByteArray stub(const char* version)
+{
+    return QByteArray("#!/bin/sh\n# BRAMBLECOTE-PRODUCT") + "-VERSION=" + version + "\necho " + version
+           + " > \"$(dirname \"$0\")/mark\"\n";
+}
+
+using Snapshot = QMap<QString, QByteArray>;
+
+class FreshwellEndToEnd : public ::testing::Test
+{
+protected:
+    QTemporaryDir root;
+    QString home = root.filePath(QStringLiteral("program"));
+    QString published = root.filePath(QStringLiteral("published"));
+    LoopbackHttpServer server;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.isListening());
+        write(home + "/Freshwell", read(QStringLiteral(FRESHWELL_PROGRAM)), 0755);
+        write(home + "/Swapling", read(QStringLiteral(SWAPLING_PROGRAM)), 0755);
+        write(home + "/Cotekeep", stub("5.1.5.0"), 0750);
+        write(home + "/Config/Festival.xml", "<festivals old/>", 0644);
+        // The settings file the programs read, pointing at the server.
+        const QString settings = root.filePath(QStringLiteral("config/Cotekeep/Cotekeep.ini"));
+        QDir().mkpath(QFileInfo(settings).absolutePath());
+        SettingsStore::setFileForTesting(settings);
+        WriteSettingText(SettingKeys::UpdateServer, server.url(QString()).toString());
+        SettingsStore::setFileForTesting(QString());
+
+        write(published + "/Cotekeep", stub("5.1.6.0"), 0644);
+        write(published + "/Config/Festival.xml", "<festivals new/>", 0644);
+        write(published + "/Freshwell", read(QStringLiteral(FRESHWELL_PROGRAM)) + "appended", 0644);
+        QProcess index;
+        index.start(QStringLiteral(MAKE_UPDATE_INDEX_PROGRAM), {published, QStringLiteral("5.16")});
+        ASSERT_TRUE(index.waitForFinished(10000));
+        ASSERT_EQ(index.exitCode(), 0) << index.readAllStandardError().constData();
+        for (const QString& name : {QStringLiteral("Update.inf"), QStringLiteral("Cotekeep"),
+                                    QStringLiteral("Config/Festival.xml"), QStringLiteral("Freshwell")})
+            server.serveFile(QStringLiteral("/Update/Cotekeep/") + name, published + "/" + name);
+    }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.path());
+        env.insert(QStringLiteral("BRAMBLECOTE_TEST_ANSWER"), QStringLiteral("yes"));
+        env.remove(QStringLiteral("COTEKEEP_HOME"));
+        return env;
+    }
+
+    // Runs "Freshwell start"; returns its error output once `until` shows in it or it ended.
+    QByteArray runUpdater(const QByteArray& until)
+    {
+        QProcess updater;
+        updater.setProcessEnvironment(environment());
+        updater.start(home + "/Freshwell", {QStringLiteral("start")});
+        EXPECT_TRUE(updater.waitForStarted(10000));
+        QByteArray log;
+        QDeadlineTimer deadline(20000);
+        // The server answers on this thread's event loop: wait by running it, never by blocking.
+        while (!log.contains(until) && updater.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            QTest::qWait(50);
+            log += updater.readAllStandardError();
+        }
+        if (updater.state() != QProcess::NotRunning) {
+            updater.kill();
+            updater.waitForFinished(5000);
+        }
+        return log + updater.readAllStandardError();
+    }
+
+    Snapshot snapshot() const
+    {
+        Snapshot files;
+        QDirIterator it(home, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            // Downloads of a failed run stay in Temp for the next run to overwrite.
+            if (!file.startsWith(home + "/Temp/"))
+                files.insert(file, read(file));
+        }
+        return files;
+    }
+};
+} // namespace
+
+TEST_F(FreshwellEndToEnd, UpdatesEveryFileAndStartsTheNewMainProgram)
+{
+    runUpdater("never");
+    // The assistant copies the updater a second after the hand-over, then starts the new stub.
+    QTRY_COMPARE_WITH_TIMEOUT(read(home + "/mark").trimmed(), QByteArray("5.1.6.0"), 20000);
+    for (const QString& name : {QStringLiteral("Cotekeep"), QStringLiteral("Config/Festival.xml"), QStringLiteral("Freshwell")})
+        EXPECT_EQ(read(home + "/" + name), read(published + "/" + name)) << qPrintable(name);
+    EXPECT_EQ(mode(home + "/Cotekeep"), 0750);
+    EXPECT_EQ(mode(home + "/Freshwell"), 0755);
+    EXPECT_EQ(mode(home + "/Config/Festival.xml"), 0644);
+    // Neither the index nor a copy is left in Temp (the folders the downloads made may stay).
+    QStringList left;
+    for (QDirIterator it(home + "/Temp", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        left << it.next();
+    EXPECT_TRUE(left.isEmpty()) << qPrintable(left.join(' '));
+    QStringList requests = server.requests();
+    requests.sort();
+    EXPECT_EQ(requests, (QStringList{"/Update/Cotekeep/Config/Festival.xml", "/Update/Cotekeep/Cotekeep",
+                                     "/Update/Cotekeep/Freshwell", "/Update/Cotekeep/Update.inf"}));
+}
+
+TEST_F(FreshwellEndToEnd, CutDownloadOrWrongDigestLeavesTheProgramFolderAsItWas)
+{
+    const Snapshot before = snapshot();
+    LoopbackHttpServer::Response cut;
+    cut.body = read(published + "/Config/Festival.xml");
+    cut.cutAfter = 5;
+    server.respond(QStringLiteral("/Update/Cotekeep/Config/Festival.xml"), cut);
+    const QByteArray log = runUpdater("文件下载失败。");
+    EXPECT_TRUE(log.contains("文件下载失败。")) << log.constData();
+    EXPECT_EQ(snapshot(), before);
+
+    server.serve(QStringLiteral("/Update/Cotekeep/Config/Festival.xml"), "<festivals NEW/>");
+    const QByteArray second = runUpdater("升级文件校验错误。");
+    EXPECT_TRUE(second.contains("升级文件校验错误。")) << second.constData();
+    EXPECT_EQ(snapshot(), before);
+
+    // The old main program is whole and runs.
+    QProcess main;
+    main.start(home + "/Cotekeep", {});
+    ASSERT_TRUE(main.waitForFinished(10000));
+    EXPECT_EQ(read(home + "/mark").trimmed(), QByteArray("5.1.5.0"));
+}
+#endif
