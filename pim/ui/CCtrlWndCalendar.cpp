@@ -317,9 +317,7 @@ bool CCtrlWndCalendar::AddFestival()
     if (dialog.DoModal() != IDOK)
         return false;
     FestivalRow festival = dialog.model.Row();
-    festival.id = FestivalTable::Insert(festival);
-    if (festival.id < 0)
-        return false;
+    festival.id = dialog.festaId;
     if (m_list) {
         const int row = m_list->AddItem();
         fillRow(row, festival);
@@ -342,9 +340,9 @@ bool CCtrlWndCalendar::EditFestival(int row)
         return false;
     FestivalRow festival = dialog.model.Row();
     festival.id = dialog.festaId;
-    if (!FestivalTable::Update(festival))
-        return false;
     fillRow(row, festival);
+    if (m_calendar)
+        m_calendar->ReloadFestivals();
     m_list->Refresh();
     return true;
 }

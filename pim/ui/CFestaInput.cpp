@@ -193,5 +193,16 @@ void CFestaInput::accept()
         m_name->setFocus();
         return;
     }
+    // Written before the dialog closes: a failed write keeps the dialog and what was typed.
+    FestivalRow row = model.Row();
+    row.id = festaId;
+    if (mode == 0) {
+        const int id = FestivalTable::Insert(row);
+        if (id < 0)
+            return;
+        festaId = id;
+    } else if (!FestivalTable::Update(row)) {
+        return;
+    }
     COwnDialog::accept();
 }

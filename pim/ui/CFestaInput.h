@@ -15,7 +15,8 @@ class CFestaInput : public COwnDialog
     Q_OBJECT
 
 public:
-    // mode 0: a new row; otherwise the row festaId is changed.
+    // mode 0: a new row; otherwise the row festaId is changed. OK writes the row (a new row's
+    // number into festaId); a failed write keeps the dialog open.
     explicit CFestaInput(int mode, QWidget* parent = nullptr);
 
     int festaId = -1;

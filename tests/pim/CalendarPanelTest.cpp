@@ -135,6 +135,24 @@ TEST_F(CalendarPanelTest, TheListAddsChangesAndDeletesFestivals)
     EXPECT_EQ(FestivalTable::LoadAll().first().name, QStringLiteral("小明"));
 }
 
+TEST_F(CalendarPanelTest, AFailedWriteKeepsTheDialogAndWhatWasTyped)
+{
+    ASSERT_TRUE(panel->OpenView(CCtrlWndCalendar::ListView, false));
+    const int rows = panel->List()->GetItemCount();
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TABLE Festa"))); // every write now fails
+    DialogScript script;
+    script.next([](COwnDialog& d) {
+        auto& dialog = static_cast<CFestaInput&>(d);
+        dialog.nameField()->setText(QStringLiteral("小明"));
+        dialog.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        EXPECT_EQ(dialog.result(), 0); // still open
+        EXPECT_EQ(dialog.nameField()->text(), QStringLiteral("小明"));
+        dialog.reject();
+    });
+    EXPECT_FALSE(panel->AddFestival());
+    EXPECT_EQ(panel->List()->GetItemCount(), rows);
+}
+
 TEST_F(CalendarPanelTest, TheNoteViewerStepsThroughTheNotesAndStopsAtTheEnds)
 {
     CKnowledge viewer(QStringLiteral("节日小知识"), QStringLiteral("国庆节"), panel->Notes().Notes());
