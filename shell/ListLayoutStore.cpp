@@ -67,3 +67,10 @@ void ListLayoutStore::SaveHidden(const QList<bool>& hidden) const
     }
     WriteSetting(SettingKeys::HideColumn, bits, m_user, m_tableId);
 }
+
+void ListLayoutStore::Remove() const
+{
+    AppRegKey user = OpenAppRegKey(QStringLiteral("User%1").arg(m_user));
+    RegDeleteSubKey(user, QStringLiteral("T%1").arg(m_tableId, 3, 10, QLatin1Char('0')));
+    CloseAppRegKey(user);
+}
