@@ -70,7 +70,7 @@ void ListLayoutStore::SaveHidden(const QList<bool>& hidden) const
 
 void ListLayoutStore::Remove() const
 {
-    AppRegKey user = OpenAppRegKey(QStringLiteral("User%1").arg(m_user));
-    RegDeleteSubKey(user, QStringLiteral("T%1").arg(m_tableId, 3, 10, QLatin1Char('0')));
-    CloseAppRegKey(user);
+    AppRegKey root = OpenAppRegKey();
+    RegDeleteSubKey(root, SettingKeyPath(SettingScope::UserTable, m_user, m_tableId));
+    CloseAppRegKey(root);
 }

@@ -672,7 +672,7 @@ bool CCtrlWndPerson::OnImportExcel()
     if (ok) {
         if (!m_schemaLoaded)
             m_schemaLoaded = m_schema.LoadColumnDefinitions();
-        ok = AddressImport(m_schema, CurrentUser()).Import(sheet, &error);
+        ok = AddressImport(m_schema, Session().currentUser).Import(sheet, &error);
     }
     if (ok) {
         // The table's columns changed: it starts again with the default widths.
