@@ -39,9 +39,16 @@ bool AddressImport::CheckImportSheet(ImportSheet& sheet, QString* error)
     if (!hasName)
         return fail(error, LoadStringText(208));
     QSet<QString> seen;
-    for (const QString& caption : sheet.front()) {
-        if (caption.isEmpty())
+    for (int c = 0; c < int(sheet.front().size()); ++c) {
+        const QString& caption = sheet.front()[c];
+        if (caption.isEmpty()) {
+            // A caption of spaces only names no field: its data would be lost.
+            for (size_t r = 1; r < sheet.size(); ++r) {
+                if (!sheet[r][c].isEmpty())
+                    return fail(error, UncaptionedColumnMessage(c));
+            }
             continue;
+        }
         if (seen.contains(caption))
             return fail(error, QStringLiteral("文件中有两列都叫“%1”，请只保留一列。").arg(caption));
         seen.insert(caption);

@@ -8,6 +8,11 @@ QString ImportColumnLetters(int column)
     return ref.left(ref.size() - 1);
 }
 
+QString UncaptionedColumnMessage(int column)
+{
+    return QStringLiteral("第%1列有数据但没有列名，请在第一行为它填上列名。").arg(ImportColumnLetters(column));
+}
+
 bool BuildImportSheet(const SheetCells& cells, ImportSheet* sheet, QString* error)
 {
     sheet->clear();
@@ -24,7 +29,7 @@ bool BuildImportSheet(const SheetCells& cells, ImportSheet* sheet, QString* erro
         for (int r = 1; r < rows; ++r) {
             if (!cells.text(r, c).isEmpty()) {
                 if (error)
-                    *error = QStringLiteral("第%1列有数据但没有列名，请在第一行为它填上列名。").arg(ImportColumnLetters(c));
+                    *error = UncaptionedColumnMessage(c);
                 return false;
             }
         }

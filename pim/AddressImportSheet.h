@@ -16,3 +16,5 @@ bool BuildImportSheet(const SheetCells& cells, ImportSheet* sheet, QString* erro
 
 // "B" for column 1: how the sheet names a column in messages.
 QString ImportColumnLetters(int column);
+// The refusal of a column that holds data under no caption.
+QString UncaptionedColumnMessage(int column);

@@ -113,6 +113,10 @@ TEST(AddressImportCheck, RefusesSheetsWithoutRowsNameOrWithTwinCaptions)
     EXPECT_TRUE(AddressImport::CheckImportSheet(spaced, &error));
     EXPECT_EQ(spaced.front(), (std::vector<QString>{"姓名", "电话"}));
 
+    ImportSheet blankCaption{{"姓名", "  ", ""}, {"张三", "", ""}, {"李四", "", "x"}};
+    EXPECT_FALSE(AddressImport::CheckImportSheet(blankCaption, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("第C列"))) << error.toStdString();
+
     ImportSheet twins{{"姓名", "电话", "电 话"}};
     EXPECT_FALSE(AddressImport::CheckImportSheet(twins, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("电话"))) << error.toStdString();
@@ -217,10 +221,12 @@ TEST_F(AddressImportTest, RowsWithoutNameAreSkippedAndCategoriesMade)
 
 TEST_F(AddressImportTest, WithoutCategoryColumnEveryoneIsOther)
 {
-    ImportSheet sheet{{"姓名"}, {"张三"}, {"李四"}};
+    ImportSheet sheet{{"姓名", ""}, {"张三", ""}, {"李四", ""}}; // a column with neither caption nor data
+    const int shown = schema.CountShownFields();
     AddressImport import(schema, 1);
     QString error;
     ASSERT_TRUE(import.Import(sheet, &error)) << error.toStdString();
+    EXPECT_EQ(schema.CountShownFields(), shown);
     EXPECT_EQ(rows({CategoryName}),
               (QStringList{QStringLiteral("其他"), QStringLiteral("其他")}));
 }
