@@ -162,8 +162,11 @@ bool AddressImport::ImportRows(const ImportSheet& sheet, const AddressFieldList&
             QVariant value = cell;
             if (f.ColType == AddressField::IntType)
                 value = cell.toLongLong();
-            else if (f.ColType == AddressField::DecimalType)
-                value = cell.toDouble();
+            else if (f.ColType == AddressField::DecimalType) {
+                double number = 0;
+                IsNumberText(cell, &number); // the reading that checked the cell
+                value = number;
+            }
             else if (f.ColType == AddressField::DateType)
                 value = AddressImportType::ParseDate(cell);
             record.values.insert(f.ColName, value);

@@ -208,15 +208,17 @@ TEST_F(AddressImportTest, ReusesFieldsByCaptionAndPutsTheSheetsOrderFirst)
 
 TEST_F(AddressImportTest, RowsWithoutNameAreSkippedAndCategoriesMade)
 {
-    ImportSheet sheet{{"姓名", "类别", "年龄"}, {"张三", "家人", "30"}, {"", "朋友", "31"},
-                      {"李四", "球友", ""},    {"王五", "", "40"}};
+    ImportSheet sheet{{"姓名", "类别", "年龄", "身高"}, {"张三", "家人", "30", "1.5"}, {"", "朋友", "31", "1.6"},
+                      {"李四", "球友", "", "1.75"},          {"王五", "", "40", "2"}};
     AddressImport import(schema, 2);
     QString error;
     ASSERT_TRUE(import.Import(sheet, &error)) << error.toStdString();
     EXPECT_EQ(import.ImportedCount(), 3);
     EXPECT_EQ(schema.Fields()[schema.FindFieldByDisplayName(QStringLiteral("年龄"))].ColType, AddressField::TextType);
-    EXPECT_EQ(rows({QStringLiteral("Name"), CategoryName, QStringLiteral("Person_No")}),
-              (QStringList{QStringLiteral("张三|家人|2"), QStringLiteral("李四|球友|2"), QStringLiteral("王五|其他|2")}));
+    EXPECT_EQ(schema.Fields()[schema.FindFieldByDisplayName(QStringLiteral("身高"))].ColType, AddressField::DecimalType);
+    EXPECT_EQ(rows({QStringLiteral("Name"), CategoryName, QStringLiteral("Person_No"), colOf("身高")}),
+              (QStringList{QStringLiteral("张三|家人|2|1.5"), QStringLiteral("李四|球友|2|1.75"),
+                           QStringLiteral("王五|其他|2|2")}));
 }
 
 TEST_F(AddressImportTest, WithoutCategoryColumnEveryoneIsOther)
