@@ -67,3 +67,10 @@ void ListLayoutStore::SaveHidden(const QList<bool>& hidden) const
     }
     WriteSetting(SettingKeys::HideColumn, bits, m_user, m_tableId);
 }
+
+void ListLayoutStore::Remove() const
+{
+    AppRegKey root = OpenAppRegKey();
+    RegDeleteSubKey(root, SettingKeyPath(SettingScope::UserTable, m_user, m_tableId));
+    CloseAppRegKey(root);
+}

@@ -31,6 +31,9 @@ public:
     QList<bool> LoadHidden(const QList<bool>& listHidden) const;
     void SaveHidden(const QList<bool>& hidden) const;
 
+    // Forgets the stored layout: the list starts again with its own widths.
+    void Remove() const;
+
 private:
     int m_user;
     int m_tableId;

@@ -1,5 +1,7 @@
 #include "SheetCells.h"
 
+#include <algorithm>
+
 void SheetCells::set(int row, int column, const QString& text)
 {
     if (row < 0 || row >= MaxRows || column < 0 || column >= MaxColumns)
@@ -15,6 +17,22 @@ QString SheetCells::text(int row, int column) const
     if (row < 0 || row >= MaxRows || column < 0 || column >= MaxColumns)
         return QString();
     return m_cells.value(key(row, column));
+}
+
+int SheetCells::rowCount() const
+{
+    int count = 0;
+    for (auto it = m_cells.keyBegin(); it != m_cells.keyEnd(); ++it)
+        count = std::max(count, int(*it >> 32) + 1);
+    return count;
+}
+
+int SheetCells::columnCount() const
+{
+    int count = 0;
+    for (auto it = m_cells.keyBegin(); it != m_cells.keyEnd(); ++it)
+        count = std::max(count, int(quint32(*it)) + 1);
+    return count;
 }
 
 QString SheetCells::CellRef(int row, int column)

@@ -15,6 +15,9 @@ public:
     // Empty for a cell that holds nothing or lies outside the sheet.
     QString text(int row, int column) const;
     bool isEmpty() const { return m_cells.isEmpty(); }
+    // One past the last row (column) that holds a cell; 0 for an empty sheet.
+    int rowCount() const;
+    int columnCount() const;
 
     // "A1" for (0, 0), "XFD1" for column 16 383; empty outside the sheet.
     static QString CellRef(int row, int column);

@@ -208,10 +208,17 @@ QString NumberText(double value, const NumberStyle& style, bool date1904)
 {
     if (!style.date && !style.time)
         return SheetNumberText(value, style.decimals);
-    const QDate epoch = date1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
     const qint64 days = qint64(std::floor(value));
     const int seconds = int(std::lround((value - double(days)) * 86400.0)) % 86400;
-    const QString date = epoch.addDays(days).toString(QStringLiteral("yyyy-MM-dd"));
+    // The 1900 system counts a 29 February 1900 that never was: serial 60 is that day as
+    // the sheet shows it, the serials before it start one day later.
+    QDate epoch = QDate(1899, 12, 30);
+    if (date1904)
+        epoch = QDate(1904, 1, 1);
+    else if (days < 60)
+        epoch = QDate(1899, 12, 31);
+    const QString date = !date1904 && days == 60 ? QStringLiteral("1900-02-29")
+                                                 : epoch.addDays(days).toString(QStringLiteral("yyyy-MM-dd"));
     const QString time = QTime(0, 0).addSecs(seconds).toString(QStringLiteral("HH:mm:ss"));
     if (style.date && style.time)
         return date + u' ' + time;

@@ -13,12 +13,18 @@
 #include "controls/lists/CListWnd.h"
 #include "controls/bars/CaptionInfo.h"
 #include "controls/dialogs/OwnMessageBox.h"
+#include "controls/dialogs/SystemDialogs.h"
+#include "foundation/sheets/SheetCells.h"
+#include "foundation/sheets/SheetReader.h"
+#include "foundation/text/StringTable.h"
+#include "pim/AddressImport.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/SqlTexts.h"
 #include "shell/CMainFrameBase.h"
 #include "shell/HistoryEntry.h"
 #include "shell/ListLayoutStore.h"
 
+#include <QGuiApplication>
 #include <QMap>
 
 namespace {
@@ -559,6 +565,9 @@ bool CCtrlWndPerson::OnCommand(int id)
     case SortCommand:
         Sort();
         return true;
+    case ImportCommand:
+        OnImportExcel();
+        return true;
     default:
         return CPimCtrlWnd::OnCommand(id); // the export of the shown list
     }
@@ -641,9 +650,39 @@ bool CCtrlWndPerson::OnUpdateCommand(int id, CommandState& state)
     case ExportCommand:
         state.enabled = GetPrintList() != nullptr;
         return true;
+    case ImportCommand:
+        state.enabled = isTable();
+        return true;
     default:
         return false;
     }
+}
+
+bool CCtrlWndPerson::OnImportExcel()
+{
+    const QString path = ChooseFileToOpen(this, QStringLiteral("请输入导入的文件名"), QString(),
+                                          QStringLiteral("Excel电子表格 (*.xls *.xlsx)|*.xls;*.xlsx||"));
+    if (path.isEmpty())
+        return false;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    SheetCells cells;
+    ImportSheet sheet;
+    QString error;
+    bool ok = ReadFirstSheet(path, &cells, &error) && BuildImportSheet(cells, &sheet, &error);
+    if (ok) {
+        if (!m_schemaLoaded)
+            m_schemaLoaded = m_schema.LoadColumnDefinitions();
+        ok = AddressImport(m_schema, Session().currentUser).Import(sheet, &error);
+    }
+    if (ok) {
+        // The table's columns changed: it starts again with the default widths.
+        ListLayoutStore(CurrentUser(), TableView).Remove();
+        RefreshTable(0);
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (!ok)
+        OwnMessageBox(error, LoadStringText(552), MB_ICONSTOP, this);
+    return ok;
 }
 
 void CCtrlWndPerson::Sort()

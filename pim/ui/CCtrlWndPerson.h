@@ -19,7 +19,7 @@ public:
     enum View { TableView = 33150, CardView = 33151, FieldView = 33152, CategoryView = 33153, SearchView = 33154 };
     enum Command {
         OpenCardCommand = 32892, OpenCheckedCard = 762, FindCommand = 709, SortCommand = 744,
-        PrintCommand = 745, ExportCommand = 769,
+        PrintCommand = 745, ExportCommand = 769, ImportCommand = 780,
         FirstPerson = 705, PreviousPerson = 706, NextPerson = 707, LastPerson = 708,
         MoveUpRow = 32893, MoveDownRow = 32894, MoveUpChecked = 741, MoveDownChecked = 742,
     };
@@ -84,6 +84,8 @@ public:
     bool AddUserColumn(const QString& displayName, int colType, QString* error = nullptr);
     // Refills the table: one category (0 all), or the search's rows in view 33154.
     void RefreshTable(int classId);
+    // Persons from the first sheet of a spreadsheet; false when cancelled or refused.
+    bool OnImportExcel();
 
 private:
     void ShowView();

@@ -44,7 +44,8 @@ void registerMenus()
 {
     RegisterMenuResource(742, [](QMenu& menu) { // the address table
         listMenu(QStringLiteral("通讯录"))(menu);
-        addressMenu(menu, {{32892, "分页显示"}, {709, "查找..."}, {0, ""}, {745, "打印"}, {769, "导出"}});
+        addressMenu(menu, {{32892, "分页显示"}, {709, "查找..."}, {0, ""}, {745, "打印"}, {769, "导出"},
+                           {780, "从Excel导入..."}});
     });
     RegisterMenuResource(743, [](QMenu& menu) {
         addressMenu(menu, {{701, "新增..."}, {32887, "更改..."}, {32888, "删除"}, {0, ""}, {33150, "表格显示"},

@@ -74,6 +74,35 @@ TEST_F(XlsxReading, ReadsTheFirstSheetByWorkbookOrderWithItsStringsNumbersAndDat
     EXPECT_EQ(cells.text(2, 0), "");
 }
 
+TEST_F(XlsxReading, DateSerialsInBothSystems)
+{
+    const QByteArray serials = R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
+ <row r="1"><c r="A1" s="3"><v>1</v></c><c r="B1" s="3"><v>59</v></c><c r="C1" s="3"><v>60</v></c><c r="D1" s="3"><v>61</v></c>
+ <c r="E1" s="3"><v>0</v></c></row></sheetData></worksheet>)";
+    const struct
+    {
+        const char* name;
+        const char* flag;
+        QStringList expected;
+    } systems[] = {{"1900", "0", {"1900-01-01", "1900-02-28", "1900-02-29", "1900-03-01", "1899-12-31"}},
+                   {"1904", "1", {"1904-01-02", "1904-02-29", "1904-03-01", "1904-03-02", "1904-01-01"}}};
+    for (const auto& system : systems) {
+        QByteArray workbook = Workbook;
+        workbook.replace("date1904=\"0\"", QByteArray("date1904=\"") + system.flag + '"');
+        ASSERT_TRUE(WriteZip(path, {{"xl/workbook.xml", workbook},
+                                    {"xl/_rels/workbook.xml.rels", Rels},
+                                    {"xl/styles.xml", Styles},
+                                    {"xl/worksheets/first.xml", serials}}));
+        SheetCells cells;
+        QString error;
+        ASSERT_TRUE(ReadFirstSheet(path, &cells, &error)) << error.toStdString();
+        QStringList texts;
+        for (int c = 0; c < 5; ++c)
+            texts.append(cells.text(0, c));
+        EXPECT_EQ(texts, system.expected) << system.name;
+    }
+}
+
 TEST_F(XlsxReading, RefusesBrokenAndForeignFilesWithAReason)
 {
     struct Case

@@ -23,6 +23,7 @@
 #include "shell/CExcelWrapper.h"
 #include "controls/dialogs/SystemDialogScript.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -238,6 +239,47 @@ TEST_F(PersonPanelTest, ExportWritesTheShownTableAndOpensIt)
         names << sheet.GetCellText(row, 0);
     names.sort();
     EXPECT_EQ(names, (QStringList{QStringLiteral("张三"), QStringLiteral("李四"), QStringLiteral("王五")}));
+}
+
+TEST_F(PersonPanelTest, ImportFromASpreadsheetAddsThePersonsAndItsColumns)
+{
+    ASSERT_TRUE(panel->OpenView(CCtrlWndPerson::TableView, false));
+    place();
+    const ListLayoutStore layout(0, CCtrlWndPerson::TableView); // the layouts of the panel without a frame
+    layout.SaveWidths({333, 333}, {false, false});
+    CommandState state;
+    ASSERT_TRUE(panel->OnUpdateCommand(CCtrlWndPerson::ImportCommand, state));
+    EXPECT_TRUE(state.enabled);
+
+    SystemDialogScript dialogs;
+    dialogs.chooseFile(QStringLiteral(TEST_FIXTURE_DIR "/address-import.xlsx"));
+    EXPECT_TRUE(panel->OnCommand(CCtrlWndPerson::ImportCommand));
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("请输入导入的文件名"));
+    EXPECT_EQ(dialogs.last().filter, QStringLiteral("Excel电子表格 (*.xls *.xlsx)"));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(layout.LoadWidths({10, 10}), (QList<int>{10, 10})) << "the old widths are forgotten";
+    CListWnd* list = panel->List();
+    EXPECT_EQ(list->GetItemCount(), 6);
+    QStringList header;
+    for (int c = 0; c < 5; ++c)
+        header.append(list->GetColumnArray()[c].title);
+    EXPECT_EQ(header, (QStringList{QStringLiteral("姓名"), QStringLiteral("电话"), QStringLiteral("生日"),
+                                   QStringLiteral("备注"), QStringLiteral("年龄")}));
+    EXPECT_TRUE(column(0).contains(QStringLiteral("王五")));
+    saveScreenshot(&host, QStringLiteral("address_import_table_view"));
+
+    QTemporaryDir folder;
+    const QString damaged = folder.filePath(QStringLiteral("坏的.xlsx"));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("PK\x03\x04 not really a workbook");
+    file.close();
+    dialogs.chooseFile(damaged);
+    EXPECT_FALSE(panel->OnImportExcel());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.last().caption, QStringLiteral("操作错误"));
+    EXPECT_FALSE(boxes.last().text.isEmpty());
+    EXPECT_EQ(list->GetItemCount(), 6);
 }
 
 class SampleAddressBookTest : public ProgramTest
