@@ -4,6 +4,7 @@
 #include "bookkeeping/DepositTypes.h"
 #include "bookkeeping/EntryTypes.h"
 #include "bookkeeping/ItemCache.h"
+#include "bookkeeping/LedgerColumns.h"
 #include "bookkeeping/ItemTypes.h"
 #include "bookkeeping/VoucherNumber.h"
 #include "foundation/db/DBPack.h"
@@ -69,31 +70,7 @@ int LedgerModel::GetFieldColumn(int view, int field)
 
 int LedgerModel::ColumnCount(int view, bool search)
 {
-    int count = 0;
-    switch (view) {
-    case IncomeExpense:
-    case MoneyLent:
-    case MoneyBorrowed:
-        count = 9;
-        break;
-    case Investment:
-        count = 12;
-        break;
-    case CreditCard:
-    case DepositWithdraw:
-        count = 10;
-        break;
-    case CashMoves:
-    case BankTransfer:
-        count = 7;
-        break;
-    case OpeningEntry:
-        count = 8;
-        break;
-    default:
-        return 0;
-    }
-    return search && GetFieldColumn(view, 3) >= 0 ? count - 1 : count;
+    return int(GetLedgerColumns(view, search).size());
 }
 
 bool LedgerModel::HasStatistics(int view)
@@ -343,12 +320,11 @@ bool LedgerModel::FillEntryRow(LedgerRow& row, const LedgerEntry& e, LedgerTotal
         break;
     }
 
-    const int count = ColumnCount(m_view, false);
     const int balance = GetFieldColumn(m_view, 3);
     if (!m_search && balance >= 0)
         set(balance, money(t.A - t.B));
-    // The search result has no balance column: creator and auditor move one place left.
-    const int creatorColumn = m_search && balance >= 0 ? count - 3 : count - 2;
+    // Creator and auditor close every row (one place further left in a search result).
+    const int creatorColumn = ColumnCount(m_view, m_search) - 2;
     set(creatorColumn, userName(e.creator));
     set(creatorColumn + 1, userName(e.auditor));
     if (row.kind == LedgerRow::Generated)
