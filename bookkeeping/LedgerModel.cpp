@@ -373,6 +373,43 @@ void LedgerModel::addEntry(const LedgerEntry& entry, LedgerTotals& totals)
         m_rows.append(row);
 }
 
+QString LedgerModel::countedItemsCondition() const
+{
+    QList<int> itemTypes;
+    switch (m_view) {
+    case IncomeExpense:
+        itemTypes = {ItemType::Income, ItemType::Expense};
+        break;
+    case MoneyLent:
+        itemTypes = {ItemType::MoneyLent};
+        break;
+    case MoneyBorrowed:
+        itemTypes = {ItemType::MoneyBorrowed};
+        break;
+    case Investment:
+        itemTypes = {ItemType::Investment, ItemType::Income};
+        break;
+    case CreditCard:
+        itemTypes = {ItemType::CreditCard, ItemType::Expense};
+        break;
+    case DepositWithdraw:
+        itemTypes = {ItemType::BankDeposit, ItemType::Income};
+        break;
+    default:
+        return {};
+    }
+    // Only the lines that count are read, through the index on the item.
+    QStringList codes;
+    for (int itemType : itemTypes) {
+        const int count = CountItemsOfType(itemType, false);
+        for (int i = 0; i < count; ++i)
+            codes.append(SqlStatement::quoteLiteral(GetItemOfTypeAt(itemType, i, false)));
+    }
+    if (codes.isEmpty())
+        return {};
+    return QStringLiteral("B.Item_No IN (") + codes.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
 void LedgerModel::load(int rangeStart, int rangeEnd)
 {
     m_rows.clear();
@@ -381,8 +418,12 @@ void LedgerModel::load(int rangeStart, int rangeEnd)
     const bool opening = HasOpening(m_view) && !m_search;
     const bool outside = m_view != OpeningEntry && !m_search;
     const QString typeCondition = GetInputTypeFilter(m_view, false, false);
+    const QString itemCondition = countedItemsCondition();
     const auto totalsOf = [&](int from, int to) {
-        AccumulateTotals(SqlStatement(LoadSqlText(782), {SqlArg::Int(from), SqlArg::Int(to), SqlArg::Raw(typeCondition)}),
+        if (itemCondition.isEmpty())
+            return;
+        AccumulateTotals(SqlStatement(LoadSqlText(782), {SqlArg::Int(from), SqlArg::Int(to), SqlArg::Raw(typeCondition),
+                                                         SqlArg::Raw(itemCondition)}),
                          t);
     };
 

@@ -75,6 +75,8 @@ public:
 
 private:
     QString userName(int user) const;
+    // "B.Item_No IN (...)" of the item types the view's totals count; empty when none.
+    QString countedItemsCondition() const;
     void addEntry(const LedgerEntry& entry, LedgerTotals& totals);
     QStringList emptyCells() const;
 
