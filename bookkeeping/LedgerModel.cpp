@@ -142,8 +142,8 @@ void LedgerModel::AccumulateTotals(const SqlStatement& statement, LedgerTotals& 
         case CreditCard:
             if (itemType == ItemType::CreditCard)
                 count();
-            // The interest line of a card repayment, as its row counts it.
-            else if (rs.GetShort("Input_Type") == EntryType::CardRepayment && rs.GetShort("Line_No") == 2)
+            // The interest line of a card repayment (its one expense line), as its row counts it.
+            else if (itemType == ItemType::Expense && rs.GetShort("Input_Type") == EntryType::CardRepayment)
                 totals.C += total;
             break;
         case DepositWithdraw:
