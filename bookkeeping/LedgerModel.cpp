@@ -418,6 +418,8 @@ void LedgerModel::load(int rangeStart, int rangeEnd)
     const bool opening = HasOpening(m_view) && !m_search;
     const bool outside = m_view != OpeningEntry && !m_search;
     const QString typeCondition = GetInputTypeFilter(m_view, false, false);
+    if (typeCondition.isEmpty())
+        return; // not a ledger view
     const QString itemCondition = countedItemsCondition();
     const auto totalsOf = [&](int from, int to) {
         if (itemCondition.isEmpty())

@@ -86,6 +86,14 @@ TEST_F(LedgerModelTest, EmptyBookShowsOpeningTheRangesYearAndTheCumulativeRow)
     EXPECT_EQ(row(model, "99")->kind, LedgerRow::Statistic);
 }
 
+TEST_F(LedgerModelTest, ACommandThatIsNoLedgerViewGivesNoRows)
+{
+    book(CDateTime(2024, 5, 3), 2, {"10101", "301"}, 5.0);
+    LedgerModel model(32920);
+    model.load(VoucherNumber::MonthFirst(202405), VoucherNumber::MonthLast(202405));
+    EXPECT_TRUE(model.rows().isEmpty());
+}
+
 // November to February: opening, months and years, the zero-gain sale without a row, and totals
 // taken by hand from the entries below.
 TEST_F(LedgerModelTest, NovemberToFebruaryGivesMonthAndYearRowsWithWholeYearTotals)
