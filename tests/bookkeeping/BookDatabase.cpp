@@ -38,6 +38,19 @@ void BookDatabaseTest::addItem(const QString& code, const QString& name, int typ
     InvalidateItemCache();
 }
 
+std::map<QString, int> BookDatabaseTest::addItemOfEveryType()
+{
+    const std::pair<const char*, int> items[] = {
+        {"101", 0}, {"10101", 1}, {"10102", 1}, {"10103", 1}, {"201", 0}, {"20101", 2}, {"20102", 2},
+        {"301", 3}, {"302", 4},   {"303", 5},   {"304", 6},   {"305", 7}, {"306", 8}};
+    std::map<QString, int> types;
+    for (const auto& [code, type] : items) {
+        addItem(QString::fromLatin1(code), QStringLiteral("科目") + QString::fromLatin1(code), type);
+        types[QString::fromLatin1(code)] = type;
+    }
+    return types;
+}
+
 int BookDatabaseTest::addVoucher(const CDateTime& date, int inputType, const QString& content,
                                  const QString& debitItem, const QString& creditItem, double cash, int replacing)
 {

@@ -6,6 +6,7 @@
 #include "support/TestDatabase.h"
 
 #include <QStringList>
+#include <map>
 
 class BookDatabaseTest : public DatabaseTest
 {
@@ -16,6 +17,9 @@ protected:
     // Runs a statement of the test's own; fails the test when it does not run.
     void exec(const QString& sql);
     void addItem(const QString& code, const QString& name, int type);
+    // Income 10101-10103 and expense 20101-20102 under two parents, and one leaf of each
+    // other type (301 cash ... 306 card), named "科目" and the code; returns each code's type.
+    std::map<QString, int> addItemOfEveryType();
     // A voucher of two lines on two items, with `content` on both lines.
     int addVoucher(const CDateTime& date, int inputType, const QString& content, const QString& debitItem,
                    const QString& creditItem, double cash, int replacing = 0);

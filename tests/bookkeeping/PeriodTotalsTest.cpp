@@ -28,13 +28,7 @@ protected:
     void SetUp() override
     {
         BookDatabaseTest::SetUp();
-        const std::pair<const char*, int> items[] = {
-            {"101", 0}, {"10101", 1}, {"10102", 1}, {"10103", 1}, {"201", 0}, {"20101", 2}, {"20102", 2},
-            {"301", 3}, {"302", 4},   {"303", 5},   {"304", 6},   {"305", 7}, {"306", 8}};
-        for (const auto& [code, type] : items) {
-            addItem(QString::fromLatin1(code), QStringLiteral("科目") + QString::fromLatin1(code), type);
-            types[QString::fromLatin1(code)] = type;
-        }
+        types = addItemOfEveryType();
     }
 
     void book(const CDateTime& date, int inputType, const QStringList& items, double amount1, double amount2 = 0.0)

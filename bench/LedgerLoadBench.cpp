@@ -1,0 +1,52 @@
+// The ledger rows of the income and expense view on the generated book of 200 000 vouchers:
+// one month (goal with the list: under 50 ms) and a whole year (under 300 ms).
+#include "bench/BenchDatabase.h"
+#include "bench/VoucherBook.h"
+#include "bookkeeping/AccountCommands.h"
+#include "bookkeeping/LedgerModel.h"
+#include "bookkeeping/VoucherNumber.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+void LoadRange(benchmark::State& state, int firstMonth, int lastMonth)
+{
+    LedgerModel model(AccountCommand::IncomeExpense);
+    for (auto _ : state) {
+        model.load(VoucherNumber::MonthFirst(firstMonth), VoucherNumber::MonthLast(lastMonth));
+        benchmark::DoNotOptimize(model.rows().size());
+    }
+    state.counters["rows"] = double(model.rows().size());
+}
+
+void OneMonthOfIncomeAndExpense(benchmark::State& state)
+{
+    LoadRange(state, 201506, 201506);
+}
+
+void OneYearOfIncomeAndExpense(benchmark::State& state)
+{
+    LoadRange(state, 201501, 201512);
+}
+
+} // namespace
+
+BENCHMARK(OneMonthOfIncomeAndExpense)->Unit(benchmark::kMillisecond);
+BENCHMARK(OneYearOfIncomeAndExpense)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    BenchDatabase database;
+    if (!database.ok() || sqlite3_exec(GetDatabaseHandle(), kGenerateVoucherBook, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "LedgerLoadBench: the book could not be made\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The generated book of 200 000 vouchers over the 20 years 2005-2024 (833 or 834 a month) that
+// the bookkeeping benchmarks read.
+
+// Headers and lines made by the database itself: voucher i lies in month i % 240 from January
+// 2005, days spread over the month in number order; two in five are income (salary, bonus),
+// the rest expenses (meals, transport ...), paid in or out in cash or from the bank.
+inline const char* const kGenerateVoucherBook = R"(
+BEGIN;
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199999),
+v(i, month, seq, per) AS (
+  SELECT i, i % 240, i / 240 + 1, CASE WHEN i % 240 < 200000 % 240 THEN 200000 / 240 + 1 ELSE 200000 / 240 END FROM n)
+INSERT INTO Voucher (Voucher_No, Input_Time, Input_Type, Person_No)
+SELECT ((2005 + month / 12) * 100 + month % 12 + 1) * 1000 + seq,
+       printf('%04d-%02d-%02d', 2005 + month / 12, month % 12 + 1, 1 + (seq - 1) * 28 / per),
+       CASE WHEN i % 5 < 2 THEN 2 ELSE 3 END, 1
+FROM v;
+INSERT INTO Detail_Voucher (Voucher_No, Line_No, Content, Item_No, Cash, IsDebit)
+SELECT Voucher_No, 0, '生成',
+       CASE WHEN Input_Type = 2 THEN (CASE WHEN Voucher_No % 2 = 0 THEN '501' ELSE '50502' END)
+            ELSE '5040' || (1 + Voucher_No % 5) END,
+       10 + (Voucher_No % 997) * 0.37, CASE WHEN Input_Type = 2 THEN 0 ELSE 1 END
+FROM Voucher;
+INSERT INTO Detail_Voucher (Voucher_No, Line_No, Content, Item_No, Cash, IsDebit)
+SELECT Voucher_No, 1, '生成', CASE WHEN Voucher_No % 3 = 0 THEN '10201' ELSE '101' END,
+       10 + (Voucher_No % 997) * 0.37, CASE WHEN Input_Type = 2 THEN 1 ELSE 0 END
+FROM Voucher;
+COMMIT;
+)";

@@ -1,0 +1,87 @@
+#pragma once
+// The rows of a ledger view for a range of vouchers: the opening row, one row per voucher of the
+// view's entry types, rows generated from other entries, and month, year and cumulative totals.
+// The panel only shows them.
+#include "foundation/calendar/DateTime.h"
+#include "foundation/db/SqlStatement.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+struct LedgerRow
+{
+    enum Kind { Entry, Generated, Opening, Statistic };
+    Kind kind = Entry;
+    QString key;
+    QStringList cells;
+};
+
+// One voucher as a ledger row reads it.
+struct LedgerEntry
+{
+    int voucherNo = 0;
+    int inputType = 0;
+    CDateTime date;
+    QString content;
+    QString itemNo[3];
+    bool positive = false; // line 2 counts on its item's positive side
+    double amount1 = 0.0;
+    double amount2 = 0.0;
+    int creator = 0;
+    int auditor = -1;
+    int depositCode = 0;
+};
+
+// Running totals: A raises the view's balance, B lowers it, C is the view's third amount.
+struct LedgerTotals
+{
+    double A = 0.0;
+    double B = 0.0;
+    double C = 0.0;
+};
+
+class LedgerModel
+{
+public:
+    // `view` is the view whose rows are built; a search result lists with the view it came from.
+    explicit LedgerModel(int view, bool search = false);
+
+    // Names of creators and auditors; without it their numbers are shown.
+    void setUserNames(std::function<QString(int)> names) { m_userName = std::move(names); }
+
+    // Rebuilds the rows for the vouchers numbered rangeStart to rangeEnd.
+    void load(int rangeStart, int rangeEnd);
+
+    const QList<LedgerRow>& rows() const { return m_rows; }
+    int view() const { return m_view; }
+    bool isSearch() const { return m_search; }
+
+    // The column of an amount field (0 raises, 1 lowers, 2 third amount, 3 balance); -1 where none.
+    static int GetFieldColumn(int view, int field);
+    // Columns of the view's list (the search result drops the balance column).
+    static int ColumnCount(int view, bool search);
+    // Whether the view has statistics rows, and an opening row.
+    static bool HasStatistics(int view);
+    static bool HasOpening(int view);
+
+    // Adds the lines of a totals statement to the running totals as the view counts them.
+    void AccumulateTotals(const SqlStatement& statement, LedgerTotals& totals) const;
+    // Writes one entry row's cells and adds its amounts to the totals; false when the view lists no
+    // row for the entry.
+    bool FillEntryRow(LedgerRow& row, const LedgerEntry& entry, LedgerTotals& totals) const;
+    void AddStatRow(int kind, int monthKey, double raise, double lower, double third);
+
+private:
+    QString userName(int user) const;
+    // "B.Item_No IN (...)" of the item types the view's totals count; empty when none.
+    QString countedItemsCondition() const;
+    void addEntry(const LedgerEntry& entry, LedgerTotals& totals);
+    QStringList emptyCells() const;
+
+    int m_view;
+    bool m_search;
+    std::function<QString(int)> m_userName;
+    QList<LedgerRow> m_rows;
+};
