@@ -3,6 +3,7 @@
 #include "CCtrlWndAccountEasy.h"
 #include "CSetItem.h"
 #include "ChartOfAccountsPage.h"
+#include "LedgerCommands.h"
 
 #include "bookkeeping/AccountCommands.h"
 #include "bookkeeping/HomeFinanceTotals.h"
@@ -52,4 +53,5 @@ void RegisterBookkeepingModule(ModuleRegistry& registry)
 {
     registry.SetBookkeepingServices(std::make_unique<BookkeepingServicesImpl>());
     registry.RegisterPanel(PanelKind::Ledger, [] { return std::make_unique<CCtrlWndAccountEasy>(); });
+    LedgerCommands::RegisterMenu();
 }

@@ -1,6 +1,7 @@
 #include "CCtrlWndAccountEasy.h"
 
 #include "CSelectScope.h"
+#include "LedgerCommands.h"
 
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/LedgerColumns.h"
@@ -43,7 +44,7 @@ int monthOf(const CDateTime& date)
 } // namespace
 
 CCtrlWndAccountEasy::CCtrlWndAccountEasy()
-    : m_range(monthOf(CDateTime::GetCurrentTime())), m_model(IncomeExpense)
+    : m_range(monthOf(CDateTime::GetCurrentTime())), m_model(IncomeExpense), m_commands(new LedgerCommands(*this))
 {
     GetItemList(m_items);
 }
@@ -133,6 +134,7 @@ void CCtrlWndAccountEasy::prepareList()
         m_list->SetBorderStyle(5);
         m_list->SetWheelRelay(true);
         SetContentWindows(m_list);
+        m_commands->AttachList(m_list);
     }
     m_list->EndEdit();
     m_list->ResetContent();
@@ -276,6 +278,8 @@ void CCtrlWndAccountEasy::OnPaneMessage(const PaneItemMessage& message)
         OnSelectScope(message.value1.toInt());
         return;
     }
+    if (m_commands->OnPaneMessage(message))
+        return;
     CCkCtrlWnd::OnPaneMessage(message);
 }
 
@@ -418,6 +422,8 @@ bool CCtrlWndAccountEasy::OnCommand(int id)
             OnSelectScope(LedgerRange::Chosen);
         return true;
     }
+    if (m_commands->OnCommand(id))
+        return true;
     return CCkCtrlWnd::OnCommand(id); // the export of the list
 }
 
@@ -427,5 +433,5 @@ bool CCtrlWndAccountEasy::OnUpdateCommand(int id, CommandState& state)
         state.enabled = m_list != nullptr;
         return true;
     }
-    return false;
+    return m_commands->OnUpdateCommand(id, state);
 }

@@ -14,9 +14,13 @@
 
 #include <QPointer>
 
+class LedgerCommands;
+
 class CCtrlWndAccountEasy : public CCkCtrlWnd
 {
     Q_OBJECT
+    // Adds, changes, deletes and audits entries on the model, the range and the list.
+    friend class LedgerCommands;
 
 public:
     static constexpr int ContentId = 100;
@@ -125,4 +129,5 @@ private:
     QList<ItemEntry> m_items;
     QPointer<CListWnd> m_list;
     QFont m_font; // the list keeps a pointer to it
+    LedgerCommands* m_commands; // child
 };

@@ -1,0 +1,189 @@
+#include "bookkeeping/ItemCache.h"
+#include "bookkeeping/VoucherStore.h"
+#include "bookkeeping/ui/BookkeepingModule.h"
+#include "bookkeeping/ui/CChargeUp.h"
+#include "bookkeeping/ui/CCtrlWndAccountEasy.h"
+#include "bookkeeping/ui/LedgerCommands.h"
+#include "controls/buttons/ButtonST.h"
+#include "controls/dates/CDateEditEx.h"
+#include "controls/dialogs/DialogScript.h"
+#include "controls/dialogs/MessageBoxScript.h"
+#include "controls/dialogs/MessageBoxTypes.h"
+#include "controls/fields/CNumberEdit.h"
+#include "controls/lists/CListWnd.h"
+#include "foundation/calendar/Clock.h"
+#include "foundation/db/DBPack.h"
+#include "foundation/db/Database.h"
+#include "shell/TestFrame.h"
+#include "support/Screenshot.h"
+#include "support/TestDatabase.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+// The sample database in the real frame: 张明 (1) enters, changes and deletes entries in March
+// 2026; 李芳 (2) audits one, after which 张明 can neither change nor delete it.
+class EntryInFrameTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        Clock::setNowForTesting(QDateTime(QDate(2026, 3, 14), QTime(10, 0)));
+        ASSERT_TRUE(CreateTestDatabase(1));
+        CloseDatabase();
+        ASSERT_TRUE(OpenDatabase(1));
+        ClearItemCache();
+        RegisterBookkeepingModule(frame.Modules());
+        frame.resize(1100, 700);
+        frame.show();
+        logOn(1);
+    }
+    void TearDown() override
+    {
+        frame.EndUserSession();
+        ClearItemCache();
+        Clock::setNowForTesting(QDateTime());
+        DatabaseTest::TearDown();
+    }
+    void logOn(int user)
+    {
+        frame.EndUserSession();
+        frame.SetRequestedUser(user);
+        frame.StartUserSession();
+        frame.ExecuteCommand(32900);
+        ASSERT_NE(ledger(), nullptr);
+    }
+    CCtrlWndAccountEasy* ledger() { return qobject_cast<CCtrlWndAccountEasy*>(frame.CurrentPanel()); }
+    CListWnd* list() { return ledger()->List(); }
+    int rowOf(int number)
+    {
+        for (int r = 0; r < list()->GetItemCount(); ++r) {
+            if (list()->GetItemData(r) == QString::number(number))
+                return r;
+        }
+        return -1;
+    }
+    QString cell(int number, int column) { return list()->GetItemText(rowOf(number), column); }
+    // Fills the shown entry dialog: expense or income, content, amount and day of March 2026.
+    static void fill(CChargeUp& d, bool expense, const QString& content, const QString& amount, int day)
+    {
+        d.Radio(expense ? 1 : 0)->click();
+        d.ContentField()->setText(content);
+        d.Amount1Field()->setText(amount);
+        d.DateField()->SetDate(CDateTime(2026, 3, day));
+    }
+    void checkOnly(int number)
+    {
+        list()->SetAllChecked(false);
+        list()->SetItemsChecked({rowOf(number)}, true);
+    }
+
+    TestFrame frame;
+};
+
+TEST_F(EntryInFrameTest, UsersEnterChangeDeleteAndAuditOnTheSampleBook)
+{
+    const QString attack = QStringLiteral("'; DROP TABLE Voucher");
+    MessageBoxScript boxes;
+    {
+        // A new expense, then save-and-new for an income and OK for a second expense.
+        DialogScript dialogs;
+        dialogs.next([&](COwnDialog& dialog) {
+            auto& d = static_cast<CChargeUp&>(dialog);
+            fill(d, true, attack, QStringLiteral("12.34"), 10);
+            boxes.answer(IDOK);
+            d.SaveAndNewButton()->click();
+            EXPECT_EQ(boxes.last().text, QStringLiteral("数据添加成功，请继续输入。"));
+            fill(d, false, QStringLiteral("奖金"), QStringLiteral("500"), 2);
+            d.SaveAndNewButton()->click();
+            fill(d, true, QStringLiteral("午饭"), QStringLiteral("30"), 12);
+            d.OkButton()->click();
+        });
+        frame.ExecuteCommand(LedgerCommands::NewEntryCommand);
+        EXPECT_EQ(dialogs.ran(), QStringList{"CChargeUp"});
+    }
+    // Numbered by date; the list shows them without a reload.
+    ASSERT_NE(rowOf(202603001), -1);
+    EXPECT_EQ(cell(202603001, 1), QStringLiteral("奖金"));
+    EXPECT_EQ(cell(202603002, 1), attack);
+    EXPECT_EQ(cell(202603002, 5), QStringLiteral("12.34"));
+    // The balance carries on from the sample's opening property.
+    const double opening = list()->GetItemText(rowOf(0), 6).toDouble();
+    const auto balance = [opening](double change) { return QString::asprintf("%.2f", opening + change); };
+    EXPECT_EQ(cell(202603002, 6), balance(487.66));
+    EXPECT_EQ(cell(202603003, 7), QStringLiteral("张明"));
+    QList<VoucherLine> lines;
+    ASSERT_TRUE(LoadVoucher(202603002, nullptr, &lines));
+    EXPECT_EQ(lines.first().content, attack);
+    saveScreenshot(&frame, QStringLiteral("entry-ledger-after-new"));
+
+    {
+        // A double click changes the bonus to the 20th: it moves behind the two expenses.
+        DialogScript dialogs;
+        dialogs.next([&](COwnDialog& dialog) {
+            auto& d = static_cast<CChargeUp&>(dialog);
+            EXPECT_TRUE(d.OkButton()->isEnabled());
+            EXPECT_EQ(d.ContentField()->text(), QStringLiteral("奖金"));
+            d.Amount1Field()->setText(QStringLiteral("600"));
+            d.DateField()->SetDate(CDateTime(2026, 3, 20));
+            d.OkButton()->click();
+        });
+        emit list()->rowDoubleClicked(rowOf(202603001));
+        EXPECT_EQ(dialogs.ran(), QStringList{"CChargeUp"});
+    }
+    EXPECT_EQ(cell(202603001, 1), attack);
+    EXPECT_EQ(cell(202603003, 1), QStringLiteral("奖金"));
+    EXPECT_EQ(cell(202603003, 4), QStringLiteral("600.00"));
+    EXPECT_EQ(cell(202603003, 6), balance(557.66));
+
+    // Deleting the lunch.
+    checkOnly(202603002);
+    boxes.answer(IDYES);
+    frame.ExecuteCommand(LedgerCommands::DeleteCheckedCommand);
+    EXPECT_EQ(rowOf(202603003), -1);
+    EXPECT_EQ(cell(202603002, 1), QStringLiteral("奖金"));
+    EXPECT_EQ(cell(202603002, 6), balance(587.66));
+
+    // 张明 may not audit his own entry; 李芳 audits it.
+    checkOnly(202603001);
+    frame.ExecuteCommand(LedgerCommands::AuditCheckedCommand);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("记账数据必须由其他人审核。"));
+    logOn(2);
+    checkOnly(202603001);
+    frame.ExecuteCommand(LedgerCommands::AuditCheckedCommand);
+    EXPECT_EQ(cell(202603001, 8), QStringLiteral("李芳"));
+
+    // Back to 张明: the audited entry opens locked and is not deleted.
+    logOn(1);
+    EXPECT_EQ(cell(202603001, 8), QStringLiteral("李芳"));
+    {
+        DialogScript dialogs;
+        dialogs.next([&](COwnDialog& dialog) {
+            auto& d = static_cast<CChargeUp&>(dialog);
+            EXPECT_FALSE(d.OkButton()->isEnabled());
+            d.reject();
+        });
+        emit list()->rowDoubleClicked(rowOf(202603001));
+        EXPECT_EQ(dialogs.ran(), QStringList{"CChargeUp"});
+    }
+    checkOnly(202603001);
+    boxes.answer(IDYES);
+    frame.ExecuteCommand(LedgerCommands::DeleteCheckedCommand);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("不能删除这笔记账数据。\n\n用户只能删除自己创建并且尚未审核的记账数据。"));
+    EXPECT_NE(rowOf(202603001), -1);
+    VoucherHeader header;
+    ASSERT_TRUE(LoadVoucher(202603001, &header, nullptr));
+    EXPECT_EQ(header.Checker_No, 2);
+    saveScreenshot(&frame, QStringLiteral("entry-ledger-audited"));
+
+    // The statistics rows and the opening row refuse a change.
+    DialogScript none;
+    emit list()->rowDoubleClicked(rowOf(202603) >= 0 ? rowOf(202603) : 0);
+    EXPECT_TRUE(none.ran().isEmpty());
+    EXPECT_EQ(boxes.last().text, QStringLiteral("不能对统计行（背景色为绿色）进行操作。"));
+}
+
+} // namespace
