@@ -14,7 +14,9 @@
 #include "foundation/calendar/Clock.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
+#include "shell/PaneItem.h"
 #include "shell/TestFrame.h"
+#include "support/Eventually.h"
 #include "support/Screenshot.h"
 #include "support/TestDatabase.h"
 
@@ -184,6 +186,109 @@ TEST_F(EntryInFrameTest, UsersEnterChangeDeleteAndAuditOnTheSampleBook)
     emit list()->rowDoubleClicked(rowOf(202603) >= 0 ? rowOf(202603) : 0);
     EXPECT_TRUE(none.ran().isEmpty());
     EXPECT_EQ(boxes.last().text, QStringLiteral("不能对统计行（背景色为绿色）进行操作。"));
+}
+
+TEST_F(EntryInFrameTest, AuditingTenRowsOfWhichThreeAreAuditedTellsOnce)
+{
+    QList<int> numbers;
+    for (int day = 1; day <= 10; ++day) {
+        VoucherHeader header;
+        header.Input_Time = CDateTime(2026, 3, day);
+        header.Input_Type = 3;
+        header.Person_No = 1;
+        const QList<VoucherLine> lines = {{0, QStringLiteral("饭钱"), QStringLiteral("50401"), 5.0, true},
+                                          {1, QStringLiteral("饭钱"), QStringLiteral("101"), 5.0, false}};
+        numbers.append(SaveVoucher(header, lines, 0, nullptr));
+        ASSERT_NE(numbers.last(), 0);
+        if (day % 3 == 0) {
+            ASSERT_TRUE(ExecuteSql(QStringLiteral("UPDATE Voucher SET Checker_No = 1 WHERE Voucher_No = %d"),
+                                   {SqlArg::Int(numbers.last())}));
+        }
+    }
+    logOn(2);
+    MessageBoxScript boxes;
+    list()->SetAllChecked(true);
+    frame.ExecuteCommand(LedgerCommands::AuditCheckedCommand);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("记账数据已经审核，不能再次审核。"));
+    int byLiFang = 0;
+    for (int number : numbers) {
+        VoucherHeader header;
+        ASSERT_TRUE(LoadVoucher(number, &header, nullptr));
+        byLiFang += header.Checker_No == 2;
+        EXPECT_EQ(cell(number, 8), header.Checker_No == 2 ? QStringLiteral("李芳") : QStringLiteral("张明"));
+    }
+    EXPECT_EQ(byLiFang, 7);
+
+    // Cancelling: only the auditor may.
+    checkOnly(numbers[2]);
+    frame.ExecuteCommand(LedgerCommands::UnauditCheckedCommand);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("取消审核的操作必须由审核人进行。"));
+    checkOnly(numbers[0]);
+    frame.ExecuteCommand(LedgerCommands::UnauditCheckedCommand);
+    EXPECT_EQ(cell(numbers[0], 8), QString());
+    VoucherHeader header;
+    ASSERT_TRUE(LoadVoucher(numbers[0], &header, nullptr));
+    EXPECT_EQ(header.Checker_No, 0);
+    frame.ExecuteCommand(LedgerCommands::UnauditCheckedCommand);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("记账数据还未审核，不需要取消审核。"));
+}
+
+TEST_F(EntryInFrameTest, InterestRowsReferToTheirViewAndTheCurrentRowShowsItsDetailTables)
+{
+    MessageBoxScript boxes;
+    frame.ExecuteCommand(32901);
+    {
+        DialogScript dialogs;
+        dialogs.next([&](COwnDialog& dialog) {
+            auto& d = static_cast<CChargeUp&>(dialog);
+            d.Radio(1)->click();
+            d.ContentField()->setText(QStringLiteral("定期到期"));
+            d.Amount1Field()->setText(QStringLiteral("1000"));
+            d.Amount2Field()->setText(QStringLiteral("25.5"));
+            d.DateField()->SetDate(CDateTime(2026, 3, 3));
+            saveScreenshot(&d, QStringLiteral("entry-withdraw-with-interest"));
+            d.OkButton()->click();
+        });
+        frame.ExecuteCommand(LedgerCommands::NewEntryCommand);
+        ASSERT_EQ(dialogs.ran(), QStringList{"CChargeUp"});
+    }
+    ASSERT_NE(rowOf(202603001), -1);
+    EXPECT_EQ(cell(202603001, 7), QStringLiteral("25.50"));
+
+    frame.ExecuteCommand(32900);
+    const int generated = rowOf(-202603001);
+    ASSERT_NE(generated, -1);
+    EXPECT_EQ(cell(-202603001, 4), QStringLiteral("25.50"));
+    {
+        DialogScript none;
+        emit list()->rowDoubleClicked(generated);
+        EXPECT_TRUE(none.ran().isEmpty());
+    }
+    EXPECT_EQ(boxes.last().text, QStringLiteral("这笔账单是自动生成的存款利息。\n\n此账单的原始数据在存款取款记账中录入，"
+                                                "请在存款取款记账中进行相关操作。"));
+
+    // The generated row's voucher has three lines: three links.
+    list()->SetCurSel(generated);
+    ASSERT_EVENTUALLY(ledger()->FindItem(nullptr, CCtrlWndAccountEasy::RelatedTablesPosition) != nullptr);
+    PaneItem* group = ledger()->FindItem(nullptr, CCtrlWndAccountEasy::RelatedTablesPosition);
+    EXPECT_EQ(group->text, QStringLiteral("相关明细表"));
+    ASSERT_EQ(group->children.size(), 3u);
+    QList<VoucherLine> lines;
+    ASSERT_TRUE(LoadVoucher(202603001, nullptr, &lines));
+    EXPECT_EQ(group->children[0]->text, GetItemName(lines[0].itemNo));
+    EXPECT_EQ(group->children[2]->valueText(2), lines[2].itemNo);
+    saveScreenshot(&frame, QStringLiteral("entry-related-tables"));
+
+    // The search, plan and card dialogs are not there yet.
+    for (int command : {LedgerCommands::SearchCommand, LedgerCommands::PlansCommand, LedgerCommands::CreditCardsCommand}) {
+        EXPECT_FALSE(frame.QueryCommandState(command).enabled) << command;
+    }
+    // The display settings open over the list.
+    DialogScript display;
+    display.answer(IDCANCEL);
+    frame.ExecuteCommand(LedgerCommands::DisplaySettingsCommand);
+    EXPECT_EQ(display.ran(), QStringList{"CDisplaySetting"});
 }
 
 } // namespace
