@@ -105,6 +105,48 @@ QStringList LedgerModel::emptyCells() const
     return QStringList(ColumnCount(m_view, m_search), QString());
 }
 
+void LedgerModel::countLine(const QString& itemNo, bool debit, double total, int inputType, LedgerTotals& totals,
+                            double& net) const
+{
+    const int itemType = GetItemType(itemNo);
+    const auto count = [&] { (IsPositiveSide(itemType, debit) ? totals.A : totals.B) += total; };
+    switch (m_view) {
+    case IncomeExpense:
+        if (itemType == ItemType::Income || itemType == ItemType::Expense)
+            count();
+        break;
+    case MoneyLent:
+        if (itemType == ItemType::MoneyLent)
+            count();
+        break;
+    case MoneyBorrowed:
+        if (itemType == ItemType::MoneyBorrowed)
+            count();
+        break;
+    case Investment:
+        if (itemType == ItemType::Investment)
+            count();
+        else if (itemType == ItemType::Income)
+            net += IsPositiveSide(itemType, debit) ? total : -total;
+        break;
+    case CreditCard:
+        if (itemType == ItemType::CreditCard)
+            count();
+        // The interest line of a card repayment (its one expense line), as its row counts it.
+        else if (itemType == ItemType::Expense && inputType == EntryType::CardRepayment)
+            totals.C += total;
+        break;
+    case DepositWithdraw:
+        if (itemType == ItemType::BankDeposit)
+            count();
+        else if (itemType == ItemType::Income)
+            totals.C += total;
+        break;
+    default:
+        break;
+    }
+}
+
 void LedgerModel::AccumulateTotals(const SqlStatement& statement, LedgerTotals& totals) const
 {
     CDBPack rs;
@@ -112,52 +154,40 @@ void LedgerModel::AccumulateTotals(const SqlStatement& statement, LedgerTotals& 
         return;
     const double addedToB = totals.B;
     double net = 0.0;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        const QString itemNo = rs.GetString("Item_No");
-        const int itemType = GetItemType(itemNo);
-        const bool debit = rs.GetBool("IsDebit");
-        const double total = rs.GetDouble("Total");
-        const auto count = [&] {
-            (IsPositiveSide(itemType, debit) ? totals.A : totals.B) += total;
-        };
-        switch (m_view) {
-        case IncomeExpense:
-            if (itemType == ItemType::Income || itemType == ItemType::Expense)
-                count();
-            break;
-        case MoneyLent:
-            if (itemType == ItemType::MoneyLent)
-                count();
-            break;
-        case MoneyBorrowed:
-            if (itemType == ItemType::MoneyBorrowed)
-                count();
-            break;
-        case Investment:
-            if (itemType == ItemType::Investment)
-                count();
-            else if (itemType == ItemType::Income)
-                net += IsPositiveSide(itemType, debit) ? total : -total;
-            break;
-        case CreditCard:
-            if (itemType == ItemType::CreditCard)
-                count();
-            // The interest line of a card repayment (its one expense line), as its row counts it.
-            else if (itemType == ItemType::Expense && rs.GetShort("Input_Type") == EntryType::CardRepayment)
-                totals.C += total;
-            break;
-        case DepositWithdraw:
-            if (itemType == ItemType::BankDeposit)
-                count();
-            else if (itemType == ItemType::Income)
-                totals.C += total;
-            break;
-        default:
-            break;
-        }
-    }
+    for (; !rs.IsEOF(); rs.MoveNext())
+        countLine(rs.GetString("Item_No"), rs.GetBool("IsDebit"), rs.GetDouble("Total"), rs.GetShort("Input_Type"), totals,
+                  net);
     if (m_view == Investment)
         totals.C += totals.B - addedToB + net;
+}
+
+bool LedgerModel::CountsOwnTypesOnly(int view)
+{
+    // Lines on these views' items are written only by the view's own entry types and by
+    // opening entries: their totals need no look at the voucher's type.
+    return view == IncomeExpense || view == MoneyLent || view == MoneyBorrowed;
+}
+
+QMap<int, LedgerTotals> LedgerModel::MonthlyTotals() const
+{
+    QMap<int, LedgerTotals> months;
+    double net = 0.0;
+    const auto read = [&](int statement, const QString& itemCondition, double sign) {
+        if (itemCondition.isEmpty())
+            return;
+        CDBPack rs;
+        if (!rs.Open(LoadSqlText(statement), {SqlArg::Int(0), SqlArg::Int(kSearchLast), SqlArg::Raw(itemCondition)}))
+            return;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            LedgerTotals& t = months[int(rs.GetLong("MonthKey"))];
+            const QString itemNo = rs.GetString("Item_No");
+            countLine(itemNo, true, sign * rs.GetDouble("Debit"), 0, t, net);
+            countLine(itemNo, false, sign * rs.GetDouble("Loan"), 0, t, net);
+        }
+    };
+    read(911, countedItemsCondition(QStringLiteral("Item_No")), 1.0);    // every line of the items
+    read(912, countedItemsCondition(QStringLiteral("B.Item_No")), -1.0); // less the opening entries'
+    return months;
 }
 
 bool LedgerModel::FillEntryRow(LedgerRow& row, const LedgerEntry& e, LedgerTotals& t) const
@@ -373,7 +403,7 @@ void LedgerModel::addEntry(const LedgerEntry& entry, LedgerTotals& totals)
         m_rows.append(row);
 }
 
-QString LedgerModel::countedItemsCondition() const
+QString LedgerModel::countedItemsCondition(const QString& column) const
 {
     QList<int> itemTypes;
     switch (m_view) {
@@ -407,7 +437,7 @@ QString LedgerModel::countedItemsCondition() const
     }
     if (codes.isEmpty())
         return {};
-    return QStringLiteral("B.Item_No IN (") + codes.join(QLatin1Char(',')) + QLatin1Char(')');
+    return column + QStringLiteral(" IN (") + codes.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
 void LedgerModel::load(int rangeStart, int rangeEnd)
@@ -420,10 +450,23 @@ void LedgerModel::load(int rangeStart, int rangeEnd)
     const QString typeCondition = GetInputTypeFilter(m_view, false, false);
     if (typeCondition.isEmpty())
         return; // not a ledger view
-    const QString itemCondition = countedItemsCondition();
+    const QString itemCondition = countedItemsCondition(QStringLiteral("B.Item_No"));
+    const bool monthly = outside && !itemCondition.isEmpty() && CountsOwnTypesOnly(m_view);
+    const QMap<int, LedgerTotals> months = monthly ? MonthlyTotals() : QMap<int, LedgerTotals>();
     const auto totalsOf = [&](int from, int to) {
         if (itemCondition.isEmpty())
             return;
+        if (monthly) {
+            // The bounds are those of whole months.
+            for (auto it = months.cbegin(); it != months.cend(); ++it) {
+                if (VoucherNumber::MonthFirst(it.key()) + 1 >= from && VoucherNumber::MonthLast(it.key()) <= to) {
+                    t.A += it->A;
+                    t.B += it->B;
+                    t.C += it->C;
+                }
+            }
+            return;
+        }
         AccumulateTotals(SqlStatement(LoadSqlText(782), {SqlArg::Int(from), SqlArg::Int(to), SqlArg::Raw(typeCondition),
                                                          SqlArg::Raw(itemCondition)}),
                          t);

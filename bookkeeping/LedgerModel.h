@@ -6,6 +6,7 @@
 #include "foundation/db/SqlStatement.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -68,6 +69,12 @@ public:
 
     // Adds the lines of a totals statement to the running totals as the view counts them.
     void AccumulateTotals(const SqlStatement& statement, LedgerTotals& totals) const;
+    // Whether only the view's own entry types and opening entries write lines on the items
+    // the view counts.
+    static bool CountsOwnTypesOnly(int view);
+    // Per month (yyyymm) of the book, what its lines on the counted items add to the totals,
+    // opening entries left out; for views that count their own types only.
+    QMap<int, LedgerTotals> MonthlyTotals() const;
     // Writes one entry row's cells and adds its amounts to the totals; false when the view lists no
     // row for the entry.
     bool FillEntryRow(LedgerRow& row, const LedgerEntry& entry, LedgerTotals& totals) const;
@@ -75,8 +82,12 @@ public:
 
 private:
     QString userName(int user) const;
-    // "B.Item_No IN (...)" of the item types the view's totals count; empty when none.
-    QString countedItemsCondition() const;
+    // One line (or the sum of an item's lines on one side) as the view counts it; `net` gathers
+    // the investment view's income.
+    void countLine(const QString& itemNo, bool debit, double total, int inputType, LedgerTotals& totals,
+                   double& net) const;
+    // "<column> IN (...)" of the item types the view's totals count; empty when none.
+    QString countedItemsCondition(const QString& column) const;
     void addEntry(const LedgerEntry& entry, LedgerTotals& totals);
     QStringList emptyCells() const;
 
