@@ -164,29 +164,28 @@ void LedgerModel::AccumulateTotals(const SqlStatement& statement, LedgerTotals& 
 bool LedgerModel::CountsOwnTypesOnly(int view)
 {
     // Lines on these views' items are written only by the view's own entry types and by
-    // opening entries: their totals need no look at the voucher's type.
+    // opening entries: their totals need no look at the voucher's type. Their items all count
+    // on one side, so the two sides' sums are the raise and the lowering.
     return view == IncomeExpense || view == MoneyLent || view == MoneyBorrowed;
 }
 
-QMap<int, LedgerTotals> LedgerModel::MonthlyTotals() const
+void LedgerModel::addItemRow(const CDBPack& rs, LedgerTotals& totals) const
+{
+    double net = 0.0;
+    const QString itemNo = rs.GetString("Item_No");
+    countLine(itemNo, true, rs.GetDouble("Debit"), 0, totals, net);
+    countLine(itemNo, false, rs.GetDouble("Loan"), 0, totals, net);
+}
+
+QMap<int, LedgerTotals> LedgerModel::openingTotalsByMonth() const
 {
     QMap<int, LedgerTotals> months;
-    double net = 0.0;
-    const auto read = [&](int statement, const QString& itemCondition, double sign) {
-        if (itemCondition.isEmpty())
-            return;
-        CDBPack rs;
-        if (!rs.Open(LoadSqlText(statement), {SqlArg::Int(0), SqlArg::Int(kSearchLast), SqlArg::Raw(itemCondition)}))
-            return;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            LedgerTotals& t = months[int(rs.GetLong("MonthKey"))];
-            const QString itemNo = rs.GetString("Item_No");
-            countLine(itemNo, true, sign * rs.GetDouble("Debit"), 0, t, net);
-            countLine(itemNo, false, sign * rs.GetDouble("Loan"), 0, t, net);
-        }
-    };
-    read(911, countedItemsCondition(QStringLiteral("Item_No")), 1.0);    // every line of the items
-    read(912, countedItemsCondition(QStringLiteral("B.Item_No")), -1.0); // less the opening entries'
+    CDBPack rs;
+    if (!rs.Open(LoadSqlText(912), {SqlArg::Int(0), SqlArg::Int(kSearchLast),
+                                    SqlArg::Raw(countedItemsCondition(QStringLiteral("B.Item_No")))}))
+        return months;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        addItemRow(rs, months[int(rs.GetLong("MonthKey"))]);
     return months;
 }
 
@@ -451,18 +450,31 @@ void LedgerModel::load(int rangeStart, int rangeEnd)
     if (typeCondition.isEmpty())
         return; // not a ledger view
     const QString itemCondition = countedItemsCondition(QStringLiteral("B.Item_No"));
-    const bool monthly = outside && !itemCondition.isEmpty() && CountsOwnTypesOnly(m_view);
-    const QMap<int, LedgerTotals> months = monthly ? MonthlyTotals() : QMap<int, LedgerTotals>();
+    // Views whose items only their own entry types write read their totals from the item index,
+    // less what the opening entries put there.
+    const bool byItem = outside && !itemCondition.isEmpty() && CountsOwnTypesOnly(m_view);
+    const QString indexCondition = byItem ? countedItemsCondition(QStringLiteral("Item_No")) : QString();
+    const bool debitRaises = IsPositiveSide(m_view == MoneyLent ? ItemType::MoneyLent
+                                            : m_view == MoneyBorrowed ? ItemType::MoneyBorrowed : ItemType::Income,
+                                            true);
+    const QMap<int, LedgerTotals> openingMonths = byItem ? openingTotalsByMonth() : QMap<int, LedgerTotals>();
     const auto totalsOf = [&](int from, int to) {
         if (itemCondition.isEmpty())
             return;
-        if (monthly) {
+        if (byItem) {
+            CDBPack rs;
+            if (rs.Open(LoadSqlText(1093), {SqlArg::Int(from), SqlArg::Int(to), SqlArg::Raw(indexCondition)})
+                && !rs.IsEOF()) {
+                const double debit = rs.GetDouble("Debit");
+                const double loan = rs.GetDouble("Loan");
+                t.A += debitRaises ? debit : loan;
+                t.B += debitRaises ? loan : debit;
+            }
             // The bounds are those of whole months.
-            for (auto it = months.cbegin(); it != months.cend(); ++it) {
+            for (auto it = openingMonths.cbegin(); it != openingMonths.cend(); ++it) {
                 if (VoucherNumber::MonthFirst(it.key()) + 1 >= from && VoucherNumber::MonthLast(it.key()) <= to) {
-                    t.A += it->A;
-                    t.B += it->B;
-                    t.C += it->C;
+                    t.A -= it->A;
+                    t.B -= it->B;
                 }
             }
             return;

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <functional>
 
+class CDBPack;
+
 struct LedgerRow
 {
     enum Kind { Entry, Generated, Opening, Statistic };
@@ -72,9 +74,6 @@ public:
     // Whether only the view's own entry types and opening entries write lines on the items
     // the view counts.
     static bool CountsOwnTypesOnly(int view);
-    // Per month (yyyymm) of the book, what its lines on the counted items add to the totals,
-    // opening entries left out; for views that count their own types only.
-    QMap<int, LedgerTotals> MonthlyTotals() const;
     // Writes one entry row's cells and adds its amounts to the totals; false when the view lists no
     // row for the entry.
     bool FillEntryRow(LedgerRow& row, const LedgerEntry& entry, LedgerTotals& totals) const;
@@ -86,6 +85,10 @@ private:
     // the investment view's income.
     void countLine(const QString& itemNo, bool debit, double total, int inputType, LedgerTotals& totals,
                    double& net) const;
+    // A row of Item_No, Debit and Loan as the view counts it.
+    void addItemRow(const CDBPack& rs, LedgerTotals& totals) const;
+    // Per month (yyyymm), what the opening entries put on the counted items.
+    QMap<int, LedgerTotals> openingTotalsByMonth() const;
     // "<column> IN (...)" of the item types the view's totals count; empty when none.
     QString countedItemsCondition(const QString& column) const;
     void addEntry(const LedgerEntry& entry, LedgerTotals& totals);
