@@ -32,7 +32,7 @@ protected:
         ASSERT_TRUE(OpenDatabase(1));
         ClearItemCache();
         RegisterBookkeepingModule(frame.Modules());
-        frame.resize(1100, 700);
+        frame.resize(1360, 720);
         frame.show();
         frame.SetRequestedUser(1);
         frame.StartUserSession();
