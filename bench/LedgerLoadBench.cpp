@@ -1,12 +1,16 @@
-// The ledger rows of the income and expense view on the generated book of 200 000 vouchers:
-// one month (goal with the list: under 50 ms) and a whole year (under 300 ms).
+// The ledger rows of the income and expense view on the generated book of 200 000 vouchers,
+// built and shown in the ledger's list: one month (goal: under 50 ms) and a whole year (under
+// 300 ms).
 #include "bench/BenchDatabase.h"
 #include "bench/VoucherBook.h"
 #include "bookkeeping/AccountCommands.h"
+#include "bookkeeping/LedgerColumns.h"
 #include "bookkeeping/LedgerModel.h"
 #include "bookkeeping/VoucherNumber.h"
+#include "bookkeeping/ui/CCtrlWndAccountEasy.h"
+#include "controls/lists/CListWnd.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -15,9 +19,16 @@ namespace {
 void LoadRange(benchmark::State& state, int firstMonth, int lastMonth)
 {
     LedgerModel model(AccountCommand::IncomeExpense);
+    CListWnd list;
+    const QList<LedgerColumn> columns = GetLedgerColumns(AccountCommand::IncomeExpense, false);
+    list.SetColumnCount(int(columns.size()), false, true);
+    for (int c = 0; c < columns.size(); ++c)
+        list.SetColumn(c, columns.at(c).width, columns.at(c).caption);
     for (auto _ : state) {
         model.load(VoucherNumber::MonthFirst(firstMonth), VoucherNumber::MonthLast(lastMonth));
-        benchmark::DoNotOptimize(model.rows().size());
+        list.DeleteAllItems();
+        CCtrlWndAccountEasy::ShowRows(&list, model.rows());
+        benchmark::DoNotOptimize(list.GetItemCount());
     }
     state.counters["rows"] = double(model.rows().size());
 }
@@ -39,7 +50,8 @@ BENCHMARK(OneYearOfIncomeAndExpense)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     BenchDatabase database;
     if (!database.ok() || sqlite3_exec(GetDatabaseHandle(), kGenerateVoucherBook, nullptr, nullptr, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "LedgerLoadBench: the book could not be made\n");

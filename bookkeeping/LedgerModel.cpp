@@ -105,6 +105,48 @@ QStringList LedgerModel::emptyCells() const
     return QStringList(ColumnCount(m_view, m_search), QString());
 }
 
+void LedgerModel::countLine(const QString& itemNo, bool debit, double total, int inputType, LedgerTotals& totals,
+                            double& net) const
+{
+    const int itemType = GetItemType(itemNo);
+    const auto count = [&] { (IsPositiveSide(itemType, debit) ? totals.A : totals.B) += total; };
+    switch (m_view) {
+    case IncomeExpense:
+        if (itemType == ItemType::Income || itemType == ItemType::Expense)
+            count();
+        break;
+    case MoneyLent:
+        if (itemType == ItemType::MoneyLent)
+            count();
+        break;
+    case MoneyBorrowed:
+        if (itemType == ItemType::MoneyBorrowed)
+            count();
+        break;
+    case Investment:
+        if (itemType == ItemType::Investment)
+            count();
+        else if (itemType == ItemType::Income)
+            net += IsPositiveSide(itemType, debit) ? total : -total;
+        break;
+    case CreditCard:
+        if (itemType == ItemType::CreditCard)
+            count();
+        // The interest line of a card repayment (its one expense line), as its row counts it.
+        else if (itemType == ItemType::Expense && inputType == EntryType::CardRepayment)
+            totals.C += total;
+        break;
+    case DepositWithdraw:
+        if (itemType == ItemType::BankDeposit)
+            count();
+        else if (itemType == ItemType::Income)
+            totals.C += total;
+        break;
+    default:
+        break;
+    }
+}
+
 void LedgerModel::AccumulateTotals(const SqlStatement& statement, LedgerTotals& totals) const
 {
     CDBPack rs;
@@ -112,52 +154,39 @@ void LedgerModel::AccumulateTotals(const SqlStatement& statement, LedgerTotals& 
         return;
     const double addedToB = totals.B;
     double net = 0.0;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        const QString itemNo = rs.GetString("Item_No");
-        const int itemType = GetItemType(itemNo);
-        const bool debit = rs.GetBool("IsDebit");
-        const double total = rs.GetDouble("Total");
-        const auto count = [&] {
-            (IsPositiveSide(itemType, debit) ? totals.A : totals.B) += total;
-        };
-        switch (m_view) {
-        case IncomeExpense:
-            if (itemType == ItemType::Income || itemType == ItemType::Expense)
-                count();
-            break;
-        case MoneyLent:
-            if (itemType == ItemType::MoneyLent)
-                count();
-            break;
-        case MoneyBorrowed:
-            if (itemType == ItemType::MoneyBorrowed)
-                count();
-            break;
-        case Investment:
-            if (itemType == ItemType::Investment)
-                count();
-            else if (itemType == ItemType::Income)
-                net += IsPositiveSide(itemType, debit) ? total : -total;
-            break;
-        case CreditCard:
-            if (itemType == ItemType::CreditCard)
-                count();
-            // The interest line of a card repayment (its one expense line), as its row counts it.
-            else if (itemType == ItemType::Expense && rs.GetShort("Input_Type") == EntryType::CardRepayment)
-                totals.C += total;
-            break;
-        case DepositWithdraw:
-            if (itemType == ItemType::BankDeposit)
-                count();
-            else if (itemType == ItemType::Income)
-                totals.C += total;
-            break;
-        default:
-            break;
-        }
-    }
+    for (; !rs.IsEOF(); rs.MoveNext())
+        countLine(rs.GetString("Item_No"), rs.GetBool("IsDebit"), rs.GetDouble("Total"), rs.GetShort("Input_Type"), totals,
+                  net);
     if (m_view == Investment)
         totals.C += totals.B - addedToB + net;
+}
+
+bool LedgerModel::CountsOwnTypesOnly(int view)
+{
+    // Lines on these views' items are written only by the view's own entry types and by
+    // opening entries: their totals need no look at the voucher's type. Their items all count
+    // on one side, so the two sides' sums are the raise and the lowering.
+    return view == IncomeExpense || view == MoneyLent || view == MoneyBorrowed;
+}
+
+void LedgerModel::addItemRow(const CDBPack& rs, LedgerTotals& totals) const
+{
+    double net = 0.0;
+    const QString itemNo = rs.GetString("Item_No");
+    countLine(itemNo, true, rs.GetDouble("Debit"), 0, totals, net);
+    countLine(itemNo, false, rs.GetDouble("Loan"), 0, totals, net);
+}
+
+QMap<int, LedgerTotals> LedgerModel::openingTotalsByMonth() const
+{
+    QMap<int, LedgerTotals> months;
+    CDBPack rs;
+    if (!rs.Open(LoadSqlText(912), {SqlArg::Int(0), SqlArg::Int(kSearchLast),
+                                    SqlArg::Raw(countedItemsCondition(QStringLiteral("B.Item_No")))}))
+        return months;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        addItemRow(rs, months[int(rs.GetLong("MonthKey"))]);
+    return months;
 }
 
 bool LedgerModel::FillEntryRow(LedgerRow& row, const LedgerEntry& e, LedgerTotals& t) const
@@ -378,7 +407,7 @@ void LedgerModel::addEntry(const LedgerEntry& entry, LedgerTotals& totals)
         m_rows.append(row);
 }
 
-QString LedgerModel::countedItemsCondition() const
+QString LedgerModel::countedItemsCondition(const QString& column) const
 {
     QList<int> itemTypes;
     switch (m_view) {
@@ -412,24 +441,54 @@ QString LedgerModel::countedItemsCondition() const
     }
     if (codes.isEmpty())
         return {};
-    return QStringLiteral("B.Item_No IN (") + codes.join(QLatin1Char(',')) + QLatin1Char(')');
+    return column + QStringLiteral(" IN (") + codes.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
-void LedgerModel::accumulateBetween(int from, int to, LedgerTotals& totals) const
+bool LedgerModel::totalsByItem() const
+{
+    // Views whose items only their own entry types write read their totals from the item index,
+    // less what the opening entries put there.
+    return m_view != OpeningEntry && !m_search && CountsOwnTypesOnly(m_view)
+           && !countedItemsCondition(QStringLiteral("B.Item_No")).isEmpty();
+}
+
+void LedgerModel::accumulateBetween(int from, int to, LedgerTotals& t, const QMap<int, LedgerTotals>& openingMonths) const
 {
     const QString typeCondition = GetInputTypeFilter(m_view, false, false);
-    const QString itemCondition = countedItemsCondition();
+    const QString itemCondition = countedItemsCondition(QStringLiteral("B.Item_No"));
     if (typeCondition.isEmpty() || itemCondition.isEmpty())
         return;
+    if (totalsByItem()) {
+        const bool debitRaises = IsPositiveSide(m_view == MoneyLent ? ItemType::MoneyLent
+                                                : m_view == MoneyBorrowed ? ItemType::MoneyBorrowed : ItemType::Income,
+                                                true);
+        CDBPack rs;
+        if (rs.Open(LoadSqlText(1093), {SqlArg::Int(from), SqlArg::Int(to),
+                                        SqlArg::Raw(countedItemsCondition(QStringLiteral("Item_No")))})
+            && !rs.IsEOF()) {
+            const double debit = rs.GetDouble("Debit");
+            const double loan = rs.GetDouble("Loan");
+            t.A += debitRaises ? debit : loan;
+            t.B += debitRaises ? loan : debit;
+        }
+        // The bounds are those of whole months.
+        for (auto it = openingMonths.cbegin(); it != openingMonths.cend(); ++it) {
+            if (VoucherNumber::MonthFirst(it.key()) + 1 >= from && VoucherNumber::MonthLast(it.key()) <= to) {
+                t.A -= it->A;
+                t.B -= it->B;
+            }
+        }
+        return;
+    }
     AccumulateTotals(SqlStatement(LoadSqlText(782), {SqlArg::Int(from), SqlArg::Int(to), SqlArg::Raw(typeCondition),
                                                      SqlArg::Raw(itemCondition)}),
-                     totals);
+                     t);
 }
 
 LedgerTotals LedgerModel::TotalsBetween(int from, int to) const
 {
     LedgerTotals totals;
-    accumulateBetween(from, to, totals);
+    accumulateBetween(from, to, totals, totalsByItem() ? openingTotalsByMonth() : QMap<int, LedgerTotals>());
     return totals;
 }
 
@@ -445,7 +504,9 @@ void LedgerModel::load(int rangeStart, int rangeEnd)
     const QString typeCondition = GetInputTypeFilter(m_view, false, false);
     if (typeCondition.isEmpty())
         return; // not a ledger view
-    const auto totalsOf = [&](int from, int to) { accumulateBetween(from, to, t); };
+    // What the opening entries put on the counted items, read once for the load's four totals.
+    const QMap<int, LedgerTotals> openingMonths = totalsByItem() ? openingTotalsByMonth() : QMap<int, LedgerTotals>();
+    const auto totalsOf = [&](int from, int to) { accumulateBetween(from, to, t, openingMonths); };
 
     if (opening) {
         AccumulateTotals(SqlStatement(LoadSqlText(627)), t);

@@ -6,9 +6,12 @@
 #include "foundation/db/SqlStatement.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+class CDBPack;
 
 struct LedgerRow
 {
@@ -73,6 +76,9 @@ public:
 
     // Adds the lines of a totals statement to the running totals as the view counts them.
     void AccumulateTotals(const SqlStatement& statement, LedgerTotals& totals) const;
+    // Whether only the view's own entry types and opening entries write lines on the items
+    // the view counts.
+    static bool CountsOwnTypesOnly(int view);
     // Writes one entry row's cells and adds its amounts to the totals; false when the view lists no
     // row for the entry.
     bool FillEntryRow(LedgerRow& row, const LedgerEntry& entry, LedgerTotals& totals) const;
@@ -84,11 +90,21 @@ public:
 
 private:
     QString userName(int user) const;
-    // "B.Item_No IN (...)" of the item types the view's totals count; empty when none.
-    QString countedItemsCondition() const;
+    // One line (or the sum of an item's lines on one side) as the view counts it; `net` gathers
+    // the investment view's income.
+    void countLine(const QString& itemNo, bool debit, double total, int inputType, LedgerTotals& totals,
+                   double& net) const;
+    // A row of Item_No, Debit and Loan as the view counts it.
+    void addItemRow(const CDBPack& rs, LedgerTotals& totals) const;
+    // Per month (yyyymm), what the opening entries put on the counted items.
+    QMap<int, LedgerTotals> openingTotalsByMonth() const;
+    // "<column> IN (...)" of the item types the view's totals count; empty when none.
+    QString countedItemsCondition(const QString& column) const;
     void addEntry(const LedgerEntry& entry, LedgerTotals& totals);
     QStringList emptyCells() const;
-    void accumulateBetween(int from, int to, LedgerTotals& totals) const;
+    // Whether the totals outside the listed vouchers come from the item index.
+    bool totalsByItem() const;
+    void accumulateBetween(int from, int to, LedgerTotals& totals, const QMap<int, LedgerTotals>& openingMonths) const;
 
     int m_view;
     bool m_search;

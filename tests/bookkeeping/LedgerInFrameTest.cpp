@@ -12,6 +12,10 @@
 #include "support/Screenshot.h"
 #include "support/TestDatabase.h"
 
+#include <QSignalSpy>
+#include <QApplication>
+#include <QMouseEvent>
+
 namespace {
 
 // The sample database in the real frame after logon, with today in March 2026: the sample's
@@ -28,7 +32,7 @@ protected:
         ASSERT_TRUE(OpenDatabase(1));
         ClearItemCache();
         RegisterBookkeepingModule(frame.Modules());
-        frame.resize(1100, 700);
+        frame.resize(1360, 720);
         frame.show();
         frame.SetRequestedUser(1);
         frame.StartUserSession();
@@ -85,22 +89,59 @@ TEST_F(LedgerInFrameTest, TheFinanceMenuOpensTheLedgerAndTheRangeLinkShowsTheSam
     chooseMonths(CDateTime(2008, 9, 1), CDateTime(2008, 9, 1));
     EXPECT_EQ(ledger()->Range().kind(), LedgerRange::Chosen);
     EXPECT_EQ(caption().subtitle, QStringLiteral("日期范围：2008年9月 - 2008年9月"));
-    EXPECT_TRUE(keys().contains(QStringLiteral("200809009")));
-    EXPECT_TRUE(keys().contains(QStringLiteral("200809")));
+    // Income, expenses, and the rows generated from a sale, a withdrawal and a card repayment;
+    // none from a sale at cost or a repayment without interest.
+    for (const char* key : {"0", "200809009", "200809041", "-200809051", "-200809060", "-200809061", "-200809066",
+                            "200809", "200899", "99"})
+        EXPECT_TRUE(keys().contains(QLatin1String(key))) << key;
+    for (const char* key : {"-200809062", "-200809067", "200809049"})
+        EXPECT_FALSE(keys().contains(QLatin1String(key))) << key;
     saveScreenshot(&frame, QStringLiteral("ledger-32900-sample"));
 
-    // The range stays with the other views and comes back with a history step.
-    for (int view : {32906, 32908}) {
+    // Every view of "日常记账" shows the sample's entries of its kind in the chosen month.
+    const std::pair<int, const char*> views[] = {{32901, "200809049"}, {32902, "200809053"}, {32903, "200809052"},
+                                                 {32904, "200809054"}, {32905, "200809056"}, {32906, "200809060"},
+                                                 {32908, "200809063"}, {32907, "200809042,101"}};
+    for (const auto& [view, key] : views) {
         frame.ExecuteCommand(view);
         ASSERT_EQ(ledger()->CurrentView(), view);
-        EXPECT_EQ(caption().subtitle, QStringLiteral("日期范围：2008年9月 - 2008年9月"));
-        saveScreenshot(&frame, QStringLiteral("ledger-%1-sample").arg(view));
+        EXPECT_TRUE(keys().contains(QLatin1String(key))) << view;
+        if (view != 32907) {
+            EXPECT_EQ(caption().subtitle, QStringLiteral("日期范围：2008年9月 - 2008年9月")) << view;
+        }
+        if (view == 32906 || view == 32908)
+            saveScreenshot(&frame, QStringLiteral("ledger-%1-sample").arg(view));
     }
+}
+
+TEST_F(LedgerInFrameTest, ThePanesRangeChoiceAndTheHistoryKeepTheRange)
+{
+    frame.ExecuteCommand(32908);
+    chooseMonths(CDateTime(2008, 9, 1), CDateTime(2008, 9, 1));
     frame.ExecuteCommand(32850);
-    frame.ExecuteCommand(32757); // back to 32908
+    frame.ExecuteCommand(32757); // back: a new panel, the step's range
     ASSERT_NE(ledger(), nullptr);
     EXPECT_EQ(ledger()->CurrentView(), 32908);
     EXPECT_EQ(ledger()->Range().firstMonth(), 200809);
-}
+    EXPECT_TRUE(keys().contains(QStringLiteral("200809066")));
 
+    // "显示当月的数据" in the task pane.
+    PaneItem* group = ledger()->FindItem(nullptr, CCtrlWndAccountEasy::RangePosition);
+    ASSERT_NE(group, nullptr);
+    PaneItem* thisMonth = ledger()->FindItem(group, LedgerRange::ThisMonth);
+    ASSERT_NE(thisMonth, nullptr);
+    EXPECT_EQ(thisMonth->text, QStringLiteral("显示当月的数据"));
+    QSignalSpy loaded(ledger(), &CCtrlWndAccountEasy::ledgerLoaded);
+    const QPoint at = thisMonth->rect.center() - QPoint(0, ledger()->scrollOffset());
+    for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, QPointF(at), ledger()->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(ledger(), &event);
+    }
+    ASSERT_TRUE(loaded.wait(2000));
+    EXPECT_EQ(ledger()->Range().kind(), LedgerRange::ThisMonth);
+    EXPECT_EQ(caption().subtitle, QStringLiteral("日期范围：2026年3月 - 2026年3月"));
+    EXPECT_FALSE(keys().contains(QStringLiteral("200809066")));
+}
 } // namespace

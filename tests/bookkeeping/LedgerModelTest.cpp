@@ -235,6 +235,40 @@ TEST_F(LedgerModelTest, OpeningRowsAccumulateEachViewsItems)
     }
 }
 
+// Year and cumulative rows of the loan views: the year's entries before and after the range
+// count, opening entries of that year (on the loan items and their income item) do not.
+TEST_F(LedgerModelTest, LoanYearRowsCountTheWholeYearWithoutOpeningEntries)
+{
+    book(CDateTime(2024, 1, 2), 1, {"304", "10103"}, 900.0);
+    book(CDateTime(2024, 1, 2), 1, {"305", "10103"}, 700.0);
+    book(CDateTime(2023, 6, 1), 5, {"304", "301"}, 11.0);
+    book(CDateTime(2023, 6, 1), 7, {"301", "305"}, 13.0);
+    for (int month : {1, 3, 5}) {
+        book(CDateTime(2024, month, 10), 5, {"304", "301"}, 100.0 * month);
+        book(CDateTime(2024, month, 11), 6, {"301", "304"}, 10.0 * month);
+        book(CDateTime(2024, month, 12), 7, {"301", "305"}, 20.0 * month);
+        book(CDateTime(2024, month, 13), 8, {"305", "301"}, 2.0 * month);
+    }
+    book(CDateTime(2025, 2, 1), 6, {"301", "304"}, 5.0);
+    book(CDateTime(2025, 2, 1), 8, {"305", "301"}, 3.0);
+    // view, balance before March (opening entries and January), 2024 raise and lowering,
+    // cumulative raise and lowering
+    const std::pair<int, std::array<const char*, 5>> expected[] = {
+        {MoneyLent, {"1001.00", "900.00", "90.00", "911.00", "95.00"}},
+        {MoneyBorrowed, {"731.00", "180.00", "18.00", "193.00", "21.00"}},
+        {IncomeExpense, {"200.00", "0.00", "0.00", "0.00", "0.00"}},
+    };
+    for (const auto& [view, figures] : expected) {
+        LedgerModel model(view);
+        model.load(VoucherNumber::MonthFirst(202403), VoucherNumber::MonthLast(202403));
+        EXPECT_EQ(cell(model, "0", LedgerModel::GetFieldColumn(view, 3)), figures[0]) << view;
+        EXPECT_EQ(cell(model, "202499", LedgerModel::GetFieldColumn(view, 0)), figures[1]) << view;
+        EXPECT_EQ(cell(model, "202499", LedgerModel::GetFieldColumn(view, 1)), figures[2]) << view;
+        EXPECT_EQ(cell(model, "99", LedgerModel::GetFieldColumn(view, 0)), figures[3]) << view;
+        EXPECT_EQ(cell(model, "99", LedgerModel::GetFieldColumn(view, 1)), figures[4]) << view;
+    }
+}
+
 // Deposit and card interest rows hold the period's own interest; the cumulative row all of it.
 TEST_F(LedgerModelTest, InterestRowsHoldThePeriodsInterest)
 {
