@@ -229,7 +229,7 @@ bool LedgerCommands::OnUpdateCommand(int id, CommandState& state)
     case SearchCommand:
     case PlansCommand:
     case CreditCardsCommand:
-        // Their dialogs come with the search, the plans and the cards.
+        // Until the search, the plans and the cards bring their dialogs (the panel asks them first).
         state.enabled = false;
         return true;
     case NewEntryCommand:

@@ -280,10 +280,8 @@ TEST_F(EntryInFrameTest, InterestRowsReferToTheirViewAndTheCurrentRowShowsItsDet
     EXPECT_EQ(group->children[2]->valueText(2), lines[2].itemNo);
     saveScreenshot(&frame, QStringLiteral("entry-related-tables"));
 
-    // The search, plan and card dialogs are not there yet.
-    for (int command : {LedgerCommands::SearchCommand, LedgerCommands::PlansCommand, LedgerCommands::CreditCardsCommand}) {
-        EXPECT_FALSE(frame.QueryCommandState(command).enabled) << command;
-    }
+    // The search dialog is not there yet.
+    EXPECT_FALSE(frame.QueryCommandState(LedgerCommands::SearchCommand).enabled);
     // The display settings open over the list.
     DialogScript display;
     display.answer(IDCANCEL);
