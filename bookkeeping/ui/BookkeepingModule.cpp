@@ -1,5 +1,6 @@
 #include "BookkeepingModule.h"
 
+#include "CCtrlWndAccountQuery.h"
 #include "CSetItem.h"
 #include "ChartOfAccountsPage.h"
 
@@ -50,4 +51,5 @@ public:
 void RegisterBookkeepingModule(ModuleRegistry& registry)
 {
     registry.SetBookkeepingServices(std::make_unique<BookkeepingServicesImpl>());
+    RegisterTablesPanel(registry);
 }
