@@ -74,7 +74,7 @@ void DetailTableBuilder::load(const QString& itemNo, int startKey, int endKey)
     Sums year;
     Sums month;
 
-    {
+    if (!itemNo.isEmpty()) {
         CDBPack rs;
         rs.Open(LoadSqlText(297), {SqlArg::Text(itemNo), SqlArg::Text(itemNo), SqlArg::Int(startKey)});
         for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -109,7 +109,8 @@ void DetailTableBuilder::load(const QString& itemNo, int startKey, int endKey)
     };
 
     CDBPack rs;
-    rs.Open(LoadSqlText(298), {SqlArg::Text(itemNo), SqlArg::Text(itemNo), SqlArg::Int(startKey), SqlArg::Int(endKey)});
+    if (!itemNo.isEmpty())
+        rs.Open(LoadSqlText(298), {SqlArg::Text(itemNo), SqlArg::Text(itemNo), SqlArg::Int(startKey), SqlArg::Int(endKey)});
     const bool expense = GetItemTypeOfReport(m_view) == ItemType::Expense;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const CDateTime time = rs.GetDate("Input_Time");
