@@ -14,7 +14,8 @@ public:
     // `view` is one of the detail views 32930 to 32937; it picks the layout.
     explicit DetailTableBuilder(int view);
 
-    // Rebuilds the rows of the item over the vouchers numbered startKey to endKey.
+    // Rebuilds the rows of the item over the vouchers numbered startKey to endKey; without an
+    // item, the opening and cumulative rows of nothing.
     void load(const QString& itemNo, int startKey, int endKey);
 
     const QList<LedgerRow>& rows() const { return m_rows; }

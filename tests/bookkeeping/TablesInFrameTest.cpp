@@ -152,6 +152,10 @@ TEST_F(TablesInFrameTest, ABalanceRowOpensItsDetailTableAsAHistoryStepAndTheLedg
     EXPECT_EQ(detail->GetItemText(1, 1), QStringLiteral("周末聚餐"));
     frame.ExecuteCommand(32757);
     EXPECT_EQ(panel()->CurrentCommand(), 32941);
+    EXPECT_EQ(panel()->List()->GetCurSel(), meals);
+    frame.ExecuteCommand(32759); // forward: the step keeps its item
+    EXPECT_EQ(panel()->CurrentCommand(), 32931);
+    EXPECT_EQ(panel()->ItemNo(), QStringLiteral("50401"));
 
     frame.ExecuteCommand(32850); // home
     frame.OpenHomeLink(2, QStringLiteral("50403"));

@@ -6,6 +6,11 @@
 #include "bookkeeping/VoucherNumber.h"
 #include "bookkeeping/ui/CBalanceEasyWnd.h"
 #include "bookkeeping/ui/CCtrlWndAccountQuery.h"
+#include "bookkeeping/ui/CSelectDetailScope.h"
+#include "bookkeeping/ui/CSelectScope.h"
+#include "controls/dates/CDateEditEx.h"
+#include "controls/dialogs/DialogScript.h"
+#include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/bars/CaptionInfo.h"
 #include "controls/dialogs/MessageBoxScript.h"
 #include "controls/lists/CListWnd.h"
@@ -62,6 +67,45 @@ TEST_F(TablesPanelTest, ANewPanelShowsTheCurrentMonthAndTheFirstLeafOfTheType)
     EXPECT_EQ(caption.id, 1185);
     EXPECT_EQ(panel->GetCommandTitle(32930),
               QStringLiteral("收入明细表 - 科目：科目101\\科目10101，日期范围：2024.05-2024.05"));
+    // The pane's item links mark the item shown.
+    PaneItem* links = panel->FindItem(nullptr, CCtrlWndAccountQuery::ItemLinksPosition);
+    ASSERT_NE(links, nullptr);
+    ASSERT_EQ(links->children.size(), 3u);
+    EXPECT_TRUE(links->children[0]->current);
+    EXPECT_FALSE(links->children[1]->current);
+}
+
+TEST_F(TablesPanelTest, FindChoosesTheRangeOfTheDetailAndTheBalanceTables)
+{
+    addVoucher(CDateTime(2024, 3, 3), 2, QStringLiteral("三月"), QStringLiteral("301"), QStringLiteral("10101"), 7.0);
+    ASSERT_TRUE(panel->OpenView(32930, false));
+    DialogScript script;
+    script.next([](COwnDialog& d) {
+        auto& dialog = static_cast<CSelectDetailScope&>(d);
+        EXPECT_EQ(dialog.m_itemNo, QStringLiteral("10101"));
+        dialog.FromField()->SetDate(CDateTime(2024, 3, 1));
+        dialog.accept();
+    });
+    EXPECT_TRUE(panel->OnCommand(709));
+    EXPECT_EQ(panel->StartKey(), 202403000);
+    EXPECT_EQ(panel->EndKey(), 202405999);
+    EXPECT_EQ(panel->ItemNo(), QStringLiteral("10101"));
+    EXPECT_EQ(column(2).last(), QStringLiteral("107.00"));
+
+    ASSERT_TRUE(panel->OpenView(32945, false));
+    script.next([](COwnDialog& d) {
+        auto& dialog = static_cast<CSelectScope&>(d);
+        dialog.FromField()->SetDate(CDateTime(2024, 4, 1));
+        dialog.ToField()->SetDate(CDateTime(2024, 4, 1));
+        dialog.accept();
+    });
+    EXPECT_TRUE(panel->OnCommand(1185));
+    EXPECT_EQ(panel->StartKey(), 202404000);
+    EXPECT_EQ(column(1), (QStringList{"7.00"})); // March's income is the opening balance
+    script.answer(IDCANCEL);
+    EXPECT_TRUE(panel->OnCommand(709));
+    EXPECT_EQ(panel->StartKey(), 202404000);
+    EXPECT_EQ(script.ran(), (QStringList{"CSelectDetailScope", "CSelectScope", "CSelectScope"}));
 }
 
 TEST_F(TablesPanelTest, SwitchingViewsSwapsTheTableWindows)
