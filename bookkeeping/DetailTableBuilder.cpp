@@ -8,7 +8,9 @@
 #include "bookkeeping/VoucherNumber.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/SqlTexts.h"
-#include "foundation/text/TextFormat.h"
+
+#include <QDate>
+#include <QSet>
 
 DetailTableBuilder::DetailTableBuilder(int view)
     : m_view(view)
@@ -66,20 +68,27 @@ void DetailTableBuilder::load(const QString& itemNo, int startKey, int endKey)
 {
     m_rows.clear();
     const int itemType = GetItemType(itemNo);
-    const ItemChart& chart = ItemCache::instance().chart();
-    // Lines on the item's descendants count only when they are of the item's own type.
-    const auto ofType = [&](const QString& code) { return chart.GetItemType(code) == itemType; };
+    // The item and the items below it of its type: lines of other types are left out.
+    QSet<QString> codes;
+    QStringList quoted;
+    for (const ItemEntry& entry : ItemCache::instance().chart().entries()) {
+        if (!itemNo.isEmpty() && entry.ItemType == itemType && entry.Item_No.startsWith(itemNo)) {
+            codes.insert(entry.Item_No);
+            quoted.append(SqlStatement::quoteLiteral(entry.Item_No));
+        }
+    }
     const auto add = [](Sums& sums, bool positive, double cash) { (positive ? sums.pos : sums.neg) += cash; };
     Sums cumulative;
     Sums year;
     Sums month;
 
-    if (!itemNo.isEmpty()) {
+    if (!codes.isEmpty()) {
+        const SqlArg list = SqlArg::Raw(quoted.join(QLatin1Char(',')));
+        const int yearStart = VoucherNumber::Year(startKey) * 100000;
         CDBPack rs;
-        rs.Open(LoadSqlText(297), {SqlArg::Text(itemNo), SqlArg::Text(itemNo), SqlArg::Int(startKey)});
+        rs.Open(LoadSqlText(297), {list, SqlArg::Int(yearStart), list, SqlArg::Int(yearStart), list, SqlArg::Int(yearStart),
+                                   SqlArg::Int(startKey), list, SqlArg::Int(yearStart), SqlArg::Int(startKey)});
         for (; !rs.IsEOF(); rs.MoveNext()) {
-            if (!ofType(rs.GetString("Item_No")))
-                continue;
             const bool positive = IsPositiveSide(itemType, rs.GetBool("IsDebit"));
             const double cash = rs.GetDouble("Cash");
             add(cumulative, positive, cash);
@@ -109,12 +118,13 @@ void DetailTableBuilder::load(const QString& itemNo, int startKey, int endKey)
     };
 
     CDBPack rs;
-    if (!itemNo.isEmpty())
+    if (!codes.isEmpty())
         rs.Open(LoadSqlText(298), {SqlArg::Text(itemNo), SqlArg::Text(itemNo), SqlArg::Int(startKey), SqlArg::Int(endKey)});
     const bool expense = GetItemTypeOfReport(m_view) == ItemType::Expense;
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        const CDateTime time = rs.GetDate("Input_Time");
-        const int rowMonth = time.GetYear() * 100 + time.GetMonth();
+        // Through QDate: a date with its time of day would ask the system for the time zone.
+        const QDate date = rs.GetDate("Input_Time").ToQDate();
+        const int rowMonth = date.year() * 100 + date.month();
         if (currentMonth == 0)
             currentMonth = rowMonth;
         if (rowMonth != currentMonth) {
@@ -124,7 +134,7 @@ void DetailTableBuilder::load(const QString& itemNo, int startKey, int endKey)
             currentMonth = rowMonth;
         }
         // A line of another type makes no row, though its date closed the month above.
-        if (!ofType(rs.GetString("Item_No")))
+        if (!codes.contains(rs.GetString("Item_No")))
             continue;
         const bool positive = IsPositiveSide(itemType, rs.GetBool("IsDebit"));
         const double cash = rs.GetDouble("Cash");
@@ -136,7 +146,7 @@ void DetailTableBuilder::load(const QString& itemNo, int startKey, int endKey)
         row.kind = LedgerRow::Entry;
         row.key = QString::number(rs.GetLong("Voucher_No"));
         row.cells = emptyCells();
-        row.cells[0] = FormatDateText(time);
+        row.cells[0] = date.toString(Qt::ISODate);
         row.cells[1] = rs.GetString("Content");
         const QString amount = FormatAmount(cash);
         if (twoAmounts) {

@@ -37,15 +37,17 @@ TEST_F(DetailTableBuilderTest, AnItemWithoutLinesShowsOpeningAndCumulativeOnly)
               (QStringList{"|  期 初 余 额|||0.00", "|  累         计|0.00|0.00|"}));
 }
 
+// A branch counts the lines of its children, before the range too.
 TEST_F(DetailTableBuilderTest, OneMonthGivesEntriesThenMonthYearAndCumulativeRows)
 {
+    addVoucher(CDateTime(2024, 4, 1), 2, QStringLiteral("四月"), QStringLiteral("301"), QStringLiteral("10102"), 5.0);
     const int a = addVoucher(CDateTime(2024, 5, 3), 2, QStringLiteral("工资"), QStringLiteral("301"),
                              QStringLiteral("10101"), 100.0);
     const int b = addVoucher(CDateTime(2024, 5, 20), 2, QStringLiteral("奖金"), QStringLiteral("301"),
                              QStringLiteral("10102"), 20.5);
     EXPECT_EQ(table(32930, QStringLiteral("101"), 202405, 202405),
-              (QStringList{"|  期 初 余 额||0.00", "#2024-05-03|工资|100.00|100.00", "#2024-05-20|奖金|20.50|120.50",
-                           "|   5 月 统 计|120.50|", "|  2024 年 统 计|120.50|", "|  累         计|120.50|"}));
+              (QStringList{"|  期 初 余 额||5.00", "#2024-05-03|工资|100.00|105.00", "#2024-05-20|奖金|20.50|125.50",
+                           "|   5 月 统 计|120.50|", "|  2024 年 统 计|125.50|", "|  累         计|125.50|"}));
     DetailTableBuilder builder(32930);
     builder.load(QStringLiteral("101"), VoucherNumber::MonthFirst(202405), VoucherNumber::MonthLast(202405));
     EXPECT_EQ(builder.rows()[1].key, QString::number(a));
