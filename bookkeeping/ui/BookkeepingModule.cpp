@@ -1,8 +1,10 @@
 #include "BookkeepingModule.h"
 
+#include "CCtrlWndAccountEasy.h"
 #include "CCtrlWndAccountQuery.h"
 #include "CSetItem.h"
 #include "ChartOfAccountsPage.h"
+#include "LedgerCommands.h"
 
 #include "bookkeeping/AccountCommands.h"
 #include "bookkeeping/HomeFinanceTotals.h"
@@ -51,5 +53,7 @@ public:
 void RegisterBookkeepingModule(ModuleRegistry& registry)
 {
     registry.SetBookkeepingServices(std::make_unique<BookkeepingServicesImpl>());
+    registry.RegisterPanel(PanelKind::Ledger, [] { return std::make_unique<CCtrlWndAccountEasy>(); });
+    LedgerCommands::RegisterMenu();
     RegisterTablesPanel(registry);
 }
