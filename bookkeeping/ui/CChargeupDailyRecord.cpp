@@ -1,5 +1,7 @@
 #include "CChargeupDailyRecord.h"
 
+#include "CChargeUp.h"
+
 #include "bookkeeping/DailyRecordModel.h"
 #include "controls/buttons/ButtonST.h"
 #include "controls/buttons/ButtonSetup.h"
@@ -124,5 +126,8 @@ void CChargeupDailyRecord::OnView()
         OwnMessageBoxId(619, 552, MB_ICONHAND, this);
         return;
     }
-    // The entry dialog opens the voucher read-only once it is part of the program.
+    CChargeUp entry(true, this);
+    entry.m_voucherNo = voucherNo;
+    entry.m_viewOnly = true;
+    entry.DoModal();
 }

@@ -1,6 +1,7 @@
 #include "CCtrlWndAccountQuery.h"
 
 #include "CBalanceEasyWnd.h"
+#include "CChargeUp.h"
 #include "CSelectDetailScope.h"
 #include "CSelectScope.h"
 
@@ -407,7 +408,10 @@ void CCtrlWndAccountQuery::OnDetails()
         OwnMessageBoxId(619, 552, MB_ICONHAND, this);
         return;
     }
-    // An entry row: its voucher, read-only, once the entry dialog is part of the program.
+    CChargeUp entry(true, this);
+    entry.m_voucherNo = key.toInt();
+    entry.m_viewOnly = true;
+    entry.DoModal();
 }
 
 void CCtrlWndAccountQuery::OnPaneMessage(const PaneItemMessage& message)

@@ -1,6 +1,7 @@
 // The day records and the detail scope dialogs, run through the dialog script.
 #include "BookDatabase.h"
 
+#include "bookkeeping/ui/CChargeUp.h"
 #include "bookkeeping/ui/CChargeupDailyRecord.h"
 #include "bookkeeping/ui/CSelectDetailScope.h"
 #include "controls/buttons/ButtonST.h"
@@ -34,7 +35,8 @@ protected:
 TEST_F(TablesDialogsTest, DayRecordsListTheLinesWithATotalAndRefuseViewingWithoutAnEntryRow)
 {
     const CDateTime day(2024, 6, 1);
-    addVoucher(day, 3, QStringLiteral("午饭"), QStringLiteral("20101"), QStringLiteral("301"), 25.5);
+    const int lunch =
+        addVoucher(day, 3, QStringLiteral("午饭"), QStringLiteral("20101"), QStringLiteral("301"), 25.5);
     addVoucher(day, 2, QStringLiteral("稿费"), QStringLiteral("301"), QStringLiteral("10102"), 40.0);
     MessageBoxScript boxes;
     DialogScript script;
@@ -53,10 +55,20 @@ TEST_F(TablesDialogsTest, DayRecordsListTheLinesWithATotalAndRefuseViewingWithou
         list->SetCurSel(0);
         list->Refresh();
         saveScreenshot(&d, QStringLiteral("day-records"));
+        click(d, "100"); // the entry opens read-only
         click(d, "1");
+    });
+    int shownVoucher = 0;
+    script.next([&](COwnDialog& d) {
+        auto& entry = static_cast<CChargeUp&>(d);
+        EXPECT_TRUE(entry.m_viewOnly);
+        shownVoucher = entry.m_voucherNo;
+        d.reject();
     });
     CChargeupDailyRecord dialog(2, day);
     EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(script.ran(), (QStringList{"CChargeupDailyRecord", "CChargeUp"}));
+    EXPECT_EQ(shownVoucher, lunch);
     EXPECT_EQ(seen, (QStringList{"/25.50", "40.00/", "40.00/25.50"}));
     ASSERT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("请先选择一条记录，再进行操作。"));

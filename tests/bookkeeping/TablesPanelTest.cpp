@@ -5,6 +5,7 @@
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/VoucherNumber.h"
 #include "bookkeeping/ui/CBalanceEasyWnd.h"
+#include "bookkeeping/ui/CChargeUp.h"
 #include "bookkeeping/ui/CCtrlWndAccountQuery.h"
 #include "bookkeeping/ui/CSelectDetailScope.h"
 #include "bookkeeping/ui/CSelectScope.h"
@@ -198,6 +199,20 @@ TEST_F(TablesPanelTest, DetailsOfABalanceRowOpenTheItemsDetailTableAndStatistics
     EXPECT_EQ(boxes.last().text, QStringLiteral("不能对统计行（背景色为绿色）进行操作。"));
     EXPECT_EQ(boxes.last().caption, QStringLiteral("操作错误"));
     EXPECT_EQ(boxes.shown().size(), 2);
+
+    // An entry row shows its voucher read-only.
+    DialogScript script;
+    int shown = 0;
+    script.next([&](COwnDialog& d) {
+        auto& entry = static_cast<CChargeUp&>(d);
+        EXPECT_TRUE(entry.m_viewOnly);
+        shown = entry.m_voucherNo;
+        d.reject();
+    });
+    panel->List()->SetCurSel(1);
+    EXPECT_TRUE(panel->OnCommand(715));
+    EXPECT_EQ(QString::number(shown), panel->List()->GetItemData(1));
+    EXPECT_NE(shown, 0);
 }
 
 TEST_F(TablesPanelTest, PrintedCaptionsOfTheBalanceWindowAreFixedByView)
