@@ -1,6 +1,7 @@
 #include "BookkeepingModule.h"
 
 #include "CCtrlWndAccountEasy.h"
+#include "CCtrlWndAccountQuery.h"
 #include "CSetItem.h"
 #include "ChartOfAccountsPage.h"
 #include "LedgerCommands.h"
@@ -54,4 +55,5 @@ void RegisterBookkeepingModule(ModuleRegistry& registry)
     registry.SetBookkeepingServices(std::make_unique<BookkeepingServicesImpl>());
     registry.RegisterPanel(PanelKind::Ledger, [] { return std::make_unique<CCtrlWndAccountEasy>(); });
     LedgerCommands::RegisterMenu();
+    RegisterTablesPanel(registry);
 }
