@@ -111,7 +111,10 @@ TEST_F(StatisticsInFrameTest, DrillingDownStepsThroughTheHistory)
     drillDown(QStringLiteral("202603"));
     EXPECT_EQ(panel()->Scope().mode, StatisticsScope::Days);
     EXPECT_EQ(subtitle(), QStringLiteral("日期范围：2026年3月1日 - 2026年3月31日"));
-    EXPECT_GE(rowOfKey(QStringLiteral("20260301")), -1);
+    ASSERT_GT(list()->GetItemCount(), 3);
+    EXPECT_TRUE(list()->GetItemData(0).startsWith(QLatin1String("202603"))) << list()->GetItemData(0).toStdString();
+    EXPECT_EQ(panel()->Curve()->GetData().points.size(), list()->GetItemCount() - 3);
+    saveScreenshot(&frame, QStringLiteral("statistics-32921-days"));
     const StatisticsScope days = panel()->Scope();
 
     frame.ExecuteCommand(PanelCommands::Back);
