@@ -6,6 +6,7 @@
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/LedgerColumns.h"
 #include "bookkeeping/ItemTypes.h"
+#include "bookkeeping/StatRowCaptions.h"
 #include "bookkeeping/VoucherNumber.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/SqlTexts.h"
@@ -340,13 +341,13 @@ void LedgerModel::AddStatRow(int kind, int monthKey, double raise, double lower,
     const int year = monthKey / 100;
     if (kind == 0) {
         row.key = QString::number(monthKey);
-        row.cells[1] = QString::asprintf("  %2d 月 统 计", monthKey % 100);
+        row.cells[1] = MonthStatCaption(monthKey % 100);
     } else if (kind == 1) {
         row.key = QString::number(year) + QStringLiteral("99");
-        row.cells[1] = QString::asprintf("  %d 年 统 计", year);
+        row.cells[1] = YearStatCaption(year);
     } else {
         row.key = QStringLiteral("99");
-        row.cells[1] = QStringLiteral("  累         计");
+        row.cells[1] = CumulativeStatCaption();
     }
     const int raiseColumn = GetFieldColumn(m_view, 0);
     const int lowerColumn = GetFieldColumn(m_view, 1);

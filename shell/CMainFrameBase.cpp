@@ -557,12 +557,17 @@ void CMainFrameBase::OpenHomeLink(int kind, const QVariant& parameter)
         return;
     const QDate today = Clock::now().date();
     const int month = (today.year() * 100 + today.month()) * 1000;
+    OpenViewStep(command, {code}, {month, month + 999});
+}
+
+void CMainFrameBase::OpenViewStep(int command, const QList<QString>& strings, const QList<int>& numbers)
+{
     HistoryEntry& target = m_history.prepareLinkTarget();
     target.command = command;
     target.x = target.y = 0;
     target.selection = -2;
-    target.strings = {code};
-    target.numbers = {month, month + 999};
+    target.strings = strings;
+    target.numbers = numbers;
     ExecuteCommand(command & 0xFFFF);
 }
 

@@ -132,6 +132,9 @@ public:
     // The home page's links: kind 2 opens an item's detail table for this month, kind 3 the
     // income (6) or expense (7) balance table.
     void OpenHomeLink(int kind, const QVariant& parameter);
+    // Opens a view as a new history step that carries the panel's own parameters (an item and
+    // a range), even when the view is the current one.
+    void OpenViewStep(int command, const QList<QString>& strings, const QList<int>& numbers);
 
     // ---- The logged-on user (set by the session) ----
     int CurrentUser() const { return m_session.user.personNo; }

@@ -1,6 +1,7 @@
 #include "BookkeepingModule.h"
 
 #include "CCtrlWndAccountGraph.h"
+#include "CCtrlWndAccountQuery.h"
 #include "CSetItem.h"
 #include "ChartOfAccountsPage.h"
 
@@ -52,4 +53,5 @@ void RegisterBookkeepingModule(ModuleRegistry& registry)
 {
     registry.SetBookkeepingServices(std::make_unique<BookkeepingServicesImpl>());
     registry.RegisterPanel(PanelKind::Graph, [] { return std::make_unique<CCtrlWndAccountGraph>(); });
+    RegisterTablesPanel(registry);
 }

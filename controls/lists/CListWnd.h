@@ -72,6 +72,9 @@ public:
     // Row and header heights stay fixed whatever the font.
     const QFont* SetFont(const QFont* font);
     const QFont* SetHeaderFont(const QFont* font);
+    // The fonts the rows and the header are drawn in.
+    const QFont& RowFont() const { return m_painter.rowFont; }
+    const QFont& HeaderFont() const { return m_painter.headerFont; }
     void SetHeaderColor(COLORREF colour);
     COLORREF GetHeaderColor() const { return m_painter.colors.headerBand; }
     // Sorts when due (once no cell is being edited) and repaints; owners call it after each

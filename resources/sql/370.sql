@@ -1,0 +1,3 @@
+-- Per item, the credit total of the vouchers numbered from one bound to another.
+-- args: int,int
+SELECT Item_No, TOTAL(Cash) AS Loan FROM Detail_Voucher WHERE Voucher_No >= %d AND Voucher_No <= %d AND IsDebit = 0 GROUP BY Item_No

@@ -1,0 +1,170 @@
+// The tables panel in the real frame on the sample database: every menu entry of the detail
+// and balance tables, the swap of the table windows, history steps and the ledger's link.
+#include "bookkeeping/ItemCache.h"
+#include "bookkeeping/ui/BookkeepingModule.h"
+#include "bookkeeping/ui/CBalanceEasyWnd.h"
+#include "bookkeeping/ui/CCtrlWndAccountQuery.h"
+#include "controls/dialogs/MessageBoxScript.h"
+#include "controls/lists/CListWnd.h"
+#include "foundation/calendar/Clock.h"
+#include "foundation/db/DBPack.h"
+#include "foundation/db/Database.h"
+#include "shell/CMainFrame.h"
+#include "support/Screenshot.h"
+#include "support/TestDatabase.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TablesInFrameTest : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        ResetDataLayerForTesting();
+        Clock::setNowForTesting(QDateTime(QDate(2008, 9, 25), QTime(9, 0)));
+        ASSERT_TRUE(CreateTestDatabase(1));
+        ASSERT_TRUE(OpenDatabase(1));
+        ClearItemCache();
+        RegisterBookkeepingModule(frame.Modules());
+        frame.resize(1100, 640);
+        frame.show();
+        frame.SetDemoDatabase(true);
+        frame.SetRequestedUser(1);
+        frame.StartUserSession();
+    }
+    void TearDown() override
+    {
+        ClearItemCache();
+        Clock::setNowForTesting(QDateTime());
+        ResetDataLayerForTesting();
+    }
+    // Runs the menu entry that carries the command, as a click would.
+    bool runMenuEntry(int command)
+    {
+        for (QAction* action : frame.menuBar()->findChildren<QAction*>()) {
+            if (action->data().toInt() == command) {
+                action->trigger();
+                return true;
+            }
+        }
+        return false;
+    }
+    CCtrlWndAccountQuery* panel() const { return qobject_cast<CCtrlWndAccountQuery*>(frame.CurrentPanel()); }
+    static double stored(const char* sql)
+    {
+        CDBPack rs;
+        rs.Open(QString::fromUtf8(sql));
+        return rs.GetDouble("S");
+    }
+
+    MessageBoxScript boxes;
+    CMainFrame frame;
+};
+
+TEST_F(TablesInFrameTest, EveryMenuEntryShowsItsTableWithTheSamplesFigures)
+{
+    for (int view = 32930; view <= 32947; ++view) {
+        if (view == 32938 || view == 32939)
+            continue;
+        ASSERT_TRUE(runMenuEntry(view)) << view;
+        ASSERT_NE(panel(), nullptr) << view;
+        EXPECT_EQ(panel()->CurrentCommand(), view);
+        CListWnd* table = panel()->CurrentTable();
+        ASSERT_NE(table, nullptr) << view;
+        EXPECT_EQ(frame.CurrentPanel()->MainContent(), table);
+        EXPECT_GT(table->GetItemCount(), view < 32940 ? 1 : 0) << view;
+    }
+    // Cash: opening 0, 800 in, 236.50 and 98 out in September, and whatever the rest of the
+    // sample's September adds; the balance table's closing cell is the stored balance.
+    const double cash = stored("SELECT TOTAL(CASE WHEN IsDebit <> 0 THEN Cash ELSE -Cash END) AS S FROM "
+                               "Detail_Voucher WHERE Item_No = '101' AND Voucher_No <= 200809999");
+    ASSERT_TRUE(runMenuEntry(32945));
+    CListWnd* balance = panel()->CurrentTable();
+    EXPECT_EQ(balance->GetItemText(0, 0), QStringLiteral("现金"));
+    EXPECT_EQ(balance->GetItemText(0, 4), QString::asprintf("%.2f", cash));
+    saveScreenshot(&frame, QStringLiteral("balance-table-cash"));
+
+    ASSERT_TRUE(runMenuEntry(32935));
+    CListWnd* detail = panel()->CurrentTable();
+    const int last = detail->GetItemCount() - 1;
+    EXPECT_EQ(detail->GetItemText(last, 1), QStringLiteral("  累         计"));
+    EXPECT_EQ(detail->GetItemText(last - 3, 4), QString::asprintf("%.2f", cash)); // the last line's balance
+    saveScreenshot(&frame, QStringLiteral("detail-table-cash"));
+}
+
+TEST_F(TablesInFrameTest, SwitchingDetailToBalanceToIncomeSwapsTheWindowsAndBackRestoresThem)
+{
+    frame.ExecuteCommand(32930);
+    ASSERT_NE(panel(), nullptr);
+    CCtrlWndAccountQuery* first = panel();
+    EXPECT_NE(first->List(), nullptr);
+    EXPECT_EQ(first->BalanceWnd(), nullptr);
+    const QString item = first->ItemNo();
+    EXPECT_EQ(item, QStringLiteral("501"));
+
+    frame.ExecuteCommand(32945);
+    EXPECT_EQ(panel(), first); // the same panel serves both
+    EXPECT_EQ(first->List(), nullptr);
+    ASSERT_NE(first->BalanceWnd(), nullptr);
+    EXPECT_EQ(frame.CurrentPanel()->MainContent(), first->BalanceWnd());
+
+    frame.ExecuteCommand(32940);
+    EXPECT_EQ(first->BalanceWnd(), nullptr);
+    ASSERT_NE(first->List(), nullptr);
+    EXPECT_EQ(frame.CurrentPanel()->MainContent(), first->List());
+
+    // 706 on the first item of the type changes nothing.
+    frame.ExecuteCommand(32930);
+    const int rows = first->List()->GetItemCount();
+    frame.ExecuteCommand(706);
+    EXPECT_EQ(first->ItemNo(), item);
+    EXPECT_EQ(first->List()->GetItemCount(), rows);
+
+    frame.ExecuteCommand(32757); // back to the income balance table
+    EXPECT_EQ(first->CurrentCommand(), 32940);
+    frame.ExecuteCommand(32757);
+    EXPECT_EQ(first->CurrentCommand(), 32945);
+    EXPECT_NE(first->BalanceWnd(), nullptr);
+}
+
+TEST_F(TablesInFrameTest, ABalanceRowOpensItsDetailTableAsAHistoryStepAndTheLedgerLinkOpensTheItem)
+{
+    frame.ExecuteCommand(32941);
+    CListWnd* list = panel()->List();
+    int meals = -1;
+    for (int r = 0; r < list->GetItemCount(); ++r) {
+        if (list->GetItemData(r) == QStringLiteral("50401"))
+            meals = r;
+    }
+    ASSERT_GE(meals, 0);
+    list->SetCurSel(meals);
+    frame.ExecuteCommand(715);
+    EXPECT_EQ(panel()->CurrentCommand(), 32931);
+    EXPECT_EQ(panel()->ItemNo(), QStringLiteral("50401"));
+    const double meal = stored("SELECT TOTAL(CASE WHEN IsDebit <> 0 THEN Cash ELSE -Cash END) AS S FROM "
+                               "Detail_Voucher WHERE Item_No = '50401' AND Voucher_No <= 200809999");
+    CListWnd* detail = panel()->List();
+    EXPECT_EQ(detail->GetItemText(detail->GetItemCount() - 1, 2), QString::asprintf("%.2f", meal));
+    EXPECT_EQ(detail->GetItemText(1, 1), QStringLiteral("周末聚餐"));
+    frame.ExecuteCommand(32757);
+    EXPECT_EQ(panel()->CurrentCommand(), 32941);
+    EXPECT_EQ(panel()->List()->GetCurSel(), meals);
+    frame.ExecuteCommand(32759); // forward: the step keeps its item
+    EXPECT_EQ(panel()->CurrentCommand(), 32931);
+    EXPECT_EQ(panel()->ItemNo(), QStringLiteral("50401"));
+
+    frame.ExecuteCommand(32850); // home
+    frame.OpenHomeLink(2, QStringLiteral("50403"));
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(panel()->CurrentCommand(), 32931);
+    EXPECT_EQ(panel()->ItemNo(), QStringLiteral("50403"));
+    EXPECT_EQ(panel()->StartKey(), 200809000);
+    EXPECT_EQ(panel()->EndKey(), 200809999);
+    EXPECT_EQ(panel()->List()->GetItemText(1, 2), QStringLiteral("98.00"));
+}
+
+} // namespace
