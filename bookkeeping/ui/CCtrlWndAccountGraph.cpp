@@ -1,5 +1,6 @@
 #include "CCtrlWndAccountGraph.h"
 
+#include "CChargeupDailyRecord.h"
 #include "CCurveDialog.h"
 #include "CPieDialog.h"
 #include "CSelectScope.h"
@@ -396,9 +397,11 @@ void CCtrlWndAccountGraph::OnDetails()
         reopenView();
         return;
     }
-    if (m_scope.mode == StatisticsScope::Days && m_dayOpener) {
+    if (m_scope.mode == StatisticsScope::Days) {
+        // The day's entries: income ones in the income view, expense ones in the expense view.
         const int entryKind = m_view == IncomeCategoryView ? 0 : m_view == ExpenseCategoryView ? 1 : 2;
-        m_dayOpener(entryKind, CDateTime(rowKey / 10000, rowKey / 100 % 100, rowKey % 100));
+        CChargeupDailyRecord dialog(entryKind, CDateTime(rowKey / 10000, rowKey / 100 % 100, rowKey % 100), this);
+        dialog.DoModal();
     }
 }
 

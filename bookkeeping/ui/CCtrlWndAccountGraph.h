@@ -16,7 +16,6 @@
 #include "shell/CCkCtrlWnd.h"
 
 #include <QPointer>
-#include <functional>
 
 class CCtrlWndAccountGraph : public CCkCtrlWnd
 {
@@ -38,9 +37,6 @@ public:
     static constexpr int OptionsPosition = 1;
     static constexpr int ModesPosition = 2;
 
-    // Opens a day's entries: entry kind 0 income, 1 expense, 2 both.
-    using DayOpener = std::function<void(int entryKind, const CDateTime& day)>;
-
     CCtrlWndAccountGraph();
     ~CCtrlWndAccountGraph() override;
 
@@ -57,7 +53,6 @@ public:
     CCurveWnd* Curve() const { return m_curve.data(); }
     CRectWnd* Bars() const { return m_bars.data(); }
     CPieWnd* Pie() const { return m_pie.data(); }
-    void SetDayOpener(DayOpener opener) { m_dayOpener = std::move(opener); }
 
     // ---- Operations of the views ----
     QString GetScopeText() const { return m_scope.Text(); }
@@ -113,5 +108,4 @@ private:
     QPointer<CCurveWnd> m_curve;
     QPointer<CRectWnd> m_bars;
     QFont m_font;
-    DayOpener m_dayOpener;
 };

@@ -1,5 +1,6 @@
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/ui/BookkeepingModule.h"
+#include "bookkeeping/ui/CChargeupDailyRecord.h"
 #include "bookkeeping/ui/CCtrlWndAccountGraph.h"
 #include "bookkeeping/ui/CCurveDialog.h"
 #include "bookkeeping/ui/CPieDialog.h"
@@ -124,17 +125,19 @@ TEST_F(StatisticsInFrameTest, DrillingDownStepsThroughTheHistory)
     QTRY_VERIFY(panel()->Scope() == days);
 
     // A day row opens that day's entries: income ones in the income view.
-    int openedKind = -1;
-    CDateTime openedDay;
-    panel()->SetDayOpener([&](int kind, const CDateTime& day) {
-        openedKind = kind;
-        openedDay = day;
-    });
     list()->SetCurSel(0);
     const QString dayKey = list()->GetItemData(0);
+    DialogScript dialogs;
+    dialogs.next([&](COwnDialog& dialog) {
+        auto& record = static_cast<CChargeupDailyRecord&>(dialog);
+        EXPECT_EQ(record.Kind(), 0);
+        EXPECT_EQ(record.Day().ToIsoDate().remove(QLatin1Char('-')), dayKey);
+        EXPECT_GT(record.List()->GetItemCount(), 0);
+        saveScreenshot(&record, QStringLiteral("statistics-day-entries"));
+        record.accept();
+    });
     frame.ExecuteCommand(CCtrlWndAccountGraph::DetailsCommand);
-    EXPECT_EQ(openedKind, 0);
-    EXPECT_EQ(openedDay.ToIsoDate().remove(QLatin1Char('-')), dayKey);
+    EXPECT_EQ(dialogs.ran(), QStringList{"CChargeupDailyRecord"});
 }
 
 TEST_F(StatisticsInFrameTest, SummaryRowsAndNoRowRefuseDetails)
