@@ -6,6 +6,7 @@
 #include "bench/BenchDatabase.h"
 #include "bench/VoucherBook.h"
 #include "bookkeeping/HomeFinanceTotals.h"
+#include "bookkeeping/KeptTotals.h"
 #include "bookkeeping/PeriodTotals.h"
 #include "bookkeeping/VoucherNumber.h"
 #include "bookkeeping/VoucherStore.h"
@@ -99,6 +100,12 @@ int main(int argc, char** argv)
     BenchDatabase database;
     if (!database.ok() || sqlite3_exec(GetDatabaseHandle(), kGenerateVoucherBook, nullptr, nullptr, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "PeriodTotalsBench: the book could not be made\n");
+        return 1;
+    }
+    // The generated book was written before the kept totals existed: they are summed once here,
+    // as on the first open of such a database.
+    if (!KeptTotals::Ensure()) {
+        std::fprintf(stderr, "PeriodTotalsBench: the kept totals could not be made\n");
         return 1;
     }
     benchmark::Initialize(&argc, argv);

@@ -2,6 +2,7 @@
 
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/ItemTypes.h"
+#include "bookkeeping/KeptTotals.h"
 #include "bookkeeping/VoucherNumber.h"
 #include "foundation/calendar/CalendarMath.h"
 #include "foundation/calendar/Clock.h"
@@ -224,22 +225,46 @@ QList<ItemPeriodTotals> GetPeriodTotals(bool income, PeriodKind periodKind, int 
         }
     };
 
-    CDBPack rs;
     if (periodKind >= PeriodKind::Whole && periodKind <= PeriodKind::Months) {
-        // Periods made of whole months: the database sums each item's month, and the opening
-        // entries, which never count, are taken out again.
-        for (const auto& [statement, sign] : {std::pair{911, 1.0}, std::pair{912, -1.0}}) {
-            CDBPack months;
-            if (!months.Open(LoadSqlText(statement), {SqlArg::Int(fromNo), SqlArg::Int(toNo), SqlArg::Raw(itemList)}))
-                continue;
-            for (; !months.IsEOF(); months.MoveNext()) {
-                const int monthKey = int(months.GetLong("MonthKey"));
-                add(months.GetString("Item_No"), monthIndex(monthKey / 100, monthKey % 100),
-                    sign * months.GetDouble("Debit"), sign * months.GetDouble("Loan"));
+        // Periods made of whole months: the kept totals hold each item's months; a month the
+        // range covers only in part is summed from its lines.
+        const auto addLines = [&](int from, int to) {
+            for (const auto& [statement, sign] : {std::pair{911, 1.0}, std::pair{912, -1.0}}) {
+                CDBPack months;
+                if (!months.Open(LoadSqlText(statement), {SqlArg::Int(from), SqlArg::Int(to), SqlArg::Raw(itemList)}))
+                    continue;
+                for (; !months.IsEOF(); months.MoveNext()) {
+                    const int monthKey = int(months.GetLong("MonthKey"));
+                    add(months.GetString("Item_No"), monthIndex(monthKey / 100, monthKey % 100),
+                        sign * months.GetDouble("Debit"), sign * months.GetDouble("Loan"));
+                }
             }
+        };
+        if (fromNo > toNo)
+            return totals;
+        const int firstMonth = VoucherNumber::MonthKey(fromNo);
+        const int lastMonth = VoucherNumber::MonthKey(toNo);
+        const int keptFrom = VoucherNumber::Sequence(fromNo) == 0 ? firstMonth : AddMonthsYM(firstMonth, 1);
+        const int keptTo = VoucherNumber::Sequence(toNo) == VoucherNumber::MaxSequence ? lastMonth
+                                                                                        : AddMonthsYM(lastMonth, -1);
+        CDBPack kept;
+        if (keptFrom > keptTo || !KeptTotals::Ensure()
+            || !kept.Open(LoadSqlText(1072), {SqlArg::Int(keptFrom), SqlArg::Int(keptTo), SqlArg::Raw(itemList)})) {
+            addLines(fromNo, toNo);
+            return totals;
         }
+        for (; !kept.IsEOF(); kept.MoveNext()) {
+            const int monthKey = int(kept.GetLong("MonthKey"));
+            add(kept.GetString("Item_No"), monthIndex(monthKey / 100, monthKey % 100),
+                kept.GetFieldValue("Debit").toLongLong() / 100.0, kept.GetFieldValue("Loan").toLongLong() / 100.0);
+        }
+        if (fromNo < VoucherNumber::MonthFirst(keptFrom))
+            addLines(fromNo, VoucherNumber::MonthFirst(keptFrom) - 1);
+        if (toNo > VoucherNumber::MonthLast(keptTo))
+            addLines(VoucherNumber::MonthLast(keptTo) + 1, toNo);
         return totals;
     }
+    CDBPack rs;
     if (!rs.Open(LoadSqlText(701), {SqlArg::Int(fromNo), SqlArg::Int(toNo), SqlArg::Raw(condition)}))
         return totals;
     for (; !rs.IsEOF(); rs.MoveNext()) {

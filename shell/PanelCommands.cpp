@@ -34,6 +34,7 @@ bool KeepsPanel(int currentCommand, int nextCommand)
 
 bool RunsAgainWhenCurrent(int command)
 {
+    // A statistics view opens again for each new range, as a step of the history.
     return command == PanelCommands::TodayDiary || command == PanelCommands::DiarySearchResult
-        || command == PanelCommands::AddressSearchResult;
+        || command == PanelCommands::AddressSearchResult || PanelForCommand(command) == PanelKind::Graph;
 }

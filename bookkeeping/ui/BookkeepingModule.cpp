@@ -1,6 +1,7 @@
 #include "BookkeepingModule.h"
 
 #include "CCtrlWndAccountEasy.h"
+#include "CCtrlWndAccountGraph.h"
 #include "CCtrlWndAccountQuery.h"
 #include "CSetItem.h"
 #include "ChartOfAccountsPage.h"
@@ -55,5 +56,6 @@ void RegisterBookkeepingModule(ModuleRegistry& registry)
     registry.SetBookkeepingServices(std::make_unique<BookkeepingServicesImpl>());
     registry.RegisterPanel(PanelKind::Ledger, [] { return std::make_unique<CCtrlWndAccountEasy>(); });
     LedgerCommands::RegisterMenu();
+    registry.RegisterPanel(PanelKind::Graph, [] { return std::make_unique<CCtrlWndAccountGraph>(); });
     RegisterTablesPanel(registry);
 }

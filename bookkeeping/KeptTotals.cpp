@@ -1,0 +1,80 @@
+#include "bookkeeping/KeptTotals.h"
+
+#include "foundation/db/DBPack.h"
+#include "foundation/db/SqlTexts.h"
+#include "foundation/db/SqlTransaction.h"
+
+namespace {
+
+constexpr int kObjectCount = 7; // the table and its six triggers
+
+bool createObjects()
+{
+    for (int statement = 1061; statement <= 1067; ++statement) {
+        if (!ExecuteSql(LoadSqlText(statement)))
+            return false;
+    }
+    return true;
+}
+
+bool rebuildInTransaction()
+{
+    return createObjects() && ExecuteSql(LoadSqlText(1068)) && ExecuteSql(LoadSqlText(1069));
+}
+
+} // namespace
+
+namespace KeptTotals {
+
+bool Ensure()
+{
+    bool complete = false;
+    {
+        CDBPack rs;
+        if (!rs.Open(LoadSqlText(1070)) || rs.IsEOF())
+            return false;
+        complete = rs.GetLong("N") == kObjectCount;
+    }
+    if (complete) {
+        CDBPack rs;
+        if (!rs.Open(LoadSqlText(1071)) || rs.IsEOF())
+            return false;
+        // Lines written while a trigger was missing went uncounted; an empty table on a book
+        // with lines was never filled.
+        if (rs.GetLong("Kept") != 0 || rs.GetLong("Lines") == 0)
+            return true;
+    }
+    return Rebuild();
+}
+
+bool Rebuild()
+{
+    SqlTransaction transaction;
+    return transaction.IsActive() && rebuildInTransaction() && transaction.Commit();
+}
+
+QList<KeptTotal> ReadAll()
+{
+    QList<KeptTotal> rows;
+    CDBPack rs;
+    if (!rs.Open(LoadSqlText(1074)))
+        return rows;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        rows.append({rs.GetString("Item_No"), int(rs.GetLong("MonthKey")), rs.GetLong("Opening") != 0,
+                     rs.GetFieldValue("Debit").toLongLong(), rs.GetFieldValue("Loan").toLongLong()});
+    }
+    return rows;
+}
+
+bool BalancesUpTo(int monthKey, QHash<QString, qint64>* balances)
+{
+    balances->clear();
+    CDBPack rs;
+    if (!Ensure() || !rs.Open(LoadSqlText(1073), {SqlArg::Int(monthKey)}))
+        return false;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        balances->insert(rs.GetString("Item_No"), rs.GetFieldValue("Debit").toLongLong() - rs.GetFieldValue("Loan").toLongLong());
+    return true;
+}
+
+} // namespace KeptTotals

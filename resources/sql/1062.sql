@@ -1,0 +1,5 @@
+-- Keeps Period_Total: a new voucher line adds to its item, month and opening flag.
+-- A number parked below the year 1100 while a month is renumbered counts in the month it
+-- returns to, so moving a month's vouchers within it touches no total.
+-- args:
+CREATE TRIGGER IF NOT EXISTS Period_Total_Line_Insert AFTER INSERT ON Detail_Voucher BEGIN INSERT OR IGNORE INTO Period_Total (Item_No, MonthKey, Opening, Debit, Loan) VALUES (NEW.Item_No, ((CASE WHEN NEW.Voucher_No < 110000000 THEN NEW.Voucher_No + 100000000 ELSE NEW.Voucher_No END) / 1000), COALESCE((SELECT Input_Type = 1 FROM Voucher WHERE Voucher_No = NEW.Voucher_No), 0), 0, 0); UPDATE Period_Total SET Debit = Debit + (CASE WHEN NEW.IsDebit <> 0 THEN CAST(ROUND(NEW.Cash * 100) AS INTEGER) ELSE 0 END), Loan = Loan + (CASE WHEN NEW.IsDebit = 0 THEN CAST(ROUND(NEW.Cash * 100) AS INTEGER) ELSE 0 END) WHERE Item_No = NEW.Item_No AND MonthKey = ((CASE WHEN NEW.Voucher_No < 110000000 THEN NEW.Voucher_No + 100000000 ELSE NEW.Voucher_No END) / 1000) AND Opening = COALESCE((SELECT Input_Type = 1 FROM Voucher WHERE Voucher_No = NEW.Voucher_No), 0); END

@@ -1,0 +1,3 @@
+-- Empties the kept totals before they are rebuilt.
+-- args:
+DELETE FROM Period_Total
