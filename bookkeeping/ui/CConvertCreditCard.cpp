@@ -53,8 +53,10 @@ CConvertCreditCard::CConvertCreditCard(QWidget* parent)
     grid->addWidget(m_left, 1, 0);
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();
-    for (CButtonST* button : {m_add, m_addAll, m_remove, m_removeAll})
+    for (CButtonST* button : {m_add, m_addAll, m_remove, m_removeAll}) {
+        button->setMinimumWidth(118);
         buttons->addWidget(button);
+    }
     buttons->addStretch();
     grid->addLayout(buttons, 1, 1);
     grid->addWidget(m_right, 1, 2);
@@ -93,8 +95,8 @@ void CConvertCreditCard::OnInitDialog()
             insertInOrder(name.contains(kCardMarker) ? m_right : m_left, rs.GetString("Item_No"), name);
         }
     }
-    m_left->setCurrentRow(-1);
-    m_right->setCurrentRow(-1);
+    m_left->clearSelection();
+    m_right->clearSelection();
 }
 
 QStringList CConvertCreditCard::Codes(const QListWidget* list) const
@@ -118,20 +120,20 @@ void CConvertCreditCard::insertInOrder(QListWidget* list, const QString& code, c
 
 void CConvertCreditCard::move(QListWidget* from, QListWidget* to, bool all)
 {
-    if (!all && !from->currentItem()) {
-        OwnMessageBoxId(565, 552, MB_ICONSTOP, this);
-        return;
-    }
     QList<QListWidgetItem*> moving;
     for (int i = 0; i < from->count(); ++i) {
-        if (all || from->item(i) == from->currentItem())
+        if (all || from->item(i)->isSelected())
             moving.append(from->item(i));
+    }
+    if (!all && moving.isEmpty()) {
+        OwnMessageBoxId(565, 552, MB_ICONSTOP, this);
+        return;
     }
     for (QListWidgetItem* item : moving) {
         insertInOrder(to, item->data(CodeRole).toString(), item->text());
         delete from->takeItem(from->row(item));
     }
-    from->setCurrentRow(-1);
+    from->clearSelection();
 }
 
 void CConvertCreditCard::OnCommand(int command)
