@@ -1,6 +1,7 @@
 #include "BookkeepingModule.h"
 
 #include "CConvertCreditCard.h"
+#include "CCtrlWndAccountEasy.h"
 #include "CSetItem.h"
 #include "ChartOfAccountsPage.h"
 
@@ -68,4 +69,5 @@ public:
 void RegisterBookkeepingModule(ModuleRegistry& registry)
 {
     registry.SetBookkeepingServices(std::make_unique<BookkeepingServicesImpl>());
+    registry.RegisterPanel(PanelKind::Ledger, [] { return std::make_unique<CCtrlWndAccountEasy>(); });
 }
