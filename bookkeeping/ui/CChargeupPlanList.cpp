@@ -1,8 +1,6 @@
 #include "CChargeupPlanList.h"
 
 #include "bookkeeping/EntryTypes.h"
-#include "controls/bars/CDToolBar.h"
-#include "controls/bars/ToolBarItem.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/lists/CListWnd.h"
 #include "foundation/calendar/Clock.h"
@@ -16,15 +14,11 @@ constexpr int StateColumn = 2;
 CChargeupPlanList::CChargeupPlanList(QWidget* parent)
     : ToolbarListDialog(QStringLiteral("676"), QStringLiteral("预约记账列表"), QSize(800, 600), parent)
 {
-    CDToolBar* bar = ToolBar();
-    bar->AddButton(0, ToolBarButtonKind, QStringLiteral("新增"), 0, 0, Add);
-    bar->AddButton(1, ToolBarButtonKind, QStringLiteral("更改"), 0, 0, Change);
-    bar->AddButton(2, ToolBarButtonKind, QStringLiteral("删除"), 0, 0, Delete);
-    bar->AddButton(3, ToolBarSeparatorKind, QString(), 0, 0, 0);
-    bar->AddButton(4, ToolBarButtonKind, QStringLiteral("启用"), 0, 0, SwitchOn);
-    bar->AddButton(5, ToolBarButtonKind, QStringLiteral("停用"), 0, 0, SwitchOff);
-    bar->AddButton(6, ToolBarSeparatorKind, QString(), 0, 0, 0);
-    bar->AddButton(7, ToolBarButtonKind, QStringLiteral("关闭"), 0, 0, CloseCommand);
+    AddEditButtons();
+    AddButton(QStringLiteral("启用"), SwitchOn);
+    AddButton(QStringLiteral("停用"), SwitchOff);
+    AddSeparator();
+    AddButton(QStringLiteral("关闭"), CloseCommand);
 
     CListWnd* list = List();
     list->SetColumnCount(7, true, true);
@@ -57,29 +51,10 @@ void CChargeupPlanList::writeRow(int row, const PlanListRow& texts)
 
 bool CChargeupPlanList::OnCommand(int command)
 {
-    switch (command) {
-    case Add:
-        OnAdd();
-        return true;
-    case Change:
-        if (const int row = CheckedRowOrRefuse(); row >= 0)
-            EditPlan(row);
-        return true;
-    case Delete:
-        DeletePlans();
-        return true;
-    case SwitchOn:
-        SetPlanState(PlanState::On);
-        return true;
-    case SwitchOff:
-        SetPlanState(PlanState::Off);
-        return true;
-    case CloseCommand:
-        reject();
-        return true;
-    default:
-        return false;
-    }
+    if (command != SwitchOn && command != SwitchOff)
+        return ToolbarListDialog::OnCommand(command);
+    SetPlanState(command == SwitchOn ? PlanState::On : PlanState::Off);
+    return true;
 }
 
 void CChargeupPlanList::OnAdd()
@@ -89,7 +64,7 @@ void CChargeupPlanList::OnAdd()
         SavePlan(input, false, -1);
 }
 
-void CChargeupPlanList::EditPlan(int row)
+void CChargeupPlanList::EditRow(int row)
 {
     CListWnd* list = List();
     if (row < 0 || row >= list->GetItemCount())
@@ -117,7 +92,7 @@ bool CChargeupPlanList::SavePlan(const PlanInput& input, bool edit, int row)
     return true;
 }
 
-void CChargeupPlanList::DeletePlans()
+void CChargeupPlanList::DeleteRows()
 {
     QList<int> rows = CheckedRowsOrRefuse();
     if (rows.isEmpty() || !ConfirmDelete())

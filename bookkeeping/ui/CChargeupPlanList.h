@@ -19,7 +19,7 @@ class CChargeupPlanList : public ToolbarListDialog
 {
     Q_OBJECT
 public:
-    enum Command { Add = 701, Change = 702, Delete = 703, SwitchOn = 816, SwitchOff = 817 };
+    enum PlanCommand { SwitchOn = 816, SwitchOff = 817 };
     // Runs the plan dialog for a new plan (planId 0) or a stored one; false when cancelled.
     using PlanEditor = std::function<bool(QWidget* parent, int viewCommand, int planId, PlanInput* out)>;
 
@@ -32,16 +32,18 @@ public:
     PlanEditor m_editor;
 
     bool OnCommand(int command) override;
-    void OnAdd();
-    void EditPlan(int row);
-    void DeletePlans();
+    void OnAdd() override;
+    // Changes the plan of a row.
+    void EditRow(int row) override;
+    // Deletes the checked plans, the last first; the entries they booked stay.
+    void DeleteRows() override;
+    // Switches the checked plans on (0) or off (1); a plan already so is not written.
     void SetPlanState(int state);
     // Stores the plan and updates (edit) or appends its row; false when nothing was stored.
     bool SavePlan(const PlanInput& input, bool edit, int row);
 
 protected:
     void OnInitDialog() override;
-    void OnRowActivated(int row) override { EditPlan(row); }
 
 private:
     void writeRow(int row, const PlanListRow& texts);

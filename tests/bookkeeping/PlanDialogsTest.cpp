@@ -178,7 +178,7 @@ TEST_F(PlanListTest, ListsTheViewsPlansAndAddsAndChangesThem)
 
     // A cancelled dialog changes nothing.
     next = PlanInput{};
-    list.EditPlan(0);
+    list.EditRow(0);
     EXPECT_EQ(rows->GetItemText(0, 0), QStringLiteral("每月5日"));
 }
 
