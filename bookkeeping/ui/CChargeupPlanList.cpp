@@ -1,5 +1,7 @@
 #include "CChargeupPlanList.h"
 
+#include "CChargeupPlan.h"
+
 #include "bookkeeping/EntryTypes.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/lists/CListWnd.h"
@@ -127,11 +129,11 @@ void CChargeupPlanList::SetPlanState(int state)
     list->Refresh();
 }
 
-void OpenPlanList(CCkCtrlWnd* panel, int viewCommand, const CChargeupPlanList::PlanEditor& editor)
+void OpenPlanList(CCkCtrlWnd* panel, int viewCommand)
 {
     CChargeupPlanList dialog(panel);
     dialog.m_viewCommand = viewCommand;
-    dialog.m_editor = editor;
+    dialog.m_editor = RunPlanDialog;
     if (auto* frame = panel ? qobject_cast<CMainFrame*>(panel->GetMainFrame()) : nullptr) {
         dialog.m_personNo = frame->CurrentUser();
         dialog.m_userName = [frame](int personNo) { return frame->GetUserName(personNo); };

@@ -49,6 +49,6 @@ private:
     void writeRow(int row, const PlanListRow& texts);
 };
 
-// Opens the plan list of the panel's ledger view (the search result's view for 32999) with the
-// panel's user; the plan dialog is `editor`.
-void OpenPlanList(CCkCtrlWnd* panel, int viewCommand, const CChargeupPlanList::PlanEditor& editor);
+// Opens the plan list of a ledger view (for the search result, the view it was made from) for
+// the panel's user.
+void OpenPlanList(CCkCtrlWnd* panel, int viewCommand);
