@@ -1,11 +1,14 @@
 #include "BookDatabase.h"
+#include "ChartHostPanel.h"
 
 #include "bookkeeping/CreditCardRecord.h"
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/ui/CConvertCreditCard.h"
 #include "bookkeeping/ui/CCreditCardInput.h"
 #include "bookkeeping/ui/CCreditCardList.h"
+#include "bookkeeping/ui/CItemTreeWnd.h"
 #include "bookkeeping/ui/CSelectItemWnd.h"
+#include "bookkeeping/ui/ChartOfAccountsPage.h"
 #include "controls/dialogs/DialogScript.h"
 #include "controls/dialogs/MessageBoxScript.h"
 #include "controls/dialogs/MessageBoxTypes.h"
@@ -215,6 +218,45 @@ TEST_F(CardDialogsTest, ConversionRefusesAMoveWithoutSelection)
     CConvertCreditCard convert;
     EXPECT_EQ(convert.DoModal(), IDCANCEL);
     EXPECT_EQ(storedType("201"), 7); // closed without OK: nothing changes
+}
+
+TEST_F(CardDialogsTest, ChartPageAddsAndChangesCardItemsWithTheCardDialog)
+{
+    ChartHostPanel panel;
+    panel.resize(700, 500);
+    panel.OpenView(33201, false);
+    auto* page = static_cast<ChartOfAccountsPage*>(panel.view.get());
+    page->SelectCategory(QStringLiteral("202"), 0);
+    const auto select = [page](const QString& code) {
+        ItemTree& tree = page->Tree()->Tree();
+        ItemTreeNode* node = tree.FindNodeByCode(code.mid(page->CategoryPrefix().size()));
+        ASSERT_NE(node, nullptr) << code.toStdString();
+        tree.SetCurrentNode(node);
+    };
+    select(QStringLiteral("202"));
+    DialogScript dialogs;
+    dialogs.next([](COwnDialog& dialog) {
+        auto& input = static_cast<CCreditCardInput&>(dialog);
+        input.NameEdit()->setText(QStringLiteral("工行卡"));
+        input.BillDayBox()->SetCurSel(4);
+        input.accept();
+    });
+    EXPECT_TRUE(panel.OnCommand(ChartOfAccountsPage::AddChild));
+    EXPECT_EQ(storedType("20203"), 8);
+    EXPECT_EQ(ReadCreditCard(QStringLiteral("20203")).BillDate, 5);
+    EXPECT_TRUE(FindCreditCard(QStringLiteral("20203")));
+
+    select(QStringLiteral("20201"));
+    dialogs.next([](COwnDialog& dialog) {
+        auto& input = static_cast<CCreditCardInput&>(dialog);
+        EXPECT_EQ(input.DaysEdit()->text(), QStringLiteral("10"));
+        input.NameEdit()->setText(QStringLiteral("招商卡"));
+        input.accept();
+    });
+    EXPECT_TRUE(panel.OnCommand(ChartOfAccountsPage::Change));
+    EXPECT_EQ(GetItemName(QStringLiteral("20201")), QStringLiteral("招商卡"));
+    EXPECT_EQ(ReadCreditCard(QStringLiteral("20201")).BillDate, 25);
+    EXPECT_EQ(dialogs.ran(), (QStringList{"CCreditCardInput", "CCreditCardInput"}));
 }
 
 } // namespace
