@@ -1,5 +1,7 @@
 #include "CCtrlWndAccountEasy.h"
 
+#include "CChargeupPlanList.h"
+#include "CCreditCardList.h"
 #include "CSelectScope.h"
 #include "LedgerCommands.h"
 
@@ -422,6 +424,15 @@ bool CCtrlWndAccountEasy::OnCommand(int id)
             OnSelectScope(LedgerRange::Chosen);
         return true;
     }
+    if (id == PlanListCommand) {
+        OpenPlanList(this, LedgerView());
+        return true;
+    }
+    if (id == CardListCommand) {
+        CCreditCardList cards(this);
+        cards.DoModal();
+        return true;
+    }
     if (m_commands->OnCommand(id))
         return true;
     return CCkCtrlWnd::OnCommand(id); // the export of the list
@@ -431,6 +442,10 @@ bool CCtrlWndAccountEasy::OnUpdateCommand(int id, CommandState& state)
 {
     if (id == ChangeRangeCommand || id == ExportCommand) {
         state.enabled = m_list != nullptr;
+        return true;
+    }
+    if (id == PlanListCommand || id == CardListCommand) {
+        state.enabled = true;
         return true;
     }
     return m_commands->OnUpdateCommand(id, state);

@@ -28,6 +28,8 @@ public:
     static constexpr unsigned RangeMessage = 0x400 + 173;
     // The caption link "(更改)": the range chosen with the range dialog.
     static constexpr int ChangeRangeCommand = 1185;
+    static constexpr int PlanListCommand = 771; // the plans of the ledger's view
+    static constexpr int CardListCommand = 779;
     // Top-level groups of the task pane; the related detail tables go at RelatedTablesPosition.
     static constexpr int ViewsPosition = 0;
     static constexpr int RangePosition = 1;

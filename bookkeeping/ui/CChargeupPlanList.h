@@ -1,0 +1,54 @@
+#pragma once
+// The scheduled bookkeeping plans of one ledger view: new, change, delete, switch on and off.
+#include "ToolbarListDialog.h"
+
+#include "bookkeeping/PlanStore.h"
+
+#include <functional>
+
+class CCkCtrlWnd;
+
+// What the plan dialog gives back: the plan's rule, way, state and entry type, and the entry.
+struct PlanInput
+{
+    ChargeupPlan plan;
+    EntryValues entry;
+};
+
+class CChargeupPlanList : public ToolbarListDialog
+{
+    Q_OBJECT
+public:
+    enum PlanCommand { SwitchOn = 816, SwitchOff = 817 };
+    // Runs the plan dialog for a new plan (planId 0) or a stored one; false when cancelled.
+    using PlanEditor = std::function<bool(QWidget* parent, int viewCommand, int planId, PlanInput* out)>;
+
+    explicit CChargeupPlanList(QWidget* parent = nullptr);
+
+    // Set by the caller before DoModal.
+    int m_viewCommand = 0;
+    int m_personNo = 0;
+    std::function<QString(int)> m_userName;
+    PlanEditor m_editor;
+
+    bool OnCommand(int command) override;
+    void OnAdd() override;
+    // Changes the plan of a row.
+    void EditRow(int row) override;
+    // Deletes the checked plans, the last first; the entries they booked stay.
+    void DeleteRows() override;
+    // Switches the checked plans on (0) or off (1); a plan already so is not written.
+    void SetPlanState(int state);
+    // Stores the plan and updates (edit) or appends its row; false when nothing was stored.
+    bool SavePlan(const PlanInput& input, bool edit, int row);
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    void writeRow(int row, const PlanListRow& texts);
+};
+
+// Opens the plan list of a ledger view (for the search result, the view it was made from) for
+// the panel's user.
+void OpenPlanList(CCkCtrlWnd* panel, int viewCommand);
