@@ -7,4 +7,7 @@ class PlanExecutor
 public:
     virtual ~PlanExecutor() = default;
     virtual void Execute() = 0;
+    // The session ends while Execute waits on a window of its own: the window closes and the
+    // run ends without booking.
+    virtual void Stop() {}
 };

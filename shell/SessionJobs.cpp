@@ -43,6 +43,11 @@ void SessionJobs::StopAll()
         m_stopped.plans = true;
     if (m_polling)
         m_stopped.polling = true;
+    if (m_planRunning) {
+        m_stopped.plans = true;
+        if (PlanExecutor* plans = m_modules.Plans())
+            plans->Stop();
+    }
     m_updateTimer.stop();
     m_checker.Abort();
     m_planTimer.stop();
@@ -82,8 +87,15 @@ void SessionJobs::runPlans()
     PlanExecutor* plans = m_modules.Plans();
     if (!plans)
         return;
+    // The run may wait on a window of its own with the event loop going on.
+    const quint64 generation = m_generation;
+    const QPointer<SessionJobs> self(this);
+    m_planRunning = true;
     plans->Execute();
-    if (m_runCommand)
+    if (!self)
+        return; // the frame went away meanwhile
+    m_planRunning = false;
+    if (generation == m_generation && m_runCommand)
         m_runCommand(kRefreshHomeCommand);
 }
 
