@@ -1,5 +1,6 @@
 #include "BookkeepingModule.h"
 
+#include "BookkeepingPlanExecutor.h"
 #include "CSetItem.h"
 #include "ChartOfAccountsPage.h"
 
@@ -50,4 +51,5 @@ public:
 void RegisterBookkeepingModule(ModuleRegistry& registry)
 {
     registry.SetBookkeepingServices(std::make_unique<BookkeepingServicesImpl>());
+    registry.SetPlanExecutor(std::make_unique<BookkeepingPlanExecutor>());
 }

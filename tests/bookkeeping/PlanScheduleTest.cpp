@@ -56,9 +56,9 @@ TEST_P(PlanCatchUpTest, HundredDaysAwayDueDatesAreTheRulesDays)
         schedule.DueFrom(CDateTime::FromQDate(last), CDateTime::FromQDate(today).AddSeconds(9 * 3600 + 1800));
 
     EXPECT_EQ(toDates(due.dates), matchingDays(rule, last, today));
-    const QList<QDate> after = matchingDays(rule, today.addDays(1), today.addYears(1));
-    ASSERT_FALSE(after.isEmpty());
-    EXPECT_EQ(due.next.ToQDate(), after.first());
+    // The next run starts on the next day of the rule; a rule without one stays after its last.
+    const QList<QDate> after = matchingDays(rule, today.addDays(1), today.addYears(2));
+    EXPECT_EQ(due.next.ToQDate(), after.isEmpty() ? due.dates.last().ToQDate().addDays(1) : after.first());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, PlanCatchUpTest,
