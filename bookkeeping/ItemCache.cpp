@@ -1,5 +1,6 @@
 #include "bookkeeping/ItemCache.h"
 
+#include "bookkeeping/CreditCardRecord.h"
 #include "bookkeeping/DatabaseItemSource.h"
 
 ItemCache& ItemCache::instance()
@@ -39,14 +40,17 @@ void ItemCache::loadIfNeeded()
     m_stale = false;
 }
 
+// The card list names card items: it goes stale and empty with the chart.
 void InvalidateItemCache()
 {
     ItemCache::instance().invalidate();
+    InvalidateCreditCardCache();
 }
 
 void ClearItemCache()
 {
     ItemCache::instance().clear();
+    ClearCreditCardCache();
 }
 
 void GetItemList(QList<ItemEntry>& out)

@@ -46,7 +46,8 @@ ChartDeleteResult DeleteItem(const QString& code, const QString& parentCode, boo
         return ChartDeleteResult::Failed;
     if (moveToParent && !moveData({380, 753, 761}, parentCode, code))
         return ChartDeleteResult::Failed;
-    if (!ExecuteSql(LoadSqlText(353), {SqlArg::Text(code)}))
+    // A card item takes its card row with it.
+    if (!ExecuteSql(LoadSqlText(353), {SqlArg::Text(code)}) || !ExecuteSql(LoadSqlText(822), {SqlArg::Text(code)}))
         return ChartDeleteResult::Failed;
     CDBPack rs;
     if (!rs.Open(LoadSqlText(763), {SqlArg::Text(code)}))

@@ -20,7 +20,7 @@ namespace ItemChartStore {
 // asked; the parent is left without a type of its own.
 bool AddItem(const NewChartItem& item);
 bool RenameItem(const QString& code, const QString& name, int itemType);
-// Removes the item and its budget rows. moveToParent first gives its voucher, plan and budget
+// Removes the item, its card row and its budget rows. moveToParent first gives its voucher, plan and budget
 // data to the parent; parentBecomesLeaf gives the parent the item's type. Vouchers are never
 // deleted: when any still use the item, nothing changes (VouchersRemain).
 ChartDeleteResult DeleteItem(const QString& code, const QString& parentCode, bool moveToParent,

@@ -1,10 +1,12 @@
 #include "BookkeepingModule.h"
 
 #include "BookkeepingPlanExecutor.h"
+#include "CConvertCreditCard.h"
 #include "CSetItem.h"
 #include "ChartOfAccountsPage.h"
 
 #include "bookkeeping/AccountCommands.h"
+#include "bookkeeping/CardBills.h"
 #include "bookkeeping/HomeFinanceTotals.h"
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/ItemTypes.h"
@@ -29,12 +31,28 @@ public:
         dialog.DoModal();
         return true;
     }
+    bool ConvertCreditCardItems(QWidget* parent) const override
+    {
+        CConvertCreditCard dialog(parent);
+        dialog.DoModal();
+        return true;
+    }
     ChartOfAccountsViewPtr CreateChartOfAccountsView(CCkCtrlWnd* panel) const override
     {
         return std::make_unique<ChartOfAccountsPage>(panel);
     }
     bool AllLeafItemsHaveType() const override { return ::AllLeafItemsHaveType(); }
     QString GetItemName(const QString& itemNo) const override { return ::GetItemName(itemNo); }
+    QList<HomeCardBill> GetCardBills(const QDate& today) const override
+    {
+        QList<HomeCardBill> bills;
+        for (const CreditCardRecord& card : GetCreditCards()) {
+            const CardBillPeriod period = GetBillPeriod(card, false, today);
+            const CardBillAmounts amounts = GetCardBillAmounts(card, period.billDate, period.dueDate);
+            bills.append({card.Item_No, period.billDate, period.dueDate, amounts.balance, amounts.repaid});
+        }
+        return bills;
+    }
     HomeMonthFigures LoadMonthFigures(int yyyymm) const override
     {
         const MonthTotals totals = LoadMonthTotals(yyyymm);

@@ -1,10 +1,12 @@
 #include "ChartOfAccountsPage.h"
 
+#include "CCreditCardInput.h"
 #include "CItemInputEasy.h"
 #include "CItemTransfer.h"
 #include "CItemTreeWnd.h"
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/ItemChartStore.h"
+#include "bookkeeping/CreditCardStore.h"
 #include "bookkeeping/ItemTypes.h"
 #include "bookkeeping/PeriodTotals.h"
 #include "controls/dialogs/OwnMessageBox.h"
@@ -175,15 +177,23 @@ void ChartOfAccountsPage::AddItem(bool child)
         return;
     }
     const int type = GetItemType(parentCode);
-    // Card items get their own dialog once the card module has it; until then the name only.
-    CItemInputEasy dialog(false, m_tree->window());
-    dialog.m_strItemNo = code;
-    dialog.m_strLocation = ItemTree::GetNodePath(parent);
-    if (dialog.DoModal() != IDOK)
-        return;
-    if (!ItemChartStore::AddItem({code, dialog.m_strName, type, parentCode, parent->name, dialog.m_bMoveParentData}))
-        return;
-    m_tree->AddNode(code.mid(m_categoryPrefix.size()), dialog.m_strName, GetItemTypeName(type));
+    QString name;
+    if (type == ItemType::CreditCard) {
+        CCreditCardInput dialog(false, m_tree->window());
+        dialog.m_strItemNo = code;
+        if (dialog.DoModal() != IDOK || !CreditCardStore::AddCard(dialog.m_card, dialog.m_strName, dialog.m_bTransfer))
+            return;
+        name = dialog.m_strName;
+    } else {
+        CItemInputEasy dialog(false, m_tree->window());
+        dialog.m_strItemNo = code;
+        dialog.m_strLocation = ItemTree::GetNodePath(parent);
+        if (dialog.DoModal() != IDOK
+            || !ItemChartStore::AddItem({code, dialog.m_strName, type, parentCode, parent->name, dialog.m_bMoveParentData}))
+            return;
+        name = dialog.m_strName;
+    }
+    m_tree->AddNode(code.mid(m_categoryPrefix.size()), name, GetItemTypeName(type));
     parent->typeName.clear();
     m_tree->EnsureVisible(true);
     itemsChanged();
@@ -197,15 +207,23 @@ void ChartOfAccountsPage::EditItem()
     const QString code = fullCode(node);
     // A parent keeps no type of its own; the type it shows is its children's.
     const int type = node->hasChildren() ? 0 : ParseItemTypeName(node->typeName);
-    CItemInputEasy dialog(true, m_tree->window());
-    dialog.m_strItemNo = code;
-    dialog.m_strName = node->name;
-    dialog.m_strLocation = ItemTree::GetNodePath(node->parent);
-    if (dialog.DoModal() != IDOK)
-        return;
-    if (!ItemChartStore::RenameItem(code, dialog.m_strName, type))
-        return;
-    node->name = dialog.m_strName;
+    if (type == ItemType::CreditCard) {
+        CCreditCardInput dialog(true, m_tree->window());
+        dialog.m_strItemNo = code;
+        dialog.m_strName = node->name;
+        dialog.m_card = ReadCreditCard(code);
+        if (dialog.DoModal() != IDOK || !CreditCardStore::ChangeCard(dialog.m_card, dialog.m_strName))
+            return;
+        node->name = dialog.m_strName;
+    } else {
+        CItemInputEasy dialog(true, m_tree->window());
+        dialog.m_strItemNo = code;
+        dialog.m_strName = node->name;
+        dialog.m_strLocation = ItemTree::GetNodePath(node->parent);
+        if (dialog.DoModal() != IDOK || !ItemChartStore::RenameItem(code, dialog.m_strName, type))
+            return;
+        node->name = dialog.m_strName;
+    }
     m_tree->Redraw();
     itemsChanged();
 }

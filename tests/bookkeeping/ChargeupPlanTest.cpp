@@ -14,6 +14,7 @@ struct FrequencyCase
     int year, month, day, week;
     const char* text;
 };
+void PrintTo(const FrequencyCase& c, std::ostream* out) { *out << c.name; }
 
 class PlanFrequencyText : public testing::TestWithParam<FrequencyCase>
 {};
@@ -55,6 +56,7 @@ struct LineCase
     double cash[3];
     bool debit[3];
 };
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
 
 class PlanLines : public testing::TestWithParam<LineCase>
 {};
@@ -142,3 +144,21 @@ TEST_F(ReadPlanTest, ReadsHeaderAndLines)
 }
 
 } // namespace
+
+#include "bookkeeping/PlanContentToken.h"
+
+TEST(PlanContentToken, InsertsWhileThreeCharactersRemain)
+{
+    QString content(97, QLatin1Char('a'));
+    int caret = -1;
+    ASSERT_TRUE(PlanContentToken::Insert(content, 5, PlanContentToken::TokenOf(2), 100, &caret));
+    EXPECT_EQ(content.size(), 100);
+    EXPECT_EQ(content.mid(5, 3), QStringLiteral("<D>"));
+    EXPECT_EQ(caret, 8);
+
+    QString full(98, QLatin1Char('a'));
+    EXPECT_FALSE(PlanContentToken::Insert(full, 0, QStringLiteral("<Y>"), 100, &caret));
+    EXPECT_EQ(full, QString(98, QLatin1Char('a')));
+    EXPECT_EQ(PlanContentToken::TokenOf(3), QStringLiteral("<W>"));
+    EXPECT_EQ(PlanContentToken::TokenOf(4), QString());
+}

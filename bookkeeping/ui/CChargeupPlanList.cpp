@@ -1,0 +1,165 @@
+#include "CChargeupPlanList.h"
+
+#include "bookkeeping/EntryTypes.h"
+#include "controls/bars/CDToolBar.h"
+#include "controls/bars/ToolBarItem.h"
+#include "controls/dialogs/OwnMessageBox.h"
+#include "controls/lists/CListWnd.h"
+#include "foundation/calendar/Clock.h"
+#include "shell/CCkCtrlWnd.h"
+#include "shell/CMainFrame.h"
+
+namespace {
+constexpr int StateColumn = 2;
+}
+
+CChargeupPlanList::CChargeupPlanList(QWidget* parent)
+    : ToolbarListDialog(QStringLiteral("676"), QStringLiteral("预约记账列表"), QSize(800, 600), parent)
+{
+    CDToolBar* bar = ToolBar();
+    bar->AddButton(0, ToolBarButtonKind, QStringLiteral("新增"), 0, 0, Add);
+    bar->AddButton(1, ToolBarButtonKind, QStringLiteral("更改"), 0, 0, Change);
+    bar->AddButton(2, ToolBarButtonKind, QStringLiteral("删除"), 0, 0, Delete);
+    bar->AddButton(3, ToolBarSeparatorKind, QString(), 0, 0, 0);
+    bar->AddButton(4, ToolBarButtonKind, QStringLiteral("启用"), 0, 0, SwitchOn);
+    bar->AddButton(5, ToolBarButtonKind, QStringLiteral("停用"), 0, 0, SwitchOff);
+    bar->AddButton(6, ToolBarSeparatorKind, QString(), 0, 0, 0);
+    bar->AddButton(7, ToolBarButtonKind, QStringLiteral("关闭"), 0, 0, CloseCommand);
+
+    CListWnd* list = List();
+    list->SetColumnCount(7, true, true);
+    list->SetColumn(0, 120, QStringLiteral("预约日期"));
+    list->SetColumn(1, 140, QStringLiteral("记账方式"));
+    list->SetColumn(2, 60, QStringLiteral("状态"), ListColumn::Center);
+    list->SetColumn(3, 80, QStringLiteral("记账类型"));
+    list->SetColumn(4, 160, QStringLiteral("说  明"));
+    list->SetColumn(5, 80, QStringLiteral("金  额"), ListColumn::Right);
+    list->SetColumn(6, 80, QStringLiteral("制  单"), ListColumn::Right);
+}
+
+void CChargeupPlanList::OnInitDialog()
+{
+    ToolbarListDialog::OnInitDialog();
+    CListWnd* list = List();
+    list->DeleteAllItems();
+    for (const PlanListRow& row : PlanStore::LoadPlanRows(m_viewCommand, m_userName))
+        writeRow(list->AddItem(), row);
+    list->Refresh();
+}
+
+void CChargeupPlanList::writeRow(int row, const PlanListRow& texts)
+{
+    CListWnd* list = List();
+    list->SetItemData(row, QString::number(texts.planId));
+    for (int col = 0; col < 7; ++col)
+        list->SetItemText(row, col, texts.texts[col]);
+}
+
+bool CChargeupPlanList::OnCommand(int command)
+{
+    switch (command) {
+    case Add:
+        OnAdd();
+        return true;
+    case Change:
+        if (const int row = CheckedRowOrRefuse(); row >= 0)
+            EditPlan(row);
+        return true;
+    case Delete:
+        DeletePlans();
+        return true;
+    case SwitchOn:
+        SetPlanState(PlanState::On);
+        return true;
+    case SwitchOff:
+        SetPlanState(PlanState::Off);
+        return true;
+    case CloseCommand:
+        reject();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CChargeupPlanList::OnAdd()
+{
+    PlanInput input;
+    if (m_editor && m_editor(this, m_viewCommand, 0, &input))
+        SavePlan(input, false, -1);
+}
+
+void CChargeupPlanList::EditPlan(int row)
+{
+    CListWnd* list = List();
+    if (row < 0 || row >= list->GetItemCount())
+        return;
+    PlanInput input;
+    if (m_editor && m_editor(this, m_viewCommand, list->GetItemData(row).toInt(), &input))
+        SavePlan(input, true, row);
+}
+
+bool CChargeupPlanList::SavePlan(const PlanInput& input, bool edit, int row)
+{
+    CListWnd* list = List();
+    ChargeupPlan plan = input.plan;
+    plan.Input_Type = StoredEntryType(plan.Input_Type);
+    plan.PlanID = edit ? list->GetItemData(row).toInt() : 0;
+    const int planId = PlanStore::SavePlan(plan, input.entry, m_personNo, Clock::now().date());
+    if (planId == 0)
+        return false; // the database message was shown; the list stays as it was
+    plan.PlanID = planId;
+    plan.Content = input.entry.content;
+    if (!edit)
+        row = list->AddItem();
+    writeRow(row, PlanStore::MakePlanRow(plan, input.entry.amount1, m_userName ? m_userName(m_personNo) : QString()));
+    ShowRow(row);
+    return true;
+}
+
+void CChargeupPlanList::DeletePlans()
+{
+    QList<int> rows = CheckedRowsOrRefuse();
+    if (rows.isEmpty() || !ConfirmDelete())
+        return;
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    CListWnd* list = List();
+    for (int row : rows) {
+        if (!PlanStore::DeletePlan(list->GetItemData(row).toInt()))
+            break;
+        list->DeleteItem(row);
+    }
+    list->Refresh();
+}
+
+void CChargeupPlanList::SetPlanState(int state)
+{
+    CListWnd* list = List();
+    QList<int> rows = list->GetCheckedItems();
+    if (rows.isEmpty()) {
+        OwnMessageBoxId(565, 552, MB_ICONSTOP, this);
+        return;
+    }
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    const QString text = GetPlanStateName(state);
+    for (int row : rows) {
+        if (list->GetItemText(row, StateColumn) == text)
+            continue;
+        if (!PlanStore::SetPlanState(list->GetItemData(row).toInt(), state, Clock::now().date()))
+            break;
+        list->SetItemText(row, StateColumn, text);
+    }
+    list->Refresh();
+}
+
+void OpenPlanList(CCkCtrlWnd* panel, int viewCommand, const CChargeupPlanList::PlanEditor& editor)
+{
+    CChargeupPlanList dialog(panel);
+    dialog.m_viewCommand = viewCommand;
+    dialog.m_editor = editor;
+    if (auto* frame = panel ? qobject_cast<CMainFrame*>(panel->GetMainFrame()) : nullptr) {
+        dialog.m_personNo = frame->CurrentUser();
+        dialog.m_userName = [frame](int personNo) { return frame->GetUserName(personNo); };
+    }
+    dialog.DoModal();
+}

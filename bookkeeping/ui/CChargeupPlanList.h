@@ -1,0 +1,52 @@
+#pragma once
+// The scheduled bookkeeping plans of one ledger view: new, change, delete, switch on and off.
+#include "ToolbarListDialog.h"
+
+#include "bookkeeping/PlanStore.h"
+
+#include <functional>
+
+class CCkCtrlWnd;
+
+// What the plan dialog gives back: the plan's rule, way, state and entry type, and the entry.
+struct PlanInput
+{
+    ChargeupPlan plan;
+    EntryValues entry;
+};
+
+class CChargeupPlanList : public ToolbarListDialog
+{
+    Q_OBJECT
+public:
+    enum Command { Add = 701, Change = 702, Delete = 703, SwitchOn = 816, SwitchOff = 817 };
+    // Runs the plan dialog for a new plan (planId 0) or a stored one; false when cancelled.
+    using PlanEditor = std::function<bool(QWidget* parent, int viewCommand, int planId, PlanInput* out)>;
+
+    explicit CChargeupPlanList(QWidget* parent = nullptr);
+
+    // Set by the caller before DoModal.
+    int m_viewCommand = 0;
+    int m_personNo = 0;
+    std::function<QString(int)> m_userName;
+    PlanEditor m_editor;
+
+    bool OnCommand(int command) override;
+    void OnAdd();
+    void EditPlan(int row);
+    void DeletePlans();
+    void SetPlanState(int state);
+    // Stores the plan and updates (edit) or appends its row; false when nothing was stored.
+    bool SavePlan(const PlanInput& input, bool edit, int row);
+
+protected:
+    void OnInitDialog() override;
+    void OnRowActivated(int row) override { EditPlan(row); }
+
+private:
+    void writeRow(int row, const PlanListRow& texts);
+};
+
+// Opens the plan list of the panel's ledger view (the search result's view for 32999) with the
+// panel's user; the plan dialog is `editor`.
+void OpenPlanList(CCkCtrlWnd* panel, int viewCommand, const CChargeupPlanList::PlanEditor& editor);

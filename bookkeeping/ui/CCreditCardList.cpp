@@ -1,0 +1,157 @@
+#include "CCreditCardList.h"
+
+#include "CCreditCardInput.h"
+
+#include "bookkeeping/CreditCardStore.h"
+#include "bookkeeping/ItemCache.h"
+#include "bookkeeping/ItemTypes.h"
+#include "controls/bars/CDToolBar.h"
+#include "controls/bars/ToolBarItem.h"
+#include "controls/dialogs/OwnMessageBox.h"
+#include "controls/lists/CListWnd.h"
+#include "foundation/text/StringTable.h"
+
+namespace {
+enum : int { SaveFailedText = 45602 };
+}
+
+CCreditCardList::CCreditCardList(QWidget* parent)
+    : ToolbarListDialog(QStringLiteral("676"), QStringLiteral("信用卡列表"), QSize(600, 450), parent)
+{
+    CDToolBar* bar = ToolBar();
+    bar->AddButton(0, ToolBarButtonKind, QStringLiteral("新增"), 0, 0, Add);
+    bar->AddButton(1, ToolBarButtonKind, QStringLiteral("更改"), 0, 0, Change);
+    bar->AddButton(2, ToolBarButtonKind, QStringLiteral("删除"), 0, 0, Delete);
+    bar->AddButton(3, ToolBarSeparatorKind, QString(), 0, 0, 0);
+    bar->AddButton(4, ToolBarButtonKind, QStringLiteral("关闭"), 0, 0, CloseCommand);
+
+    CListWnd* list = List();
+    list->SetColumnCount(5, true, true);
+    list->SetColumn(0, 120, QStringLiteral("信用卡"));
+    list->SetColumn(1, 80, QStringLiteral("账单日期"));
+    list->SetColumn(2, 150, QStringLiteral("还款日期"));
+    list->SetColumn(3, 80, QStringLiteral("记账方式"));
+    list->SetColumn(4, 80, QStringLiteral("扣款科目"));
+}
+
+void CCreditCardList::OnInitDialog()
+{
+    ToolbarListDialog::OnInitDialog();
+    loadRows();
+}
+
+bool CCreditCardList::OnCommand(int command)
+{
+    switch (command) {
+    case Add:
+        OnAdd();
+        return true;
+    case Change:
+        if (const int row = CheckedRowOrRefuse(); row >= 0)
+            EditCard(row);
+        return true;
+    case Delete:
+        DeleteCards();
+        return true;
+    case CloseCommand:
+        reject();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CCreditCardList::loadRows()
+{
+    CListWnd* list = List();
+    list->DeleteAllItems();
+    const QList<CreditCardRecord> cards = GetCreditCards();
+    QList<ItemEntry> items;
+    GetItemList(items);
+    for (const ItemEntry& item : items) {
+        if (!item.leaf || item.ItemType != ItemType::CreditCard)
+            continue;
+        const int row = list->AddItem();
+        list->SetItemData(row, item.Item_No);
+        list->SetItemText(row, 0, item.Item_Name);
+        for (const CreditCardRecord& card : cards) {
+            if (card.Item_No == item.Item_No) {
+                writeRow(row, item.Item_Name, card);
+                break;
+            }
+        }
+    }
+    list->Refresh();
+}
+
+void CCreditCardList::writeRow(int row, const QString& name, const CreditCardRecord& card)
+{
+    CListWnd* list = List();
+    list->SetItemText(row, 0, name);
+    list->SetItemText(row, 1, GetBillDayText(card.BillDate));
+    list->SetItemText(row, 2, GetPayDayText(card));
+    list->SetItemText(row, 3, GetPayModeText(card.PayMode));
+    list->SetItemText(row, 4, GetItemName(card.PayItem_No));
+}
+
+void CCreditCardList::OnAdd()
+{
+    QString refusal;
+    const QString code = NextCardItemCode(&refusal);
+    if (code.isEmpty()) {
+        OwnMessageBox(refusal, LoadStringText(552), MB_ICONSTOP, this);
+        return;
+    }
+    CCreditCardInput input(false, this);
+    input.m_strItemNo = code;
+    if (input.DoModal() != IDOK)
+        return;
+    if (!CreditCardStore::AddCard(input.m_card, input.m_strName, input.m_bTransfer)) {
+        OwnMessageBoxId(SaveFailedText, 552, MB_ICONSTOP, this);
+        return;
+    }
+    const int row = List()->AddItem();
+    List()->SetItemData(row, code);
+    writeRow(row, input.m_strName, input.m_card);
+    ShowRow(row);
+}
+
+void CCreditCardList::EditCard(int row)
+{
+    CListWnd* list = List();
+    if (row < 0 || row >= list->GetItemCount())
+        return;
+    const QString code = list->GetItemData(row);
+    CCreditCardInput input(true, this);
+    input.m_strItemNo = code;
+    input.m_strName = list->GetItemText(row, 0);
+    input.m_card = ReadCreditCard(code);
+    if (input.DoModal() != IDOK)
+        return;
+    if (!CreditCardStore::ChangeCard(input.m_card, input.m_strName)) {
+        OwnMessageBoxId(SaveFailedText, 552, MB_ICONSTOP, this);
+        return;
+    }
+    writeRow(row, input.m_strName, input.m_card);
+    ShowRow(row);
+}
+
+void CCreditCardList::DeleteCards()
+{
+    QList<int> rows = CheckedRowsOrRefuse();
+    if (rows.isEmpty() || !ConfirmDelete())
+        return;
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    CListWnd* list = List();
+    for (int row : rows) {
+        const CardDeleteResult result = CreditCardStore::DeleteCard(list->GetItemData(row));
+        if (result == CardDeleteResult::VouchersRemain || result == CardDeleteResult::PlansRemain) {
+            OwnMessageBoxId(result == CardDeleteResult::VouchersRemain ? 582 : 160, 0, MB_ICONINFORMATION, this);
+            break;
+        }
+        if (result != CardDeleteResult::Deleted)
+            break; // the database message was shown; the card stays listed
+        list->DeleteItem(row);
+    }
+    list->Refresh();
+}

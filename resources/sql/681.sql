@@ -1,0 +1,3 @@
+-- The key of the plan just inserted on this connection.
+-- args:
+SELECT last_insert_rowid() AS PlanID

@@ -1,0 +1,3 @@
+-- Deletes a plan's lines.
+-- args: int
+DELETE FROM Detail_Plan WHERE PlanID = %d

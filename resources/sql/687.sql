@@ -1,0 +1,3 @@
+-- Deletes a plan's header.
+-- args: int
+DELETE FROM Chargeup_Plan WHERE PlanID = %d

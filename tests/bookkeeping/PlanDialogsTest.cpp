@@ -1,0 +1,218 @@
+#include "BookDatabase.h"
+
+#include "bookkeeping/AccountCommands.h"
+#include "bookkeeping/EntryTypes.h"
+#include "bookkeeping/ItemCache.h"
+#include "bookkeeping/ui/CChargeupPlanContent.h"
+#include "bookkeeping/ui/CChargeupPlanList.h"
+#include "bookkeeping/ui/PlanRulePanel.h"
+#include "controls/dialogs/DialogScript.h"
+#include "controls/dialogs/MessageBoxScript.h"
+#include "controls/dialogs/MessageBoxTypes.h"
+#include "controls/fields/CComboEx.h"
+#include "controls/lists/CListWnd.h"
+#include "foundation/db/DBPack.h"
+#include "foundation/text/StringTable.h"
+#include "support/Screenshot.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+
+namespace {
+
+QString currentText(CComboEx* box)
+{
+    QString text;
+    box->GetCurSelText(text);
+    return text;
+}
+
+class PlanRulePanelTest : public testing::Test
+{
+protected:
+    FixedClock clock{QDateTime(QDate(2026, 12, 17), QTime(9, 0))};
+};
+
+TEST_F(PlanRulePanelTest, NewPlanStartsOnTodaysDayAndFebruaryRefillsTheDays)
+{
+    PlanRulePanel panel;
+    panel.Fill();
+    EXPECT_EQ(currentText(panel.YearBox()), QStringLiteral("每年"));
+    EXPECT_EQ(currentText(panel.MonthBox()), QStringLiteral("每月"));
+    EXPECT_EQ(currentText(panel.DayBox()), QStringLiteral("17日"));
+    EXPECT_EQ(currentText(panel.WayBox()), QStringLiteral("直接记账"));
+    EXPECT_EQ(panel.State(), 0);
+    EXPECT_EQ(panel.YearBox()->GetCount(), 1 + (2035 - 2004 + 1));
+
+    panel.DayBox()->SetCurSel(30); // 30日
+    panel.MonthBox()->SetCurSel(2);  // February of every year: 29 days
+    EXPECT_EQ(panel.DayBox()->GetCount(), 1 + 29 + 7);
+    EXPECT_EQ(currentText(panel.DayBox()), QStringLiteral("29日"));
+    panel.YearBox()->SetCurSel(10); // 2013: 28 days
+    EXPECT_EQ(panel.DayBox()->GetCount(), 1 + 28 + 7);
+    EXPECT_EQ(currentText(panel.DayBox()), QStringLiteral("28日"));
+    EXPECT_EQ(panel.Rule(), (PlanRule{2013, 2, 28, 0}));
+
+    panel.DayBox()->SetCurSel(panel.DayBox()->GetCount() - 1);
+    panel.MonthBox()->SetCurSel(4); // April keeps the weekday
+    EXPECT_EQ(currentText(panel.DayBox()), QStringLiteral("每星期日"));
+    EXPECT_EQ(panel.Rule(), (PlanRule{2013, 4, 0, 7}));
+}
+
+TEST_F(PlanRulePanelTest, StoredRuleIsSelectedAndLockDisablesIt)
+{
+    PlanRulePanel panel;
+    panel.Fill();
+    panel.SetRule({1999, 3, 0, 2}, 2, 1);
+    EXPECT_EQ(currentText(panel.YearBox()), QStringLiteral("1999年")); // kept, not "每年"
+    EXPECT_EQ(currentText(panel.MonthBox()), QStringLiteral("3月"));
+    EXPECT_EQ(currentText(panel.DayBox()), QStringLiteral("每星期二"));
+    EXPECT_EQ(panel.ChargeupType(), 2);
+    EXPECT_EQ(panel.State(), 1);
+    EXPECT_EQ(panel.Rule(), (PlanRule{1999, 3, 0, 2}));
+
+    panel.SetLocked(true);
+    for (const char* id : {"1094", "1095", "1096", "1102", "1197", "1198"})
+        EXPECT_FALSE(panel.findChild<QWidget*>(QString::fromLatin1(id))->isEnabled()) << id;
+    panel.resize(460, 110);
+    saveScreenshot(&panel, QStringLiteral("plan-rule-locked"));
+}
+
+TEST(PlanContentDialog, ReturnsTheChosenToken)
+{
+    DialogScript dialogs;
+    dialogs.next([](COwnDialog& dialog) {
+        auto& content = static_cast<CChargeupPlanContent&>(dialog);
+        EXPECT_TRUE(content.Choices()->button(0)->isChecked());
+        content.Choices()->button(2)->setChecked(true);
+        saveScreenshot(&content, QStringLiteral("plan-token-dialog"));
+        content.accept();
+    });
+    CChargeupPlanContent content;
+    ASSERT_EQ(content.DoModal(), IDOK);
+    EXPECT_EQ(content.m_nChoice, 2);
+}
+
+class PlanListTest : public BookDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        BookDatabaseTest::SetUp();
+        types = addItemOfEveryType();
+        list.m_viewCommand = AccountCommand::IncomeExpense;
+        list.m_personNo = 2;
+        list.m_userName = [](int person) { return person == 2 ? QStringLiteral("张明") : QStringLiteral("管理员"); };
+        list.m_editor = [this](QWidget*, int view, int planId, PlanInput* out) {
+            editorCalls.append({view, planId});
+            if (next.entry.inputType == 0)
+                return false;
+            *out = next;
+            return true;
+        };
+        exec(QStringLiteral("INSERT INTO Chargeup_Plan (PlanID, DDay, State, Last_Chargeup, Input_Type, Person_No) "
+                            "VALUES (5, 5, 1, '2026-01-01', 3, 1), (6, 1, 0, '2026-01-01', 9, 1);"
+                            "INSERT INTO Detail_Plan VALUES (5, 0, '电费', 120, '20101', 1), (5, 1, '电费', 120, '301', 0),"
+                            "(6, 0, '定投', 500, '303', 1), (6, 1, '定投', 500, '302', 0);"));
+    }
+    PlanInput input(int inputType, const char* item1, const char* item2, double amount, int day)
+    {
+        PlanInput in;
+        in.plan.Input_Type = inputType;
+        in.plan.DDay = day;
+        in.entry.inputType = inputType;
+        in.entry.content = QStringLiteral("网费");
+        in.entry.itemNo[0] = QString::fromLatin1(item1);
+        in.entry.itemNo[1] = QString::fromLatin1(item2);
+        in.entry.itemType[0] = types[in.entry.itemNo[0]];
+        in.entry.itemType[1] = types[in.entry.itemNo[1]];
+        in.entry.amount1 = amount;
+        return in;
+    }
+    QString lastChargeup(int planId)
+    {
+        CDBPack rs;
+        rs.Open(QStringLiteral("SELECT Last_Chargeup FROM Chargeup_Plan WHERE PlanID = %d"), {SqlArg::Int(planId)});
+        return rs.GetDate("Last_Chargeup").ToIsoDate();
+    }
+
+    FixedClock clock{QDateTime(QDate(2026, 12, 17), QTime(9, 0))};
+    std::map<QString, int> types;
+    CChargeupPlanList list;
+    PlanInput next;
+    QList<QPair<int, int>> editorCalls;
+};
+
+TEST_F(PlanListTest, ListsTheViewsPlansAndAddsAndChangesThem)
+{
+    MessageBoxScript boxes;
+    list.show();
+    CListWnd* rows = list.List();
+    ASSERT_EQ(rows->GetItemCount(), 1); // the investment plan belongs to another view
+    EXPECT_EQ(rows->GetItemText(0, 0), QStringLiteral("每月5日"));
+    EXPECT_EQ(rows->GetItemText(0, 2), QStringLiteral("停用"));
+    EXPECT_EQ(rows->GetItemText(0, 5), QStringLiteral("120.00"));
+    EXPECT_EQ(rows->GetItemText(0, 6), QStringLiteral("管理员"));
+
+    next = input(EntryType::CardShopping, "20102", "306", 99.5, 8);
+    list.OnCommand(CChargeupPlanList::Add);
+    ASSERT_EQ(rows->GetItemCount(), 2);
+    EXPECT_EQ(rows->GetItemText(1, 0), QStringLiteral("每月8日"));
+    EXPECT_EQ(rows->GetItemText(1, 3), GetEntryTypeName(EntryType::Expense));
+    EXPECT_EQ(rows->GetItemText(1, 4), QStringLiteral("网费"));
+    EXPECT_EQ(rows->GetItemText(1, 6), QStringLiteral("张明"));
+    const int added = rows->GetItemData(1).toInt();
+    EXPECT_EQ(lastChargeup(added), QStringLiteral("2026-12-17"));
+
+    list.OnCommand(CChargeupPlanList::Change);
+    EXPECT_EQ(boxes.last().text, LoadStringText(237));
+    rows->SetItemsChecked({1}, true);
+    next = input(EntryType::Expense, "20101", "301", 45, 9);
+    list.OnCommand(CChargeupPlanList::Change);
+    EXPECT_EQ(editorCalls.last(), (QPair<int, int>{AccountCommand::IncomeExpense, added}));
+    EXPECT_EQ(rows->GetItemCount(), 2);
+    EXPECT_EQ(rows->GetItemText(1, 0), QStringLiteral("每月9日"));
+    EXPECT_EQ(rows->GetItemText(1, 5), QStringLiteral("45.00"));
+    rows->Refresh();
+    saveScreenshot(&list, QStringLiteral("plan-list-dialog"));
+
+    // A cancelled dialog changes nothing.
+    next = PlanInput{};
+    list.EditPlan(0);
+    EXPECT_EQ(rows->GetItemText(0, 0), QStringLiteral("每月5日"));
+}
+
+TEST_F(PlanListTest, SwitchesAndDeletesCheckedPlans)
+{
+    MessageBoxScript boxes;
+    list.show();
+    CListWnd* rows = list.List();
+    list.OnCommand(CChargeupPlanList::SwitchOn);
+    EXPECT_EQ(boxes.last().text, LoadStringText(565));
+
+    rows->SetItemsChecked({0}, true);
+    list.OnCommand(CChargeupPlanList::SwitchOn);
+    EXPECT_EQ(rows->GetItemText(0, 2), QStringLiteral("启用"));
+    EXPECT_EQ(lastChargeup(5), QStringLiteral("2026-12-17"));
+    // Already on: nothing is written.
+    exec(QStringLiteral("UPDATE Chargeup_Plan SET Last_Chargeup = '2026-01-01' WHERE PlanID = 5"));
+    list.OnCommand(CChargeupPlanList::SwitchOn);
+    EXPECT_EQ(lastChargeup(5), QStringLiteral("2026-01-01"));
+    list.OnCommand(CChargeupPlanList::SwitchOff);
+    EXPECT_EQ(rows->GetItemText(0, 2), QStringLiteral("停用"));
+
+    addVoucher(CDateTime(2026, 12, 5), 3, QStringLiteral("电费"), QStringLiteral("20101"), QStringLiteral("301"), 120);
+    boxes.answer(IDNO);
+    list.OnCommand(CChargeupPlanList::Delete);
+    EXPECT_EQ(rows->GetItemCount(), 1);
+    boxes.answer(IDYES);
+    list.OnCommand(CChargeupPlanList::Delete);
+    EXPECT_EQ(rows->GetItemCount(), 0);
+    ChargeupPlan gone;
+    EXPECT_FALSE(ReadChargeupPlan(5, &gone));
+    EXPECT_EQ(book().size(), 1); // the entries stay
+    list.OnCommand(CChargeupPlanList::Delete);
+    EXPECT_EQ(boxes.last().text, LoadStringText(221));
+}
+
+} // namespace
