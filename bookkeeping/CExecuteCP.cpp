@@ -1,5 +1,6 @@
 #include "bookkeeping/CExecuteCP.h"
 
+#include "bookkeeping/CardBills.h"
 #include "bookkeeping/EntryTypes.h"
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/PlanSchedule.h"
@@ -181,5 +182,36 @@ int CExecuteCP::CountPlansOfType(int chargeupType) const
 
 int CExecuteCP::ProcessCreditCards()
 {
+    const QDate today = Clock::now().date();
+    for (const CreditCardRecord& card : GetCreditCards()) {
+        if (card.PayMode == 0)
+            continue;
+        const CardBillPeriod period = GetBillPeriod(card, true);
+        // A due date still to come is repaid by a later run.
+        if (!period.dueDate.isValid() || period.dueDate > today)
+            continue;
+        const CardBillAmounts amounts = GetCardBillAmounts(card, period.billDate, period.dueDate);
+        // Only what is still open: a part repaid by hand is not paid twice.
+        const double open = amounts.balance - amounts.repaid;
+        if (open > kZero) {
+            QString refusal;
+            if (!BookCardRepayment(card, period.dueDate, open, &refusal) && !refusal.isEmpty() && m_host)
+                m_host->Tell(QStringLiteral("%1的信用卡还款未能记账：%2")
+                                 .arg(period.dueDate.toString(QStringLiteral("yyyy-MM-dd")), refusal));
+        }
+    }
     return 1;
+}
+
+bool CExecuteCP::BookCardRepayment(const CreditCardRecord& card, const QDate& date, double amount, QString* refusal)
+{
+    VoucherHeader header;
+    header.Input_Time = CDateTime::FromQDate(date);
+    header.Input_Type = EntryType::CardRepayment;
+    header.Person_No = m_personNo;
+    const QString content = QStringLiteral("信用卡还款");
+    const QList<VoucherLine> lines{{0, content, card.Item_No, amount, true},
+                                   {1, content, card.PayItem_No, amount, false},
+                                   {2, content, kCardInterestItem, 0.0, true}};
+    return SaveVoucher(header, lines, 0, refusal) != 0;
 }

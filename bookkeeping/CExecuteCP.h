@@ -8,6 +8,7 @@
 // voucher nor a moved plan, and no run (a second one on the same day, or one that started while
 // another waited on its window) books a plan twice for one day.
 #include "bookkeeping/ChargeupPlan.h"
+#include "bookkeeping/CreditCardRecord.h"
 #include "bookkeeping/PlanRunHost.h"
 
 #include <QDate>
@@ -32,6 +33,8 @@ public:
     // A day the user cancelled: handled without a voucher.
     bool SkipPlanOccurrence(const ChargeupPlan& plan, const CDateTime& date);
     bool SetLastChargeup(const ChargeupPlan& plan, const CDateTime& date);
+    // A repayment of `amount` from the card's paying item, dated `date` (type 13, no plan).
+    bool BookCardRepayment(const CreditCardRecord& card, const QDate& date, double amount, QString* refusal);
 
     // The position of the first record of the plan, or -1.
     int FindPlan(int planId) const;
