@@ -1,5 +1,7 @@
 #include "CChargeupPlanList.h"
 
+#include "CChargeupPlanResult.h"
+
 #include "bookkeeping/EntryTypes.h"
 #include "controls/bars/CDToolBar.h"
 #include "controls/bars/ToolBarItem.h"
@@ -24,7 +26,10 @@ CChargeupPlanList::CChargeupPlanList(QWidget* parent)
     bar->AddButton(4, ToolBarButtonKind, QStringLiteral("启用"), 0, 0, SwitchOn);
     bar->AddButton(5, ToolBarButtonKind, QStringLiteral("停用"), 0, 0, SwitchOff);
     bar->AddButton(6, ToolBarSeparatorKind, QString(), 0, 0, 0);
-    bar->AddButton(7, ToolBarButtonKind, QStringLiteral("关闭"), 0, 0, CloseCommand);
+    bar->AddButton(7, ToolBarButtonKind, QStringLiteral("记账记录"), 0, 0, AllRecords);
+    bar->AddButton(7, ToolBarButtonKind, QStringLiteral("所选预约的记账记录"), 0, 0, PlanRecords);
+    bar->AddButton(8, ToolBarSeparatorKind, QString(), 0, 0, 0);
+    bar->AddButton(9, ToolBarButtonKind, QStringLiteral("关闭"), 0, 0, CloseCommand);
 
     CListWnd* list = List();
     list->SetColumnCount(7, true, true);
@@ -73,6 +78,12 @@ bool CChargeupPlanList::OnCommand(int command)
         return true;
     case SwitchOff:
         SetPlanState(PlanState::Off);
+        return true;
+    case PlanRecords:
+        OnPlanRecords();
+        return true;
+    case AllRecords:
+        showRecords(0);
         return true;
     case CloseCommand:
         reject();
@@ -150,6 +161,23 @@ void CChargeupPlanList::SetPlanState(int state)
         list->SetItemText(row, StateColumn, text);
     }
     list->Refresh();
+}
+
+void CChargeupPlanList::OnPlanRecords()
+{
+    const QList<int> rows = List()->GetCheckedItems();
+    if (rows.size() != 1) {
+        OwnMessageBoxId(565, 552, MB_ICONSTOP, this);
+        return;
+    }
+    showRecords(List()->GetItemData(rows.first()).toInt());
+}
+
+void CChargeupPlanList::showRecords(int planId)
+{
+    CChargeupPlanResult records(planId, this);
+    records.SetViewCommand(m_viewCommand);
+    records.DoModal();
 }
 
 void OpenPlanList(CCkCtrlWnd* panel, int viewCommand, const CChargeupPlanList::PlanEditor& editor)

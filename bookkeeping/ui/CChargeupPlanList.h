@@ -19,7 +19,7 @@ class CChargeupPlanList : public ToolbarListDialog
 {
     Q_OBJECT
 public:
-    enum Command { Add = 701, Change = 702, Delete = 703, SwitchOn = 816, SwitchOff = 817 };
+    enum Command { Add = 701, Change = 702, Delete = 703, SwitchOn = 816, SwitchOff = 817, PlanRecords = 772, AllRecords = 773 };
     // Runs the plan dialog for a new plan (planId 0) or a stored one; false when cancelled.
     using PlanEditor = std::function<bool(QWidget* parent, int viewCommand, int planId, PlanInput* out)>;
 
@@ -38,6 +38,8 @@ public:
     void SetPlanState(int state);
     // Stores the plan and updates (edit) or appends its row; false when nothing was stored.
     bool SavePlan(const PlanInput& input, bool edit, int row);
+    // The entries of the one checked plan (message 565 unless exactly one is checked).
+    void OnPlanRecords();
 
 protected:
     void OnInitDialog() override;
@@ -45,6 +47,8 @@ protected:
 
 private:
     void writeRow(int row, const PlanListRow& texts);
+    // The records window of the plan (0: of every plan) for the list's view.
+    void showRecords(int planId);
 };
 
 // Opens the plan list of the panel's ledger view (the search result's view for 32999) with the

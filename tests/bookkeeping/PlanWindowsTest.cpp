@@ -3,6 +3,7 @@
 #include "bookkeeping/CExecuteCP.h"
 #include "bookkeeping/ui/BookkeepingPlanExecutor.h"
 #include "bookkeeping/ui/CChargeupPlanConfirm.h"
+#include "bookkeeping/ui/CChargeupPlanList.h"
 #include "bookkeeping/ui/CChargeupPlanResult.h"
 #include "bookkeeping/ui/CChargeupPlanWnd.h"
 #include "controls/buttons/ButtonST.h"
@@ -198,6 +199,35 @@ TEST_F(PlanWindowsTest, RecordsWindowListsOneRowPerVoucherAndViewsTheChosenOne)
     });
     records.DoModal();
     CChargeupPlanResult::SetEntryViewer({});
+}
+
+TEST_F(PlanWindowsTest, PlanListOpensTheRecordsOfTheCheckedPlanOrOfAllPlans)
+{
+    const int first = addPlan(monthly(0, QStringLiteral("甲")));
+    addPlan(monthly(0, QStringLiteral("乙")));
+    CExecuteCP(kUser, nullptr).Execute();
+
+    CChargeupPlanList plans;
+    plans.m_viewCommand = 32900;
+    plans.show();
+    QList<int> listed;
+    DialogScript script;
+    const auto countRows = [&](COwnDialog& dialog) {
+        listed.append(static_cast<CChargeupPlanResult&>(dialog).List()->GetItemCount());
+        dialog.accept();
+    };
+    script.next(countRows);
+    plans.OnCommand(CChargeupPlanList::AllRecords);
+    MessageBoxScript boxes;
+    boxes.answer(IDOK);
+    plans.OnCommand(CChargeupPlanList::PlanRecords);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("请先选择一条记录，再进行操作。"));
+    ASSERT_EQ(plans.List()->GetItemData(0).toInt(), first);
+    plans.List()->SetItemsChecked({0}, true);
+    script.next(countRows);
+    plans.OnCommand(CChargeupPlanList::PlanRecords);
+    EXPECT_EQ(listed, (QList<int>{6, 3}));
+    plans.close();
 }
 
 } // namespace
