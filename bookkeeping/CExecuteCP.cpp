@@ -100,12 +100,18 @@ int CExecuteCP::ExecutePlans()
         return 1;
     if (m_host && CountPlansOfType(PlanWay::Confirm) > 0 && !m_host->ShowPlans(m_plans, PlanWindowMode::Confirm))
         return 1; // the session ended: nothing is booked
-    const CDateTime now = presentMoment();
-    for (const ChargeupPlan& plan : std::as_const(m_plans))
-        runPlan(plan, now);
+    BookDuePlans();
     if (m_host && CountPlansOfType(PlanWay::DirectAndReport) > 0)
         m_host->ShowPlans(m_plans, PlanWindowMode::Report);
     return 1;
+}
+
+void CExecuteCP::BookDuePlans()
+{
+    // The confirmation may have waited long: what is due is counted from now.
+    const CDateTime now = presentMoment();
+    for (const ChargeupPlan& plan : std::as_const(m_plans))
+        runPlan(plan, now);
 }
 
 void CExecuteCP::runPlan(const ChargeupPlan& plan, const CDateTime& now)

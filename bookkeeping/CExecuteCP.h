@@ -17,7 +17,7 @@
 class CExecuteCP
 {
 public:
-    // `host` shows the windows; null books without asking (as if nothing were cancelled).
+    // `host` shows the windows (ExecutePlans) and tells of refusals; null books without asking.
     CExecuteCP(int personNo, PlanRunHost* host);
 
     // ExecutePlans, then ProcessCreditCards.
@@ -27,6 +27,9 @@ public:
 
     // The user's switched-on plans that have an occurrence before now, with their lines.
     void LoadDuePlans();
+    // Books (or, for the records the user cancelled, passes over) every due occurrence of the
+    // loaded records and moves each plan on.
+    void BookDuePlans();
     // Writes the plan's voucher of `date` (when that day was not handled already). False when
     // it was refused (the reason in `refusal`) or the database failed (reported, `refusal` empty).
     bool BookPlanOccurrence(const ChargeupPlan& plan, const CDateTime& date, QString* refusal);

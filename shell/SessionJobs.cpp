@@ -45,6 +45,7 @@ void SessionJobs::StopAll()
         m_stopped.polling = true;
     if (m_planRunning) {
         m_stopped.plans = true;
+        m_planRunning = false;
         if (PlanExecutor* plans = m_modules.Plans())
             plans->Stop();
     }
@@ -87,16 +88,16 @@ void SessionJobs::runPlans()
     PlanExecutor* plans = m_modules.Plans();
     if (!plans)
         return;
-    // The run may wait on a window of its own with the event loop going on.
+    // The run may wait on a window of its own; the home page reloads once it is over.
     const quint64 generation = m_generation;
-    const QPointer<SessionJobs> self(this);
     m_planRunning = true;
-    plans->Execute();
-    if (!self)
-        return; // the frame went away meanwhile
-    m_planRunning = false;
-    if (generation == m_generation && m_runCommand)
-        m_runCommand(kRefreshHomeCommand);
+    plans->Start([self = QPointer<SessionJobs>(this), generation] {
+        if (!self || generation != self->m_generation)
+            return; // stopped meanwhile
+        self->m_planRunning = false;
+        if (self->m_runCommand)
+            self->m_runCommand(kRefreshHomeCommand);
+    });
 }
 
 void SessionJobs::pollReminders()

@@ -1,14 +1,19 @@
 #include "BookkeepingPlanExecutor.h"
 
 #include "CChargeupPlanConfirm.h"
-#include "CChargeupPlanWnd.h"
+#include "PlanRun.h"
 
-#include "bookkeeping/CExecuteCP.h"
-#include "controls/dialogs/MessageBoxTypes.h"
-#include "controls/dialogs/OwnMessageBox.h"
 #include "shell/CMainFrame.h"
 
 #include <QApplication>
+
+BookkeepingPlanExecutor::BookkeepingPlanExecutor(int personNo) : m_personNo(personNo) {}
+
+BookkeepingPlanExecutor::~BookkeepingPlanExecutor()
+{
+    for (const QPointer<PlanRun>& run : std::as_const(m_runs))
+        delete run.data();
+}
 
 CMainFrame* BookkeepingPlanExecutor::frame() const
 {
@@ -22,50 +27,40 @@ CMainFrame* BookkeepingPlanExecutor::frame() const
 
 void BookkeepingPlanExecutor::Execute()
 {
+    Start(nullptr);
+}
+
+void BookkeepingPlanExecutor::Start(std::function<void()> finished)
+{
     const CMainFrame* main = frame();
-    if (!main || main->CurrentUser() <= 0)
+    const int user = m_personNo > 0 ? m_personNo : main ? main->CurrentUser() : 0;
+    if (user <= 0) {
+        if (finished)
+            finished();
         return;
-    CExecuteCP executor(main->CurrentUser(), this);
-    executor.Execute();
+    }
+    m_runs.removeAll(nullptr);
+    auto* run = new PlanRun(user, std::move(finished));
+    if (main)
+        run->SetLook(main->Theme(), main->UIFont());
+    m_runs.append(run);
+    run->Start();
 }
 
 void BookkeepingPlanExecutor::Stop()
 {
-    for (const QPointer<CChargeupPlanConfirm>& window : std::as_const(m_windows)) {
-        if (window)
-            window->Stop();
+    for (const QPointer<PlanRun>& run : std::as_const(m_runs)) {
+        if (run)
+            run->Stop();
     }
-}
-
-bool BookkeepingPlanExecutor::ShowPlans(QList<ChargeupPlan>& plans, PlanWindowMode mode)
-{
-    CChargeupPlanConfirm window(&plans, mode);
-    if (const CMainFrame* main = frame()) {
-        const ThemeColors& theme = main->Theme();
-        int flag = 0;
-        window.Window()->GetBkColor(&flag, nullptr);
-        window.Window()->SetBkColor(flag, theme.color[ThemeColors::Main]);
-        window.Window()->SetScrollBarColor(theme.color[ThemeColors::Scroll]);
-        window.Window()->SetButtonColor(theme.color[ThemeColors::Btn]);
-        window.Window()->SetRowFont(main->UIFont());
-    }
-    m_windows.append(&window);
-    const bool goesOn = window.RunWithoutOwner();
-    m_windows.removeAll(&window);
-    return goesOn;
-}
-
-void BookkeepingPlanExecutor::Tell(const QString& message)
-{
-    OwnMessageBox(message, QString(), MB_OK | MB_ICONINFORMATION);
 }
 
 QList<CChargeupPlanConfirm*> BookkeepingPlanExecutor::OpenWindows() const
 {
     QList<CChargeupPlanConfirm*> open;
-    for (const QPointer<CChargeupPlanConfirm>& window : m_windows) {
-        if (window)
-            open.append(window);
+    for (const QPointer<PlanRun>& run : m_runs) {
+        if (run && run->Window() && run->Window()->isVisible())
+            open.append(run->Window());
     }
     return open;
 }

@@ -1,25 +1,27 @@
 #pragma once
-// The scheduled bookkeeping of a session as the shell runs it: one CExecuteCP run for the
-// logged-on user, with the confirmation and report windows shown without owner. A session end
-// while a window waits closes it, and the run ends without booking.
-#include "bookkeeping/PlanRunHost.h"
+// The scheduled bookkeeping of a session as the shell runs it: a CExecuteCP run for the
+// logged-on user whose confirmation and report are top-level windows without owner. The run
+// returns to the event loop while a window waits and goes on when it is closed; a session end
+// closes the window and the run ends without booking.
 #include "shell/PlanExecutor.h"
 
 #include <QList>
 #include <QPointer>
-#include <functional>
 
 class CChargeupPlanConfirm;
 class CMainFrame;
+class PlanRun;
 
-class BookkeepingPlanExecutor : public PlanExecutor, public PlanRunHost
+class BookkeepingPlanExecutor : public PlanExecutor
 {
 public:
-    void Execute() override;
-    void Stop() override;
+    // The user whose plans run; 0: the frame's logged-on user.
+    explicit BookkeepingPlanExecutor(int personNo = 0);
+    ~BookkeepingPlanExecutor() override;
 
-    bool ShowPlans(QList<ChargeupPlan>& plans, PlanWindowMode mode) override;
-    void Tell(const QString& message) override;
+    void Execute() override;
+    void Start(std::function<void()> finished) override;
+    void Stop() override;
 
     // The windows that wait now (a run may start while another waits).
     QList<CChargeupPlanConfirm*> OpenWindows() const;
@@ -27,5 +29,6 @@ public:
 private:
     CMainFrame* frame() const;
 
-    QList<QPointer<CChargeupPlanConfirm>> m_windows;
+    int m_personNo;
+    QList<QPointer<PlanRun>> m_runs;
 };

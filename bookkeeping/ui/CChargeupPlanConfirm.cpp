@@ -4,10 +4,8 @@
 
 #include "controls/buttons/ButtonST.h"
 #include "controls/buttons/ButtonSetup.h"
-#include "controls/dialogs/DialogScript.h"
 #include "foundation/paint/FontMapping.h"
 
-#include <QEventLoop>
 
 namespace {
 constexpr int kButtonWidth = 84;
@@ -60,26 +58,4 @@ void CChargeupPlanConfirm::placeChildren()
     m_ok->setGeometry((client.width() - kButtonWidth) / 2, client.height() - 10 - kButtonHeight, kButtonWidth,
                       kButtonHeight);
     m_window->setGeometry(10, 10, client.width() - 20, client.height() - 60);
-}
-
-bool CChargeupPlanConfirm::RunWithoutOwner()
-{
-    if (DialogScript::active()) {
-        DoModal();
-        return !m_stopped;
-    }
-    QEventLoop loop;
-    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
-    setWindowModality(Qt::NonModal);
-    show();
-    raise();
-    activateWindow();
-    loop.exec();
-    return !m_stopped;
-}
-
-void CChargeupPlanConfirm::Stop()
-{
-    m_stopped = true;
-    reject();
 }

@@ -22,11 +22,6 @@ public:
     CChargeupPlanWnd* Window() const { return m_window; }
     CButtonST* OkButton() const { return m_ok; }
 
-    // Shows the window and waits until it is closed, the event loop going on meanwhile; false
-    // when Stop closed it.
-    bool RunWithoutOwner();
-    void Stop();
-
 protected:
     void OnInitDialog() override;
     void resizeEvent(QResizeEvent* event) override;
@@ -37,5 +32,4 @@ private:
     PlanWindowMode m_mode;
     CChargeupPlanWnd* m_window;
     CButtonST* m_ok;
-    bool m_stopped = false;
 };

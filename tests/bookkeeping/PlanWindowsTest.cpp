@@ -13,7 +13,8 @@
 #include "controls/lists/CListWnd.h"
 #include "support/Screenshot.h"
 
-#include <QTimer>
+#include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(PlanWindowsTest, ConfirmationGivesTwoButtonsToEachPlanThatAsks)
         confirm.OkButton()->click();
     });
     CChargeupPlanConfirm confirm(&plans, PlanWindowMode::Confirm);
-    EXPECT_TRUE(confirm.RunWithoutOwner());
+    EXPECT_EQ(confirm.DoModal(), IDOK);
     EXPECT_EQ(script.unanswered(), 0);
     EXPECT_FALSE(plans[3].book);
 }
@@ -127,7 +128,8 @@ TEST_F(PlanWindowsTest, ChangedRecordIsBookedAsChangedAndThePlanStaysAsStored)
     {
         bool ShowPlans(QList<ChargeupPlan>& plans, PlanWindowMode mode) override
         {
-            return CChargeupPlanConfirm(&plans, mode).RunWithoutOwner();
+            CChargeupPlanConfirm(&plans, mode).DoModal();
+            return true;
         }
         void Tell(const QString&) override {}
     } host;
@@ -142,25 +144,67 @@ TEST_F(PlanWindowsTest, ChangedRecordIsBookedAsChangedAndThePlanStaysAsStored)
     EXPECT_EQ(stored.Input_Type, 3);
 }
 
+TEST_F(PlanWindowsTest, RunWaitsOnTopLevelWindowsWithoutBlockingThenBooksAndReports)
+{
+    const int confirmed = addPlan(monthly(2));
+    const int cancelled = addPlan(monthly(2));
+    const int reported = addPlan(monthly(1));
+    BookkeepingPlanExecutor executor(kUser);
+    int finished = 0;
+    executor.Start([&] { ++finished; });
+
+    // Nothing is booked while the confirmation waits; the caller got control back.
+    ASSERT_EQ(executor.OpenWindows().size(), 1);
+    CChargeupPlanConfirm* confirm = executor.OpenWindows()[0];
+    EXPECT_EQ(confirm->parentWidget(), nullptr);
+    EXPECT_TRUE(confirm->isVisible());
+    EXPECT_EQ(confirm->windowTitle(), QStringLiteral("预约记账确认"));
+    EXPECT_TRUE(book().isEmpty());
+    confirm->Window()->OnRowCommand(113);
+    confirm->OkButton()->click();
+
+    QTRY_COMPARE_WITH_TIMEOUT(executor.OpenWindows().size(), 1, 5000);
+    CChargeupPlanConfirm* report = executor.OpenWindows()[0];
+    QTRY_COMPARE_WITH_TIMEOUT(report->windowTitle(), QStringLiteral("预约记账结果"), 5000);
+    EXPECT_EQ(vouchersOf(confirmed).size(), 3);
+    EXPECT_TRUE(vouchersOf(cancelled).isEmpty());
+    EXPECT_EQ(vouchersOf(reported).size(), 3);
+    EXPECT_EQ(finished, 0);
+    report->OkButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 5000);
+    EXPECT_TRUE(executor.OpenWindows().isEmpty());
+}
+
 TEST_F(PlanWindowsTest, SessionEndClosesTheWaitingWindowWithoutBooking)
 {
     addPlan(monthly(2));
     const int silent = addPlan(monthly(0));
-    BookkeepingPlanExecutor executor;
-    int timerRuns = 0;
-    // The event loop goes on while the window waits; the session end comes from it.
-    QTimer::singleShot(0, [&] { ++timerRuns; });
-    QTimer::singleShot(50, [&] {
-        ASSERT_EQ(executor.OpenWindows().size(), 1);
-        EXPECT_TRUE(executor.OpenWindows()[0]->isVisible());
-        EXPECT_EQ(executor.OpenWindows()[0]->parentWidget(), nullptr);
-        executor.Stop();
-    });
-    CExecuteCP(kUser, &executor).Execute();
-    EXPECT_EQ(timerRuns, 1);
-    EXPECT_TRUE(executor.OpenWindows().isEmpty());
+    BookkeepingPlanExecutor executor(kUser);
+    int finished = 0;
+    executor.Start([&] { ++finished; });
+    ASSERT_EQ(executor.OpenWindows().size(), 1);
+    QPointer<CChargeupPlanConfirm> window = executor.OpenWindows()[0];
+    executor.Stop();
+    QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 5000);
+    EXPECT_EQ(finished, 0);
     EXPECT_TRUE(vouchersOf(silent).isEmpty());
     EXPECT_EQ(lastChargeup(silent), CDateTime(2012, 3, 1));
+}
+
+TEST_F(PlanWindowsTest, RunStartedWhileAnotherWaitsBooksEachDateOnce)
+{
+    const int confirmed = addPlan(monthly(2));
+    const int silent = addPlan(monthly(0));
+    BookkeepingPlanExecutor executor(kUser);
+    int finished = 0;
+    executor.Start([&] { ++finished; });
+    executor.Start([&] { ++finished; });
+    ASSERT_EQ(executor.OpenWindows().size(), 2);
+    for (CChargeupPlanConfirm* window : executor.OpenWindows())
+        window->OkButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(finished, 2, 5000);
+    EXPECT_EQ(vouchersOf(confirmed).size(), 3);
+    EXPECT_EQ(vouchersOf(silent).size(), 3);
 }
 
 TEST_F(PlanWindowsTest, RecordsWindowListsOneRowPerVoucherAndViewsTheChosenOne)
