@@ -334,6 +334,11 @@ bool LedgerModel::FillEntryRow(LedgerRow& row, const LedgerEntry& e, LedgerTotal
 
 void LedgerModel::AddStatRow(int kind, int monthKey, double raise, double lower, double third)
 {
+    m_rows.append(StatRow(kind, monthKey, raise, lower, third));
+}
+
+LedgerRow LedgerModel::StatRow(int kind, int monthKey, double raise, double lower, double third) const
+{
     LedgerRow row;
     row.kind = LedgerRow::Statistic;
     row.cells = emptyCells();
@@ -363,7 +368,7 @@ void LedgerModel::AddStatRow(int kind, int monthKey, double raise, double lower,
     } else if (m_view == DepositWithdraw || m_view == CreditCard) {
         row.cells[thirdColumn] = money(third);
     }
-    m_rows.append(row);
+    return row;
 }
 
 void LedgerModel::addEntry(const LedgerEntry& entry, LedgerTotals& totals)
@@ -410,9 +415,29 @@ QString LedgerModel::countedItemsCondition() const
     return QStringLiteral("B.Item_No IN (") + codes.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
+void LedgerModel::accumulateBetween(int from, int to, LedgerTotals& totals) const
+{
+    const QString typeCondition = GetInputTypeFilter(m_view, false, false);
+    const QString itemCondition = countedItemsCondition();
+    if (typeCondition.isEmpty() || itemCondition.isEmpty())
+        return;
+    AccumulateTotals(SqlStatement(LoadSqlText(782), {SqlArg::Int(from), SqlArg::Int(to), SqlArg::Raw(typeCondition),
+                                                     SqlArg::Raw(itemCondition)}),
+                     totals);
+}
+
+LedgerTotals LedgerModel::TotalsBetween(int from, int to) const
+{
+    LedgerTotals totals;
+    accumulateBetween(from, to, totals);
+    return totals;
+}
+
 void LedgerModel::load(int rangeStart, int rangeEnd)
 {
     m_rows.clear();
+    m_rangeStart = rangeStart;
+    m_rangeEnd = rangeEnd;
     LedgerTotals t;
     const bool stats = HasStatistics(m_view) && !m_search;
     const bool opening = HasOpening(m_view) && !m_search;
@@ -420,14 +445,7 @@ void LedgerModel::load(int rangeStart, int rangeEnd)
     const QString typeCondition = GetInputTypeFilter(m_view, false, false);
     if (typeCondition.isEmpty())
         return; // not a ledger view
-    const QString itemCondition = countedItemsCondition();
-    const auto totalsOf = [&](int from, int to) {
-        if (itemCondition.isEmpty())
-            return;
-        AccumulateTotals(SqlStatement(LoadSqlText(782), {SqlArg::Int(from), SqlArg::Int(to), SqlArg::Raw(typeCondition),
-                                                         SqlArg::Raw(itemCondition)}),
-                         t);
-    };
+    const auto totalsOf = [&](int from, int to) { accumulateBetween(from, to, t); };
 
     if (opening) {
         AccumulateTotals(SqlStatement(LoadSqlText(627)), t);

@@ -55,6 +55,11 @@ public:
     void load(int rangeStart, int rangeEnd);
 
     const QList<LedgerRow>& rows() const { return m_rows; }
+    // For the edits that keep the list in step with the book without a reload (LedgerEditor).
+    QList<LedgerRow>& editRows() { return m_rows; }
+    // The range last loaded.
+    int rangeStart() const { return m_rangeStart; }
+    int rangeEnd() const { return m_rangeEnd; }
     int view() const { return m_view; }
     bool isSearch() const { return m_search; }
 
@@ -72,6 +77,10 @@ public:
     // row for the entry.
     bool FillEntryRow(LedgerRow& row, const LedgerEntry& entry, LedgerTotals& totals) const;
     void AddStatRow(int kind, int monthKey, double raise, double lower, double third);
+    // A statistics row (kind 0 month, 1 year, 2 cumulative) as AddStatRow appends it.
+    LedgerRow StatRow(int kind, int monthKey, double raise, double lower, double third) const;
+    // The totals of the vouchers numbered from `from` to `to` as the view counts them.
+    LedgerTotals TotalsBetween(int from, int to) const;
 
 private:
     QString userName(int user) const;
@@ -79,9 +88,12 @@ private:
     QString countedItemsCondition() const;
     void addEntry(const LedgerEntry& entry, LedgerTotals& totals);
     QStringList emptyCells() const;
+    void accumulateBetween(int from, int to, LedgerTotals& totals) const;
 
     int m_view;
     bool m_search;
     std::function<QString(int)> m_userName;
     QList<LedgerRow> m_rows;
+    int m_rangeStart = 0;
+    int m_rangeEnd = 0;
 };

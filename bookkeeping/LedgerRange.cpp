@@ -45,6 +45,25 @@ bool LedgerRange::setChosen(int firstMonth, int lastMonth)
     return true;
 }
 
+bool LedgerRange::widenTo(int number, int todayMonth)
+{
+    if (number >= m_start && number <= m_end)
+        return false;
+    const int month = VoucherNumber::MonthKey(number);
+    const int first = number < m_start ? month : firstMonth();
+    const int last = number > m_end ? month : lastMonth();
+    setMonths(first, last);
+    if (first == todayMonth && last == todayMonth)
+        m_kind = ThisMonth;
+    else if (first >= addMonths(todayMonth, -2) && last <= todayMonth)
+        m_kind = LastThreeMonths;
+    else if (first >= todayMonth / 100 * 100 + 1 && last <= todayMonth)
+        m_kind = ThisYear;
+    else
+        m_kind = Chosen;
+    return true;
+}
+
 void LedgerRange::setMonths(int firstMonth, int lastMonth)
 {
     m_start = VoucherNumber::MonthFirst(firstMonth);

@@ -15,6 +15,9 @@ public:
     bool setKind(int kind, int todayMonth);
     // The user's months (yyyymm); false, unchanged, when the first lies after the last.
     bool setChosen(int firstMonth, int lastMonth);
+    // Widens the range to the month of a voucher number outside it and takes the kind that the
+    // new months match for today; false, unchanged, when the number lies inside.
+    bool widenTo(int number, int todayMonth);
 
     int kind() const { return m_kind; }
     int start() const { return m_start; }

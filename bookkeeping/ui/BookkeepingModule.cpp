@@ -2,6 +2,7 @@
 
 #include "BookkeepingPlanExecutor.h"
 #include "CConvertCreditCard.h"
+#include "CCtrlWndAccountEasy.h"
 #include "CSetItem.h"
 #include "ChartOfAccountsPage.h"
 
@@ -70,4 +71,5 @@ void RegisterBookkeepingModule(ModuleRegistry& registry)
 {
     registry.SetBookkeepingServices(std::make_unique<BookkeepingServicesImpl>());
     registry.SetPlanExecutor(std::make_unique<BookkeepingPlanExecutor>());
+    registry.RegisterPanel(PanelKind::Ledger, [] { return std::make_unique<CCtrlWndAccountEasy>(); });
 }

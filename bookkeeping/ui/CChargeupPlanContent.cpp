@@ -20,9 +20,9 @@ CChargeupPlanContent::CChargeupPlanContent(QWidget* parent)
     m_cancel->setObjectName(QStringLiteral("2"));
     m_ok->setDefault(true);
     static const char16_t* const labels[] = {
-        u"<Y>  记账时替换为记账日期的年份，例如：2012",
-        u"<M>  记账时替换为记账日期的月份，例如：5",
-        u"<D>  记账时替换为记账日期的日，例如：20",
+        u"<Y>  记账时替换为记账日期的年份，例如：2012年",
+        u"<M>  记账时替换为记账日期的月份，例如：5月",
+        u"<D>  记账时替换为记账日期的日，例如：20日",
         u"<W>  记账时替换为记账日期的星期，例如：星期一",
     };
     auto* column = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #include "CChargeupPlanList.h"
 
+#include "CChargeupPlan.h"
 #include "CChargeupPlanResult.h"
 
 #include "bookkeeping/EntryTypes.h"
@@ -18,18 +19,16 @@ constexpr int StateColumn = 2;
 CChargeupPlanList::CChargeupPlanList(QWidget* parent)
     : ToolbarListDialog(QStringLiteral("676"), QStringLiteral("预约记账列表"), QSize(800, 600), parent)
 {
-    CDToolBar* bar = ToolBar();
-    bar->AddButton(0, ToolBarButtonKind, QStringLiteral("新增"), 0, 0, Add);
-    bar->AddButton(1, ToolBarButtonKind, QStringLiteral("更改"), 0, 0, Change);
-    bar->AddButton(2, ToolBarButtonKind, QStringLiteral("删除"), 0, 0, Delete);
-    bar->AddButton(3, ToolBarSeparatorKind, QString(), 0, 0, 0);
-    bar->AddButton(4, ToolBarButtonKind, QStringLiteral("启用"), 0, 0, SwitchOn);
-    bar->AddButton(5, ToolBarButtonKind, QStringLiteral("停用"), 0, 0, SwitchOff);
-    bar->AddButton(6, ToolBarSeparatorKind, QString(), 0, 0, 0);
-    bar->AddButton(7, ToolBarButtonKind, QStringLiteral("记账记录"), 0, 0, AllRecords);
-    bar->AddButton(7, ToolBarButtonKind, QStringLiteral("所选预约的记账记录"), 0, 0, PlanRecords);
-    bar->AddButton(8, ToolBarSeparatorKind, QString(), 0, 0, 0);
-    bar->AddButton(9, ToolBarButtonKind, QStringLiteral("关闭"), 0, 0, CloseCommand);
+    AddEditButtons();
+    AddButton(QStringLiteral("启用"), SwitchOn);
+    AddButton(QStringLiteral("停用"), SwitchOff);
+    AddSeparator();
+    // The entries of every plan, and in its list those of the checked plan.
+    AddButton(QStringLiteral("记账记录"), AllRecords);
+    ToolBar()->AddButton(ToolBar()->buttons().buttons().size() - 1, ToolBarButtonKind,
+                         QStringLiteral("所选预约的记账记录"), 0, 0, PlanRecords);
+    AddSeparator();
+    AddButton(QStringLiteral("关闭"), CloseCommand);
 
     CListWnd* list = List();
     list->SetColumnCount(7, true, true);
@@ -63,21 +62,9 @@ void CChargeupPlanList::writeRow(int row, const PlanListRow& texts)
 bool CChargeupPlanList::OnCommand(int command)
 {
     switch (command) {
-    case Add:
-        OnAdd();
-        return true;
-    case Change:
-        if (const int row = CheckedRowOrRefuse(); row >= 0)
-            EditPlan(row);
-        return true;
-    case Delete:
-        DeletePlans();
-        return true;
     case SwitchOn:
-        SetPlanState(PlanState::On);
-        return true;
     case SwitchOff:
-        SetPlanState(PlanState::Off);
+        SetPlanState(command == SwitchOn ? PlanState::On : PlanState::Off);
         return true;
     case PlanRecords:
         OnPlanRecords();
@@ -85,11 +72,8 @@ bool CChargeupPlanList::OnCommand(int command)
     case AllRecords:
         showRecords(0);
         return true;
-    case CloseCommand:
-        reject();
-        return true;
     default:
-        return false;
+        return ToolbarListDialog::OnCommand(command);
     }
 }
 
@@ -100,7 +84,7 @@ void CChargeupPlanList::OnAdd()
         SavePlan(input, false, -1);
 }
 
-void CChargeupPlanList::EditPlan(int row)
+void CChargeupPlanList::EditRow(int row)
 {
     CListWnd* list = List();
     if (row < 0 || row >= list->GetItemCount())
@@ -128,7 +112,7 @@ bool CChargeupPlanList::SavePlan(const PlanInput& input, bool edit, int row)
     return true;
 }
 
-void CChargeupPlanList::DeletePlans()
+void CChargeupPlanList::DeleteRows()
 {
     QList<int> rows = CheckedRowsOrRefuse();
     if (rows.isEmpty() || !ConfirmDelete())
@@ -180,11 +164,11 @@ void CChargeupPlanList::showRecords(int planId)
     records.DoModal();
 }
 
-void OpenPlanList(CCkCtrlWnd* panel, int viewCommand, const CChargeupPlanList::PlanEditor& editor)
+void OpenPlanList(CCkCtrlWnd* panel, int viewCommand)
 {
     CChargeupPlanList dialog(panel);
     dialog.m_viewCommand = viewCommand;
-    dialog.m_editor = editor;
+    dialog.m_editor = RunPlanDialog;
     if (auto* frame = panel ? qobject_cast<CMainFrame*>(panel->GetMainFrame()) : nullptr) {
         dialog.m_personNo = frame->CurrentUser();
         dialog.m_userName = [frame](int personNo) { return frame->GetUserName(personNo); };

@@ -19,7 +19,7 @@ class CChargeupPlanList : public ToolbarListDialog
 {
     Q_OBJECT
 public:
-    enum Command { Add = 701, Change = 702, Delete = 703, SwitchOn = 816, SwitchOff = 817, PlanRecords = 772, AllRecords = 773 };
+    enum PlanCommand { SwitchOn = 816, SwitchOff = 817, PlanRecords = 772, AllRecords = 773 };
     // Runs the plan dialog for a new plan (planId 0) or a stored one; false when cancelled.
     using PlanEditor = std::function<bool(QWidget* parent, int viewCommand, int planId, PlanInput* out)>;
 
@@ -32,9 +32,12 @@ public:
     PlanEditor m_editor;
 
     bool OnCommand(int command) override;
-    void OnAdd();
-    void EditPlan(int row);
-    void DeletePlans();
+    void OnAdd() override;
+    // Changes the plan of a row.
+    void EditRow(int row) override;
+    // Deletes the checked plans, the last first; the entries they booked stay.
+    void DeleteRows() override;
+    // Switches the checked plans on (0) or off (1); a plan already so is not written.
     void SetPlanState(int state);
     // Stores the plan and updates (edit) or appends its row; false when nothing was stored.
     bool SavePlan(const PlanInput& input, bool edit, int row);
@@ -43,7 +46,6 @@ public:
 
 protected:
     void OnInitDialog() override;
-    void OnRowActivated(int row) override { EditPlan(row); }
 
 private:
     void writeRow(int row, const PlanListRow& texts);
@@ -51,6 +53,6 @@ private:
     void showRecords(int planId);
 };
 
-// Opens the plan list of the panel's ledger view (the search result's view for 32999) with the
-// panel's user; the plan dialog is `editor`.
-void OpenPlanList(CCkCtrlWnd* panel, int viewCommand, const CChargeupPlanList::PlanEditor& editor);
+// Opens the plan list of a ledger view (for the search result, the view it was made from) for
+// the panel's user.
+void OpenPlanList(CCkCtrlWnd* panel, int viewCommand);

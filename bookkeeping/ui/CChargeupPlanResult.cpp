@@ -1,5 +1,7 @@
 #include "CChargeupPlanResult.h"
 
+#include "CChargeUp.h"
+
 #include "bookkeeping/EntryTypes.h"
 #include "bookkeeping/PlanRecords.h"
 #include "controls/buttons/ButtonST.h"
@@ -13,9 +15,18 @@ namespace {
 constexpr int kButtonWidth = 84;
 constexpr int kButtonHeight = 30;
 
+// The entry dialog on the voucher, view-only.
+void viewInEntryDialog(QWidget* parent, int voucherNo)
+{
+    CChargeUp dialog(true, parent);
+    dialog.m_voucherNo = voucherNo;
+    dialog.m_viewOnly = true;
+    dialog.DoModal();
+}
+
 CChargeupPlanResult::EntryViewer& entryViewer()
 {
-    static CChargeupPlanResult::EntryViewer viewer;
+    static CChargeupPlanResult::EntryViewer viewer = viewInEntryDialog;
     return viewer;
 }
 } // namespace
@@ -49,9 +60,9 @@ CChargeupPlanResult::CChargeupPlanResult(int planId, QWidget* parent)
     placeChildren();
 }
 
-void CChargeupPlanResult::SetEntryViewer(EntryViewer viewer)
+CChargeupPlanResult::EntryViewer CChargeupPlanResult::SetEntryViewer(EntryViewer viewer)
 {
-    entryViewer() = std::move(viewer);
+    return std::exchange(entryViewer(), std::move(viewer));
 }
 
 void CChargeupPlanResult::OnInitDialog()

@@ -14,14 +14,15 @@ class CChargeupPlanResult : public COwnDialog
 
 public:
     enum Id { ViewId = 100, ListId = 2001 };
-    // Opens an entry view-only.
+    // Opens an entry view-only (the entry dialog unless a test sets another).
     using EntryViewer = std::function<void(QWidget* parent, int voucherNo)>;
 
     CChargeupPlanResult(int planId, QWidget* parent = nullptr);
 
     // The ledger view whose entry types are listed (with their related types).
     void SetViewCommand(int command) { m_viewCommand = command; }
-    static void SetEntryViewer(EntryViewer viewer);
+    // Returns the viewer it replaces.
+    static EntryViewer SetEntryViewer(EntryViewer viewer);
 
     CListWnd* List() const { return m_list; }
     void LoadRows();

@@ -1,5 +1,7 @@
 #include "CChargeupPlanWnd.h"
 
+#include "CChargeupPlan.h"
+
 #include "bookkeeping/EntryTypes.h"
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/PlanBlockFields.h"
@@ -33,9 +35,29 @@ QString noteOf(PlanWindowMode mode)
                                            : QStringLiteral("说明：这里只显示直接记账并向您提示的预约记账结果。");
 }
 
+// The plan dialog on a copy of the record, its rule, way and state locked.
+bool editInPlanDialog(QWidget* parent, ChargeupPlan& plan)
+{
+    CChargeupPlan dialog(true, &plan, parent);
+    dialog.m_planId = plan.PlanID;
+    dialog.SetLockFrequency(true);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    const PlanInput result = dialog.Result();
+    plan.Input_Type = result.plan.Input_Type;
+    plan.Content = result.plan.Content;
+    plan.DepositCode = result.plan.DepositCode;
+    for (int i = 0; i < 3; ++i)
+        plan.item[i] = result.entry.itemNo[i];
+    plan.amount1 = result.entry.amount1;
+    plan.amount2 = result.entry.amount2;
+    return true;
+}
+
 } // namespace
 
-CChargeupPlanWnd::CChargeupPlanWnd(QWidget* parent) : CScrollWndExBtn(parent), m_rowFont(GetDefaultFont())
+CChargeupPlanWnd::CChargeupPlanWnd(QWidget* parent)
+    : CScrollWndExBtn(parent), m_rowFont(GetDefaultFont()), m_editor(editInPlanDialog)
 {
     m_boldFont = QFont(MapFontFace(ConstText::FontSong));
     m_boldFont.setPixelSize(14);

@@ -5,8 +5,6 @@
 #include "bookkeeping/CreditCardStore.h"
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/ItemTypes.h"
-#include "controls/bars/CDToolBar.h"
-#include "controls/bars/ToolBarItem.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/lists/CListWnd.h"
 #include "foundation/text/StringTable.h"
@@ -18,12 +16,8 @@ enum : int { SaveFailedText = 45602 };
 CCreditCardList::CCreditCardList(QWidget* parent)
     : ToolbarListDialog(QStringLiteral("676"), QStringLiteral("信用卡列表"), QSize(600, 450), parent)
 {
-    CDToolBar* bar = ToolBar();
-    bar->AddButton(0, ToolBarButtonKind, QStringLiteral("新增"), 0, 0, Add);
-    bar->AddButton(1, ToolBarButtonKind, QStringLiteral("更改"), 0, 0, Change);
-    bar->AddButton(2, ToolBarButtonKind, QStringLiteral("删除"), 0, 0, Delete);
-    bar->AddButton(3, ToolBarSeparatorKind, QString(), 0, 0, 0);
-    bar->AddButton(4, ToolBarButtonKind, QStringLiteral("关闭"), 0, 0, CloseCommand);
+    AddEditButtons();
+    AddButton(QStringLiteral("关闭"), CloseCommand);
 
     CListWnd* list = List();
     list->SetColumnCount(5, true, true);
@@ -38,27 +32,6 @@ void CCreditCardList::OnInitDialog()
 {
     ToolbarListDialog::OnInitDialog();
     loadRows();
-}
-
-bool CCreditCardList::OnCommand(int command)
-{
-    switch (command) {
-    case Add:
-        OnAdd();
-        return true;
-    case Change:
-        if (const int row = CheckedRowOrRefuse(); row >= 0)
-            EditCard(row);
-        return true;
-    case Delete:
-        DeleteCards();
-        return true;
-    case CloseCommand:
-        reject();
-        return true;
-    default:
-        return false;
-    }
 }
 
 void CCreditCardList::loadRows()
@@ -116,7 +89,7 @@ void CCreditCardList::OnAdd()
     ShowRow(row);
 }
 
-void CCreditCardList::EditCard(int row)
+void CCreditCardList::EditRow(int row)
 {
     CListWnd* list = List();
     if (row < 0 || row >= list->GetItemCount())
@@ -136,7 +109,7 @@ void CCreditCardList::EditCard(int row)
     ShowRow(row);
 }
 
-void CCreditCardList::DeleteCards()
+void CCreditCardList::DeleteRows()
 {
     QList<int> rows = CheckedRowsOrRefuse();
     if (rows.isEmpty() || !ConfirmDelete())

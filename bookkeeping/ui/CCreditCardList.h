@@ -8,18 +8,16 @@ class CCreditCardList : public ToolbarListDialog
 {
     Q_OBJECT
 public:
-    enum Command { Add = 701, Change = 702, Delete = 703 };
-
     explicit CCreditCardList(QWidget* parent = nullptr);
 
-    bool OnCommand(int command) override;
-    void OnAdd();
-    void EditCard(int row);
-    void DeleteCards();
+    void OnAdd() override;
+    // Changes the card of a row.
+    void EditRow(int row) override;
+    // Deletes the checked cards, the last first; a card still in use stops the deletion.
+    void DeleteRows() override;
 
 protected:
     void OnInitDialog() override;
-    void OnRowActivated(int row) override { EditCard(row); }
 
 private:
     void loadRows();

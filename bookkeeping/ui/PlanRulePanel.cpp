@@ -49,6 +49,7 @@ PlanRulePanel::PlanRulePanel(QWidget* parent)
     state->addWidget(m_off);
     grid->addLayout(state, 1, 3);
     grid->setColumnStretch(1, 1);
+    grid->setRowStretch(2, 1);
     connect(m_year, &CComboEx::selectionCommitted, this, &PlanRulePanel::fillDays);
     connect(m_month, &CComboEx::selectionCommitted, this, &PlanRulePanel::fillDays);
 }

@@ -1,6 +1,7 @@
 #include "ToolbarListDialog.h"
 
 #include "controls/bars/CDToolBar.h"
+#include "controls/bars/ToolBarItem.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/lists/CListWnd.h"
 
@@ -20,7 +21,46 @@ ToolbarListDialog::ToolbarListDialog(const QString& templateId, const QString& c
     m_list->setObjectName(QStringLiteral("2001"));
     m_list->SetBorderStyle(ListBorderStyle);
     connect(m_toolBar, &CDToolBar::commandTriggered, this, [this](unsigned command) { OnCommand(int(command)); });
-    connect(m_list, &CListWnd::rowDoubleClicked, this, [this](int row) { OnRowActivated(row); });
+    connect(m_list, &CListWnd::rowDoubleClicked, this, [this](int row) { EditRow(row); });
+}
+
+void ToolbarListDialog::AddButton(const QString& text, int command)
+{
+    m_toolBar->AddButton(m_buttons++, ToolBarButtonKind, text, 0, 0, unsigned(command));
+}
+
+void ToolbarListDialog::AddSeparator()
+{
+    m_toolBar->AddButton(m_buttons++, ToolBarSeparatorKind, QString(), 0, 0, 0);
+}
+
+void ToolbarListDialog::AddEditButtons()
+{
+    AddButton(QStringLiteral("新增"), Add);
+    AddButton(QStringLiteral("更改"), Change);
+    AddButton(QStringLiteral("删除"), Delete);
+    AddSeparator();
+}
+
+bool ToolbarListDialog::OnCommand(int command)
+{
+    switch (command) {
+    case Add:
+        OnAdd();
+        return true;
+    case Change:
+        if (const int row = CheckedRowOrRefuse(); row >= 0)
+            EditRow(row);
+        return true;
+    case Delete:
+        DeleteRows();
+        return true;
+    case CloseCommand:
+        reject();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ToolbarListDialog::resizeEvent(QResizeEvent* event)

@@ -178,7 +178,7 @@ TEST_F(PlanListTest, ListsTheViewsPlansAndAddsAndChangesThem)
 
     // A cancelled dialog changes nothing.
     next = PlanInput{};
-    list.EditPlan(0);
+    list.EditRow(0);
     EXPECT_EQ(rows->GetItemText(0, 0), QStringLiteral("每月5日"));
 }
 
@@ -213,6 +213,140 @@ TEST_F(PlanListTest, SwitchesAndDeletesCheckedPlans)
     EXPECT_EQ(book().size(), 1); // the entries stay
     list.OnCommand(CChargeupPlanList::Delete);
     EXPECT_EQ(boxes.last().text, LoadStringText(221));
+}
+
+} // namespace
+
+#include "bookkeeping/ui/CChargeupPlan.h"
+#include "controls/buttons/ButtonST.h"
+#include "controls/dates/CDateEditEx.h"
+#include "controls/fields/CNumberEdit.h"
+
+#include <QLineEdit>
+
+namespace {
+
+class PlanDialogTest : public BookDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        BookDatabaseTest::SetUp();
+        types = addItemOfEveryType();
+        exec(QStringLiteral("INSERT INTO Chargeup_Plan (PlanID, YYear, MMonth, DDay, Week, Chargeup_Type, State, "
+                            "Input_Type, Person_No, Checker_No) VALUES (7, 2030, 0, 0, 3, 1, 1, 10, 1, 0),"
+                            "(8, 0, 0, 5, 0, 0, 0, 3, 2, 0);"
+                            "INSERT INTO Detail_Plan VALUES (7, 0, '卖出', 100, '303', 0), (7, 1, '卖出', 130, '302', 1),"
+                            "(7, 2, '卖出', 30, '10101', 0), (8, 0, '房租', 9, '20101', 1), (8, 1, '房租', 9, '301', 0);"));
+    }
+    FixedClock clock{QDateTime(QDate(2026, 12, 17), QTime(9, 0))};
+    std::map<QString, int> types;
+};
+
+TEST_F(PlanDialogTest, StoredPlanOpensAndSavesItsRule)
+{
+    DialogScript dialogs;
+    dialogs.next([](COwnDialog& dialog) {
+        auto& plan = static_cast<CChargeupPlan&>(dialog);
+        PlanRulePanel* rules = plan.RulePanel();
+        EXPECT_EQ(currentText(rules->YearBox()), QStringLiteral("2030年"));
+        EXPECT_EQ(currentText(rules->DayBox()), QStringLiteral("每星期三"));
+        EXPECT_EQ(plan.GetChargeupType(), 1);
+        EXPECT_EQ(rules->State(), 1);
+        EXPECT_EQ(plan.ContentField()->text(), QStringLiteral("卖出"));
+        EXPECT_EQ(plan.Amount2Field()->GetValue(), 130.0);
+        EXPECT_TRUE(plan.OkButton()->isEnabled());
+        rules->MonthBox()->SetCurSel(2);
+        saveScreenshot(&plan, QStringLiteral("plan-dialog"));
+        plan.accept();
+    });
+    CChargeupPlan dialog(true, nullptr);
+    dialog.SetUser(1, false);
+    dialog.m_viewCommand = 32906;
+    dialog.m_planId = 7;
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    const PlanInput result = dialog.Result();
+    EXPECT_EQ(result.plan.YYear, 2030);
+    EXPECT_EQ(result.plan.MMonth, 2);
+    EXPECT_EQ(result.plan.Week, 3);
+    EXPECT_EQ(result.plan.Input_Type, 10);
+    EXPECT_EQ(result.entry.itemNo[2], QStringLiteral("10101"));
+    EXPECT_DOUBLE_EQ(result.entry.amount2, 130.0);
+}
+
+TEST_F(PlanDialogTest, AnotherUsersPlanCannotBeChanged)
+{
+    DialogScript dialogs;
+    dialogs.next([](COwnDialog& dialog) {
+        auto& plan = static_cast<CChargeupPlan&>(dialog);
+        EXPECT_FALSE(plan.OkButton()->isEnabled());
+        plan.accept();
+        EXPECT_TRUE(plan.isVisible());
+    });
+    CChargeupPlan plan(true, nullptr);
+    plan.SetUser(1, false);
+    plan.m_viewCommand = 32900;
+    plan.m_planId = 8;
+    EXPECT_EQ(plan.DoModal(), IDCANCEL);
+}
+
+TEST_F(PlanDialogTest, LockedRecordAndTokens)
+{
+    ChargeupPlan record;
+    ASSERT_TRUE(ReadChargeupPlan(8, &record));
+    MessageBoxScript boxes;
+    DialogScript dialogs;
+    dialogs.next([&](COwnDialog& dialog) {
+        auto& plan = static_cast<CChargeupPlan&>(dialog);
+        for (const char* id : {"1094", "1095", "1096", "1102", "1197", "1198"})
+            EXPECT_FALSE(plan.findChild<QWidget*>(QString::fromLatin1(id))->isEnabled()) << id;
+        EXPECT_EQ(plan.ContentField()->maxLength(), 100);
+
+        plan.ContentField()->setText(QString(97, QLatin1Char('a')));
+        plan.ContentField()->setCursorPosition(2);
+        dialogs.next([](COwnDialog& content) {
+            static_cast<CChargeupPlanContent&>(content).Choices()->button(1)->setChecked(true);
+            content.accept();
+        });
+        plan.OnInsertToken();
+        EXPECT_EQ(plan.ContentField()->text().mid(2, 3), QStringLiteral("<M>"));
+        EXPECT_EQ(plan.ContentField()->cursorPosition(), 5);
+
+        plan.ContentField()->setText(QString(98, QLatin1Char('a')));
+        dialogs.answer(IDOK);
+        plan.OnInsertToken();
+        EXPECT_EQ(boxes.last().text, LoadStringText(143));
+        EXPECT_EQ(plan.ContentField()->text().size(), 98);
+        plan.ContentField()->setText(QStringLiteral("本月房租"));
+        plan.accept();
+    });
+    CChargeupPlan plan(true, &record);
+    plan.SetUser(1, false);
+    plan.m_viewCommand = 32900;
+    plan.SetLockFrequency(true);
+    ASSERT_EQ(plan.DoModal(), IDOK);
+    EXPECT_EQ(plan.Result().plan.DDay, 5);
+    EXPECT_EQ(plan.Result().plan.State, 0);
+    EXPECT_EQ(plan.Result().entry.content, QStringLiteral("本月房租"));
+}
+
+TEST_F(PlanDialogTest, NewPlanStartsOnTodayAndFebruaryRefillsTheDays)
+{
+    DialogScript dialogs;
+    dialogs.next([](COwnDialog& dialog) {
+        auto& plan = static_cast<CChargeupPlan&>(dialog);
+        PlanRulePanel* rules = plan.RulePanel();
+        EXPECT_EQ(rules->Rule(), (PlanRule{0, 0, 17, 0}));
+        EXPECT_EQ(currentText(rules->WayBox()), QStringLiteral("直接记账"));
+        EXPECT_FALSE(plan.DateField()->isVisible());
+        rules->MonthBox()->SetCurSel(2);
+        EXPECT_EQ(rules->DayBox()->GetCount(), 1 + 29 + 7);
+        plan.reject();
+    });
+    CChargeupPlan plan(false, nullptr);
+    plan.SetUser(1, false);
+    plan.m_viewCommand = 32900;
+    EXPECT_EQ(plan.DoModal(), IDCANCEL);
 }
 
 } // namespace

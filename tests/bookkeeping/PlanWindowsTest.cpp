@@ -220,7 +220,7 @@ TEST_F(PlanWindowsTest, RecordsWindowListsOneRowPerVoucherAndViewsTheChosenOne)
     CExecuteCP(kUser, nullptr).Execute();
 
     int viewed = 0;
-    CChargeupPlanResult::SetEntryViewer([&](QWidget*, int voucherNo) { viewed = voucherNo; });
+    const auto entryDialog = CChargeupPlanResult::SetEntryViewer([&](QWidget*, int voucherNo) { viewed = voucherNo; });
     CChargeupPlanResult records(0);
     records.SetViewCommand(32900);
     DialogScript script;
@@ -242,7 +242,7 @@ TEST_F(PlanWindowsTest, RecordsWindowListsOneRowPerVoucherAndViewsTheChosenOne)
         dialog.accept();
     });
     records.DoModal();
-    CChargeupPlanResult::SetEntryViewer({});
+    CChargeupPlanResult::SetEntryViewer(entryDialog);
 }
 
 TEST_F(PlanWindowsTest, PlanListOpensTheRecordsOfTheCheckedPlanOrOfAllPlans)

@@ -1,0 +1,446 @@
+#include "CCtrlWndAccountEasy.h"
+
+#include "CChargeupPlanList.h"
+#include "CCreditCardList.h"
+#include "CSelectScope.h"
+
+#include "bookkeeping/ItemCache.h"
+#include "bookkeeping/LedgerColumns.h"
+#include "bookkeeping/VoucherNumber.h"
+#include "controls/bars/CaptionInfo.h"
+#include "controls/dialogs/MessageBoxTypes.h"
+#include "foundation/calendar/DateTime.h"
+#include "foundation/text/StringTable.h"
+#include "shell/CMainFrame.h"
+#include "shell/HistoryEntry.h"
+
+namespace {
+
+using namespace AccountCommand;
+
+// The entry views in the order of the finance menu's "日常记账".
+constexpr int EntryViews[] = {IncomeExpense, DepositWithdraw, BankTransfer, CashMoves, CreditCard,
+                              MoneyBorrowed, MoneyLent,       Investment};
+
+struct RangeChoice
+{
+    int kind;
+    const char* text;
+};
+constexpr RangeChoice RangeChoices[] = {
+    {LedgerRange::ThisMonth, "显示当月的数据"},
+    {LedgerRange::LastThreeMonths, "显示最近三个月的数据"},
+    {LedgerRange::ThisYear, "显示当年的数据"},
+    {LedgerRange::Chosen, "自定义日期范围"},
+};
+
+// History step numbers: the range and the search origin.
+enum HistoryNumber { HistoryKind, HistoryStart, HistoryEnd, HistoryOrigin, HistoryNumbers };
+
+int monthOf(const CDateTime& date)
+{
+    return date.GetYear() * 100 + date.GetMonth();
+}
+
+} // namespace
+
+CCtrlWndAccountEasy::CCtrlWndAccountEasy()
+    : m_range(monthOf(CDateTime::GetCurrentTime())), m_model(IncomeExpense)
+{
+    GetItemList(m_items);
+}
+
+CCtrlWndAccountEasy::~CCtrlWndAccountEasy()
+{
+    saveLayout();
+}
+
+int CCtrlWndAccountEasy::todayMonth() const
+{
+    return monthOf(CDateTime::GetCurrentTime());
+}
+
+bool CCtrlWndAccountEasy::isLedgerCommand(int command) const
+{
+    return (command >= IncomeExpense && command <= CreditCard) || command == SearchResult;
+}
+
+bool CCtrlWndAccountEasy::OpenView(int command, bool historyNavigation)
+{
+    if (!isLedgerCommand(command))
+        return false;
+    if (historyNavigation) {
+        // The step's range (and search origin) come back with it.
+        const QList<int> numbers = GetHistoryIntList();
+        if (numbers.size() >= HistoryNumbers) {
+            LedgerRange range(todayMonth());
+            const int kind = numbers.at(HistoryKind);
+            if (kind == LedgerRange::Chosen)
+                range.setChosen(VoucherNumber::MonthKey(numbers.at(HistoryStart)),
+                                VoucherNumber::MonthKey(numbers.at(HistoryEnd)));
+            else
+                range.setKind(kind, todayMonth());
+            m_range = range;
+            if (command == SearchResult && numbers.at(HistoryOrigin) != 0)
+                m_searchOrigin = numbers.at(HistoryOrigin);
+        }
+    }
+    if (!SetView(command, historyNavigation) && command != m_view)
+        return false;
+    RestoreListPosition(command, m_list, 0);
+    if (m_list)
+        m_list->Refresh();
+    return true;
+}
+
+bool CCtrlWndAccountEasy::SetView(int command, bool force)
+{
+    if (!isLedgerCommand(command))
+        return false;
+    if (command == m_view && !force)
+        return false;
+    if (command == SearchResult) {
+        // A search lists the rows of the entry view it was opened from.
+        if (GetAccountCommandKind(m_view) == AccountCommandKind::Ledger)
+            m_searchOrigin = m_view;
+        if (m_searchOrigin == 0)
+            return false;
+    } else {
+        m_searchOrigin = 0;
+    }
+    if (command != m_view)
+        m_previousView = m_view;
+    m_view = command;
+    SetCurrentCommand(command);
+
+    prepareList();
+    setupColumns();
+    buildViewsGroup();
+    if (IsSearchView())
+        RemoveItem(nullptr, RangePosition);
+    else
+        buildRangeGroup();
+    RemoveItem(nullptr, RelatedTablesPosition);
+    ForgetRemovedItems();
+    LoadLedger(m_view);
+    return true;
+}
+
+void CCtrlWndAccountEasy::prepareList()
+{
+    saveLayout();
+    if (!m_list) {
+        m_list = new CListWnd;
+        m_list->setObjectName(QString::number(ContentId));
+        m_list->SetBorderStyle(5);
+        m_list->SetWheelRelay(true);
+        SetContentWindows(m_list);
+    }
+    m_list->EndEdit();
+    m_list->ResetContent();
+}
+
+void CCtrlWndAccountEasy::setupColumns()
+{
+    const QList<LedgerColumn> columns = GetLedgerColumns(LedgerView(), IsSearchView());
+    m_list->SetColumnCount(int(columns.size()), false, true);
+    for (int c = 0; c < columns.size(); ++c)
+        m_list->SetColumn(c, columns.at(c).width, columns.at(c).caption,
+                          columns.at(c).rightAligned ? ListColumn::Right : ListColumn::Left);
+    // The rows stand in voucher order with their totals between them.
+    m_list->SetSort(false, 0, true);
+    m_layoutView = IsSearchView() ? 0 : m_view;
+    if (m_layoutView != 0) {
+        LoadListColumns(m_list, GetLedgerTableId(m_layoutView), false);
+        LoadHiddenColumns(m_list, GetLedgerTableId(m_layoutView));
+    }
+}
+
+void CCtrlWndAccountEasy::saveLayout()
+{
+    if (!m_list || m_layoutView == 0 || m_list->GetColumnCount() == 0)
+        return;
+    SaveListColumns(m_list, GetLedgerTableId(m_layoutView));
+    SaveHiddenColumns(m_list, GetLedgerTableId(m_layoutView));
+}
+
+void CCtrlWndAccountEasy::buildViewsGroup()
+{
+    if (FindItem(nullptr, ViewsPosition))
+        return;
+    PaneItem* group = AddItem(nullptr, ViewsPosition, QStringLiteral("日常记账"), 0);
+    int position = 1;
+    for (int view : EntryViews)
+        AddItem(group, position++, GetAccountCommandTitle(view), unsigned(view), ViewIcon);
+    SetItemExpanded(group, true);
+}
+
+void CCtrlWndAccountEasy::buildRangeGroup()
+{
+    PaneItem* group = FindItem(nullptr, RangePosition);
+    if (group && group->text == QStringLiteral("日期范围"))
+        return;
+    RemoveItem(nullptr, RangePosition);
+    group = AddItem(nullptr, RangePosition, QStringLiteral("日期范围"), 0);
+    for (const RangeChoice& choice : RangeChoices) {
+        PaneItem* item = AddItem(group, choice.kind, QString::fromUtf8(choice.text), 0);
+        PaneTree::MakeRadioItem(item, RangeMessage, choice.kind, false);
+    }
+    SetItemExpanded(group, true);
+}
+
+void CCtrlWndAccountEasy::checkRangeChoice()
+{
+    PaneItem* group = FindItem(nullptr, RangePosition);
+    if (!group)
+        return;
+    if (PaneItem* item = FindItem(group, m_range.kind()))
+        CheckRadio(item);
+    Refresh();
+}
+
+void CCtrlWndAccountEasy::showSearchInfo()
+{
+    RemoveItem(nullptr, RangePosition);
+    PaneItem* group = AddItem(nullptr, RangePosition, QStringLiteral("说明"), 0);
+    AddItem(group, 1, QStringLiteral("查找条件："), 0);
+    AddItem(group, 2, QStringLiteral("查找结果：%1笔记账数据").arg(m_list ? m_list->GetItemCount() : 0), 0);
+    SetItemExpanded(group, true);
+    ForgetRemovedItems();
+    Refresh();
+}
+
+void CCtrlWndAccountEasy::LoadLedger(int view)
+{
+    if (!m_list)
+        return;
+    const bool search = view == SearchResult;
+    m_model = LedgerModel(search ? m_searchOrigin : view, search);
+    if (const auto* frame = qobject_cast<const CMainFrame*>(GetMainFrame()))
+        m_model.setUserNames([frame](int user) { return frame->GetUserName(user); });
+    m_model.load(m_range.start(), m_range.end());
+    m_list->DeleteAllItems();
+    ShowRows(m_list, m_model.rows());
+    m_list->Refresh();
+    if (search) {
+        showSearchInfo();
+    } else {
+        checkRangeChoice();
+        emit captionChanged();
+    }
+    emit ledgerLoaded();
+}
+
+void CCtrlWndAccountEasy::ShowRows(CListWnd* list, const QList<LedgerRow>& rows)
+{
+    list->ReserveItems(list->GetItemCount() + int(rows.size()));
+    for (const LedgerRow& row : rows) {
+        COLORREF back = ListDefaultColor;
+        if (row.kind == LedgerRow::Opening || row.kind == LedgerRow::Statistic)
+            back = StatisticsColor;
+        else if (row.kind == LedgerRow::Generated)
+            back = GeneratedColor;
+        const int r = list->AddItem(back);
+        list->SetItemData(r, row.key);
+        for (int c = 0; c < row.cells.size(); ++c) {
+            if (!row.cells.at(c).isEmpty())
+                list->SetItemText(r, c, row.cells.at(c));
+        }
+        if (back == StatisticsColor)
+            list->SetItemCheckable(r, false);
+    }
+}
+
+void CCtrlWndAccountEasy::OnSelectScope(int kind)
+{
+    if (kind == m_range.kind() && kind != LedgerRange::Chosen)
+        return;
+    if (kind == LedgerRange::Chosen) {
+        CSelectScope dialog(true, CSelectScope::Months, this);
+        const int first = m_range.firstMonth();
+        const int last = m_range.lastMonth();
+        dialog.m_fromDate = CDateTime(first / 100, first % 100, 1);
+        dialog.m_toDate = CDateTime(last / 100, last % 100, 1);
+        if (dialog.DoModal() != IDOK) {
+            checkRangeChoice();
+            return;
+        }
+        m_range.setChosen(monthOf(dialog.m_fromDate), monthOf(dialog.m_toDate));
+    } else if (!m_range.setKind(kind, todayMonth())) {
+        return;
+    }
+    LoadLedger(m_view);
+}
+
+void CCtrlWndAccountEasy::OnPaneMessage(const PaneItemMessage& message)
+{
+    if (message.message == RangeMessage) {
+        OnSelectScope(message.value1.toInt());
+        return;
+    }
+    CCkCtrlWnd::OnPaneMessage(message);
+}
+
+int CCtrlWndAccountEasy::RowKey(int row) const
+{
+    return m_list && row >= 0 && row < m_list->GetItemCount() ? m_list->GetItemData(row).toInt() : 0;
+}
+
+int CCtrlWndAccountEasy::CurrentRow() const
+{
+    return m_list ? m_list->GetCurSel() : -1;
+}
+
+int CCtrlWndAccountEasy::RightClickRow() const
+{
+    return m_list ? m_list->GetRClickRow() : -1;
+}
+
+QList<int> CCtrlWndAccountEasy::CheckedRows() const
+{
+    return m_list ? m_list->GetCheckedItems() : QList<int>();
+}
+
+// ---- The frame's panel interface ----
+
+void CCtrlWndAccountEasy::GetCaption(CaptionInfo* out)
+{
+    if (IsSearchView()) {
+        out->title = GetAccountCommandTitle(m_searchOrigin) + QStringLiteral(" - 查找结果");
+    } else {
+        out->title = GetAccountCommandTitle(m_view);
+        out->subtitle = QStringLiteral("日期范围：") + m_range.caption();
+    }
+    if (m_view != OpeningEntry) {
+        out->text = LoadStringText(190);
+        out->id = ChangeRangeCommand;
+    }
+}
+
+QString CCtrlWndAccountEasy::GetCommandTitle(int command) const
+{
+    if (command == SearchResult)
+        return QStringLiteral("记账结果查找 - ");
+    return GetAccountCommandTitle(command);
+}
+
+QString CCtrlWndAccountEasy::printTitle() const
+{
+    if (IsSearchView())
+        return GetAccountCommandTitle(m_searchOrigin) + QStringLiteral(" - 查找结果");
+    return GetAccountCommandTitle(m_view);
+}
+
+void CCtrlWndAccountEasy::SaveState(HistoryEntry* entry)
+{
+    SaveCommonState(entry);
+    if (!entry)
+        return;
+    if (m_list)
+        SaveListPosition(m_list, true, &entry->x, &entry->y, &entry->selection);
+    entry->numbers = {m_range.kind(), m_range.start(), m_range.end(), m_searchOrigin};
+}
+
+int CCtrlWndAccountEasy::GetPrintColumns(std::vector<PrintColumn>* columns)
+{
+    const int count = ListPrintColumns(m_list, columns);
+    // Creator and auditor are not printed.
+    if (columns)
+        for (int c = std::max(0, count - 2); c < count; ++c)
+            (*columns)[size_t(c)].print = false;
+    return count;
+}
+
+void CCtrlWndAccountEasy::PrintSubHeader(PrintSurface* dc, TwipRect* area, int page, bool draw)
+{
+    if (page == 1 && IsSearchView() && m_list)
+        PrintTextBlock(dc, area, QStringLiteral("查找条件：\n查找结果：找到%1笔记账数据").arg(m_list->GetItemCount()), 0,
+                       draw);
+}
+
+void CCtrlWndAccountEasy::PrintContent(PrintSurface* dc, int fromPage, int toPage, const TwipRect& page,
+                                       std::vector<PrintColumn>* columns)
+{
+    if (m_list)
+        PrintList(dc, fromPage, toPage, page, columns, printTitle(), m_list);
+}
+
+CListWnd* CCtrlWndAccountEasy::ExportedList() const
+{
+    return m_list.data();
+}
+
+void CCtrlWndAccountEasy::GetColors(COLORREF* back, COLORREF* header) const
+{
+    if (!m_list)
+        return;
+    if (back)
+        *back = m_list->GetBkColor();
+    if (header)
+        *header = m_list->GetHeaderColor();
+}
+
+void CCtrlWndAccountEasy::SetColors(COLORREF back, COLORREF header, bool redraw)
+{
+    if (!m_list)
+        return;
+    int flag = 0;
+    m_list->GetBkColor(&flag, nullptr);
+    m_list->SetBkColor(flag, back);
+    m_list->SetHeaderColor(header);
+    if (redraw)
+        m_list->Refresh();
+}
+
+void CCtrlWndAccountEasy::SetScrollBarColor(COLORREF colour)
+{
+    if (!m_list)
+        return;
+    m_list->SetScrollBarColor(colour);
+    m_list->Refresh();
+}
+
+QFont CCtrlWndAccountEasy::ApplyFont(const QFont& font)
+{
+    const QFont previous = m_font;
+    m_font = font;
+    if (m_list) {
+        m_list->SetFont(&m_font);
+        m_list->SetHeaderFont(&m_font);
+        m_list->Refresh();
+    }
+    return previous;
+}
+
+bool CCtrlWndAccountEasy::OnCommand(int id)
+{
+    if (id == ChangeRangeCommand) {
+        // The search result keeps the link but changes no range.
+        if (!IsSearchView() && m_view != OpeningEntry)
+            OnSelectScope(LedgerRange::Chosen);
+        return true;
+    }
+    if (id == PlanListCommand) {
+        OpenPlanList(this, LedgerView());
+        return true;
+    }
+    if (id == CardListCommand) {
+        CCreditCardList cards(this);
+        cards.DoModal();
+        return true;
+    }
+    return CCkCtrlWnd::OnCommand(id); // the export of the list
+}
+
+bool CCtrlWndAccountEasy::OnUpdateCommand(int id, CommandState& state)
+{
+    if (id == ChangeRangeCommand || id == ExportCommand) {
+        state.enabled = m_list != nullptr;
+        return true;
+    }
+    if (id == PlanListCommand || id == CardListCommand) {
+        state.enabled = true;
+        return true;
+    }
+    return false;
+}

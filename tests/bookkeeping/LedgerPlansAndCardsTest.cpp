@@ -1,0 +1,107 @@
+// The sample's plans and cards opened from the ledgers in the frame after logon.
+#include "bookkeeping/ItemCache.h"
+#include "bookkeeping/ui/BookkeepingModule.h"
+#include "bookkeeping/ui/CChargeupPlan.h"
+#include "bookkeeping/ui/CChargeupPlanList.h"
+#include "bookkeeping/ui/CCreditCardInput.h"
+#include "bookkeeping/ui/CCreditCardList.h"
+#include "bookkeeping/ui/CCtrlWndAccountEasy.h"
+#include "bookkeeping/ui/PlanRulePanel.h"
+#include "controls/dialogs/DialogScript.h"
+#include "controls/fields/CComboEx.h"
+#include "controls/lists/CListWnd.h"
+#include "foundation/calendar/Clock.h"
+#include "foundation/db/Database.h"
+#include "shell/TestFrame.h"
+#include "support/TestDatabase.h"
+
+#include <QLineEdit>
+
+namespace {
+
+class LedgerPlansAndCardsTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        Clock::setNowForTesting(QDateTime(QDate(2008, 9, 30), QTime(20, 0)));
+        ASSERT_TRUE(CreateTestDatabase(1));
+        CloseDatabase();
+        ASSERT_TRUE(OpenDatabase(1));
+        ClearItemCache();
+        RegisterBookkeepingModule(frame.Modules());
+        frame.resize(1100, 700);
+        frame.show();
+        frame.SetRequestedUser(1);
+        frame.StartUserSession();
+    }
+    void TearDown() override
+    {
+        frame.EndUserSession();
+        ClearItemCache();
+        Clock::setNowForTesting(QDateTime());
+        DatabaseTest::TearDown();
+    }
+    static QStringList column(CListWnd* list, int col)
+    {
+        QStringList out;
+        for (int r = 0; r < list->GetItemCount(); ++r)
+            out << list->GetItemText(r, col);
+        return out;
+    }
+
+    TestFrame frame;
+};
+
+TEST_F(LedgerPlansAndCardsTest, TheIncomeAndExpenseLedgerEditsThePlans)
+{
+    frame.ExecuteCommand(32900);
+    ASSERT_NE(qobject_cast<CCtrlWndAccountEasy*>(frame.CurrentPanel()), nullptr);
+    DialogScript dialogs;
+    dialogs.next([&](COwnDialog& dialog) {
+        auto& list = static_cast<CChargeupPlanList&>(dialog);
+        EXPECT_EQ(column(list.List(), 0), (QStringList{"每月5日", "每月18日", "每年1月20日"}));
+        EXPECT_EQ(list.List()->GetItemText(0, 6), QStringLiteral("张明")); // the sample's user 1
+        EXPECT_EQ(list.List()->GetItemText(2, 2), QStringLiteral("停用"));
+        dialogs.next([](COwnDialog& plan) {
+            auto& editor = static_cast<CChargeupPlan&>(plan);
+            EXPECT_EQ(editor.ContentField()->text(), QStringLiteral("<M>水电燃气费"));
+            editor.RulePanel()->DayBox()->SetCurSel(6); // 6日
+            editor.accept();
+        });
+        list.EditRow(0);
+        EXPECT_EQ(list.List()->GetItemText(0, 0), QStringLiteral("每月6日"));
+    });
+    frame.ExecuteCommand(CCtrlWndAccountEasy::PlanListCommand);
+    EXPECT_EQ(dialogs.ran(), (QStringList{"CChargeupPlanList", "CChargeupPlan"}));
+    ChargeupPlan stored;
+    ASSERT_TRUE(ReadChargeupPlan(1, &stored));
+    EXPECT_EQ(stored.DDay, 6);
+    EXPECT_EQ(ReadPlanLines(1).size(), 2);
+}
+
+TEST_F(LedgerPlansAndCardsTest, TheCardLedgerEditsTheCards)
+{
+    frame.ExecuteCommand(32908);
+    ASSERT_NE(qobject_cast<CCtrlWndAccountEasy*>(frame.CurrentPanel()), nullptr);
+    DialogScript dialogs;
+    dialogs.next([&](COwnDialog& dialog) {
+        auto& list = static_cast<CCreditCardList&>(dialog);
+        EXPECT_EQ(column(list.List(), 0), (QStringList{"招商银行信用卡", "中信银行信用卡"}));
+        EXPECT_EQ(column(list.List(), 2), (QStringList{"每月25日", "账单日期之后的第20天"}));
+        EXPECT_EQ(column(list.List(), 3), (QStringList{"自动记账", "不自动记账"}));
+        dialogs.next([](COwnDialog& card) {
+            auto& input = static_cast<CCreditCardInput&>(card);
+            input.BillDayBox()->SetCurSel(11); // 每月12日
+            input.accept();
+        });
+        list.EditRow(1);
+        EXPECT_EQ(list.List()->GetItemText(1, 1), QStringLiteral("每月12日"));
+    });
+    frame.ExecuteCommand(CCtrlWndAccountEasy::CardListCommand);
+    EXPECT_EQ(dialogs.ran(), (QStringList{"CCreditCardList", "CCreditCardInput"}));
+    EXPECT_EQ(ReadCreditCard(QStringLiteral("20202")).BillDate, 12);
+}
+
+} // namespace
