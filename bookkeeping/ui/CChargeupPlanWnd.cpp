@@ -3,6 +3,7 @@
 #include "CChargeupPlan.h"
 
 #include "bookkeeping/EntryTypes.h"
+#include "controls/dialogs/MessageBoxTypes.h"
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/PlanBlockFields.h"
 #include "foundation/ColorRef.h"
