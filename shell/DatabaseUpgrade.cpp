@@ -60,6 +60,14 @@ bool hasRecordsOfType(int inputType)
     return !records.isEmpty();
 }
 
+// A database of this version made before a table was added gets it when opened.
+bool addMissingTables()
+{
+    const SchemaSync schema(shippedSchema());
+    SqlTransaction transaction;
+    return transaction.IsActive() && schema.Apply() && transaction.Commit();
+}
+
 } // namespace
 
 int DatabaseUpgrade::ToHundredths(double version)
@@ -156,6 +164,8 @@ DatabaseUpgrade::Outcome DatabaseUpgrade::Run(const CDateTime& now)
         if (m_left > 0)
             m_host.TellLeftEntries(m_left);
         outcome = Outcome::Upgraded;
+    } else if (!addMissingTables()) {
+        return Outcome::Failed;
     }
     if (m_sample && !SampleDateShift().Run(now))
         return Outcome::Failed;

@@ -43,6 +43,12 @@ void SessionJobs::StopAll()
         m_stopped.plans = true;
     if (m_polling)
         m_stopped.polling = true;
+    if (m_planRunning) {
+        m_stopped.plans = true;
+        m_planRunning = false;
+        if (PlanExecutor* plans = m_modules.Plans())
+            plans->Stop();
+    }
     m_updateTimer.stop();
     m_checker.Abort();
     m_planTimer.stop();
@@ -82,9 +88,16 @@ void SessionJobs::runPlans()
     PlanExecutor* plans = m_modules.Plans();
     if (!plans)
         return;
-    plans->Execute();
-    if (m_runCommand)
-        m_runCommand(kRefreshHomeCommand);
+    // The run may wait on a window of its own; the home page reloads once it is over.
+    const quint64 generation = m_generation;
+    m_planRunning = true;
+    plans->Start([self = QPointer<SessionJobs>(this), generation] {
+        if (!self || generation != self->m_generation)
+            return; // stopped meanwhile
+        self->m_planRunning = false;
+        if (self->m_runCommand)
+            self->m_runCommand(kRefreshHomeCommand);
+    });
 }
 
 void SessionJobs::pollReminders()

@@ -67,6 +67,7 @@ private:
     QTimer m_reminderTimer;
     UpdateChecker m_checker;
     bool m_polling = false;
+    bool m_planRunning = false;
     // A window's close that arrives after a stop belongs to jobs that are gone.
     quint64 m_generation = 0;
     QPointer<QWidget> m_reminderWindow;

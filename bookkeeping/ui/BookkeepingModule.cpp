@@ -1,5 +1,6 @@
 #include "BookkeepingModule.h"
 
+#include "BookkeepingPlanExecutor.h"
 #include "CConvertCreditCard.h"
 #include "CCtrlWndAccountEasy.h"
 #include "CCtrlWndAccountGraph.h"
@@ -72,6 +73,7 @@ public:
 void RegisterBookkeepingModule(ModuleRegistry& registry)
 {
     registry.SetBookkeepingServices(std::make_unique<BookkeepingServicesImpl>());
+    registry.SetPlanExecutor(std::make_unique<BookkeepingPlanExecutor>());
     registry.RegisterPanel(PanelKind::Ledger, [] { return std::make_unique<CCtrlWndAccountEasy>(); });
     LedgerCommands::RegisterMenu();
     registry.RegisterPanel(PanelKind::Graph, [] { return std::make_unique<CCtrlWndAccountGraph>(); });

@@ -1,8 +1,11 @@
 #include "CChargeupPlanList.h"
 
 #include "CChargeupPlan.h"
+#include "CChargeupPlanResult.h"
 
 #include "bookkeeping/EntryTypes.h"
+#include "controls/bars/CDToolBar.h"
+#include "controls/bars/ToolBarItem.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/lists/CListWnd.h"
 #include "foundation/calendar/Clock.h"
@@ -19,6 +22,11 @@ CChargeupPlanList::CChargeupPlanList(QWidget* parent)
     AddEditButtons();
     AddButton(QStringLiteral("启用"), SwitchOn);
     AddButton(QStringLiteral("停用"), SwitchOff);
+    AddSeparator();
+    // The entries of every plan, and in its list those of the checked plan.
+    AddButton(QStringLiteral("记账记录"), AllRecords);
+    ToolBar()->AddButton(ToolBar()->buttons().buttons().size() - 1, ToolBarButtonKind,
+                         QStringLiteral("所选预约的记账记录"), 0, 0, PlanRecords);
     AddSeparator();
     AddButton(QStringLiteral("关闭"), CloseCommand);
 
@@ -53,10 +61,20 @@ void CChargeupPlanList::writeRow(int row, const PlanListRow& texts)
 
 bool CChargeupPlanList::OnCommand(int command)
 {
-    if (command != SwitchOn && command != SwitchOff)
+    switch (command) {
+    case SwitchOn:
+    case SwitchOff:
+        SetPlanState(command == SwitchOn ? PlanState::On : PlanState::Off);
+        return true;
+    case PlanRecords:
+        OnPlanRecords();
+        return true;
+    case AllRecords:
+        showRecords(0);
+        return true;
+    default:
         return ToolbarListDialog::OnCommand(command);
-    SetPlanState(command == SwitchOn ? PlanState::On : PlanState::Off);
-    return true;
+    }
 }
 
 void CChargeupPlanList::OnAdd()
@@ -127,6 +145,23 @@ void CChargeupPlanList::SetPlanState(int state)
         list->SetItemText(row, StateColumn, text);
     }
     list->Refresh();
+}
+
+void CChargeupPlanList::OnPlanRecords()
+{
+    const QList<int> rows = List()->GetCheckedItems();
+    if (rows.size() != 1) {
+        OwnMessageBoxId(565, 552, MB_ICONSTOP, this);
+        return;
+    }
+    showRecords(List()->GetItemData(rows.first()).toInt());
+}
+
+void CChargeupPlanList::showRecords(int planId)
+{
+    CChargeupPlanResult records(planId, this);
+    records.SetViewCommand(m_viewCommand);
+    records.DoModal();
 }
 
 void OpenPlanList(CCkCtrlWnd* panel, int viewCommand)

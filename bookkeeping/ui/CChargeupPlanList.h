@@ -19,7 +19,7 @@ class CChargeupPlanList : public ToolbarListDialog
 {
     Q_OBJECT
 public:
-    enum PlanCommand { SwitchOn = 816, SwitchOff = 817 };
+    enum PlanCommand { SwitchOn = 816, SwitchOff = 817, PlanRecords = 772, AllRecords = 773 };
     // Runs the plan dialog for a new plan (planId 0) or a stored one; false when cancelled.
     using PlanEditor = std::function<bool(QWidget* parent, int viewCommand, int planId, PlanInput* out)>;
 
@@ -41,12 +41,16 @@ public:
     void SetPlanState(int state);
     // Stores the plan and updates (edit) or appends its row; false when nothing was stored.
     bool SavePlan(const PlanInput& input, bool edit, int row);
+    // The entries of the one checked plan (message 565 unless exactly one is checked).
+    void OnPlanRecords();
 
 protected:
     void OnInitDialog() override;
 
 private:
     void writeRow(int row, const PlanListRow& texts);
+    // The records window of the plan (0: of every plan) for the list's view.
+    void showRecords(int planId);
 };
 
 // Opens the plan list of a ledger view (for the search result, the view it was made from) for

@@ -163,6 +163,13 @@ CREATE TABLE Detail_Plan (
     PRIMARY KEY (PlanID, Line_No)
 );
 CREATE INDEX Detail_Plan_Item ON Detail_Plan (Item_No);
+-- The occurrences of plans that a run has handled (booked, or cancelled by the user), so that
+-- no plan is booked twice for one day, even by two runs at once.
+CREATE TABLE Chargeup_Plan_Done (
+    PlanID INTEGER NOT NULL,
+    Due_Date DATETIME NOT NULL,
+    PRIMARY KEY (PlanID, Due_Date)
+);
 
 -- Credit cards: one row per card item (ItemType 8).
 CREATE TABLE CreditCard (

@@ -61,7 +61,8 @@ TEST_F(LedgerPlansAndCardsTest, TheIncomeAndExpenseLedgerEditsThePlans)
     DialogScript dialogs;
     dialogs.next([&](COwnDialog& dialog) {
         auto& list = static_cast<CChargeupPlanList&>(dialog);
-        EXPECT_EQ(column(list.List(), 0), (QStringList{"每月5日", "每月18日", "每年1月20日"}));
+        // The sample's plans due at logon (dated when the sample is built) follow these.
+        EXPECT_EQ(column(list.List(), 0).mid(0, 3), (QStringList{"每月5日", "每月18日", "每年1月20日"}));
         EXPECT_EQ(list.List()->GetItemText(0, 6), QStringLiteral("张明")); // the sample's user 1
         EXPECT_EQ(list.List()->GetItemText(2, 2), QStringLiteral("停用"));
         dialogs.next([](COwnDialog& plan) {

@@ -99,6 +99,16 @@ TEST_F(UpgradeTest, VersionRowDecidesWhetherTheDatabaseIsUsed)
 
 // ---- The schema step ----
 
+TEST_F(UpgradeTest, DatabaseOfThisVersionGetsTablesAddedSinceItWasMade)
+{
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TABLE Chargeup_Plan_Done")));
+    setVersion(515);
+    EXPECT_EQ(DatabaseUpgrade(host, false, 5.15).Run(kNow), Outcome::Current);
+    EXPECT_TRUE(SchemaSync::ReadTables().contains(QStringLiteral("Chargeup_Plan_Done")));
+    EXPECT_EQ(storedVersion(), 515);
+}
+
+
 TEST_F(UpgradeTest, SchemaStepMakesWhatIsMissingAndKeepsTheRows)
 {
     addVoucher(200605001, 2, {{"10201", 100.0}, {"501", 100.0}});

@@ -101,6 +101,48 @@ TEST_F(SessionJobsTest, AStopDuringTheFirstWaitEndsEverythingBeforeItRan)
     QTRY_COMPARE_WITH_TIMEOUT(reminders->checks, 1, 5000);
 }
 
+// A run that waits on a window of its own: it returns at once and finishes when told.
+struct WaitingPlans : PlanExecutor
+{
+    int runs = 0;
+    int stops = 0;
+    std::function<void()> finish;
+    void Execute() override { ++runs; }
+    void Start(std::function<void()> finished) override
+    {
+        ++runs;
+        finish = std::move(finished);
+    }
+    void Stop() override
+    {
+        ++stops;
+        finish = nullptr;
+    }
+};
+
+TEST_F(SessionJobsTest, PlanRunWaitingOnItsWindowReloadsTheHomePageWhenOverOrNotAtAllWhenStopped)
+{
+    auto waiting = std::make_unique<WaitingPlans>();
+    WaitingPlans* plans = waiting.get();
+    modules.SetPlanExecutor(std::move(waiting));
+    jobs->StartAll();
+    QTRY_VERIFY_WITH_TIMEOUT(plans->finish != nullptr, 5000);
+    EXPECT_TRUE(commands.isEmpty());
+    std::function<void()> late = plans->finish;
+    jobs->StopAll();
+    EXPECT_EQ(plans->stops, 1);
+    late(); // a run that ends after the session: no reload
+    EXPECT_TRUE(commands.isEmpty());
+
+    // A cancelled re-logon runs the plans again; this time the window is closed.
+    jobs->RestartStopped();
+    QTRY_COMPARE_WITH_TIMEOUT(plans->runs, 2, 5000);
+    plans->finish();
+    EXPECT_EQ(commands, QList<int>{1199});
+    jobs->StopAll();
+    EXPECT_EQ(plans->stops, 1); // nothing was running
+}
+
 TEST_F(SessionJobsTest, StartingAgainLeavesOnePoller)
 {
     jobs->StartAll();
