@@ -1,5 +1,6 @@
 #include "BookkeepingModule.h"
 
+#include "CCtrlWndAccountBudget.h"
 #include "CSetItem.h"
 #include "ChartOfAccountsPage.h"
 
@@ -50,4 +51,5 @@ public:
 void RegisterBookkeepingModule(ModuleRegistry& registry)
 {
     registry.SetBookkeepingServices(std::make_unique<BookkeepingServicesImpl>());
+    registry.RegisterPanel(PanelKind::Budget, [] { return std::make_unique<CCtrlWndAccountBudget>(); });
 }
