@@ -551,6 +551,10 @@ void CCtrlWndAccountBudget::ToggleActual()
     bool& flag = m_showActual[CurrentCommand() == ExpenseView ? 1 : 0];
     LoadBudgetList(CurrentCommand() == ExpenseView, !flag);
     flag = !flag;
+    // The pane's check follows, however the toggle came.
+    if (PaneItem* actions = FindItem(nullptr, kActionsPosition))
+        if (PaneItem* check = FindItem(actions, 2))
+            check->checked = flag;
     Refresh();
 }
 

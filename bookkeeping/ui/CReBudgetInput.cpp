@@ -85,7 +85,10 @@ CReBudgetInput::CReBudgetInput(bool income, bool edit, QWidget* panel)
     connect(m_ok, &CButtonST::clicked, this, &CReBudgetInput::accept);
     connect(m_cancel, &CButtonST::clicked, this, &CReBudgetInput::reject);
     connect(m_kindCombo, &CComboEx::selectionCommitted, this, &CReBudgetInput::OnKindChanged);
-    connect(m_list, &CListWnd::editStored, this, &CReBudgetInput::UpdateTotal);
+    connect(m_list, &CListWnd::editStored, this, [this](int row, int col, const QString& text) {
+        m_list->SetItemText(row, col, QString::asprintf("%.2f", text.trimmed().toDouble()));
+        UpdateTotal();
+    });
 }
 
 void CReBudgetInput::OnInitDialog()

@@ -101,6 +101,7 @@ TEST_F(BudgetPanelTest, ActualRowsFollowTheirBudgetsAndMarkWhatMissesThem)
     EXPECT_EQ(row(2), QStringList({"季度预算", "2008年第2季度", "300.00", "300.00", ""}));
 
     panel->ToggleActual();
+    EXPECT_TRUE(panel->FindItem(panel->FindItem(nullptr, 2), 2)->checked);
     ASSERT_EQ(keys(), QList<int>({200803, -200803, 200804, -200804, 200852, -200852, 200861, -200861}));
     EXPECT_EQ(row(1), QStringList({"实际数据", "2008年03月", "130.00", "130.00", ""}));
     EXPECT_EQ(row(3), QStringList({"实际数据", "2008年04月", "0.00", "", ""}));
@@ -230,7 +231,7 @@ TEST_F(BudgetPanelTest, TheAmountCellTakesOnlyNumbersOfZeroOrMore)
         EXPECT_TRUE(items->IsEditing());
         items->GetEditControl()->setText(QStringLiteral("12.5"));
         QTest::keyClick(items->GetEditControl(), Qt::Key_Return);
-        EXPECT_EQ(items->GetItemText(0, 1), QStringLiteral("12.5"));
+        EXPECT_EQ(items->GetItemText(0, 1), QStringLiteral("12.50"));
         EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("1144"))->text(), QStringLiteral("预算金额累计：12.50"));
     });
     dialog.DoModal();
