@@ -7,6 +7,8 @@
 #include "foundation/db/SqlTransaction.h"
 #include "shell/CUpdateDB.h"
 
+#include <algorithm>
+
 namespace {
 
 // Numbers are parked this far below their new place while all of them move, so that a new
@@ -69,6 +71,7 @@ bool SampleDateShift::Run(const CDateTime& now)
         return true;
     SqlTransaction transaction;
     return transaction.IsActive() && shiftVouchers(vouchers, months) && shiftDateColumns(months) && shiftOneTimeEvents(months)
+           && shiftBudgetPeriods(months)
            && CUpdateDB::RecomputeEventPrompts(now) && transaction.Commit();
 }
 
@@ -155,6 +158,43 @@ bool SampleDateShift::shiftOneTimeEvents(int months)
         const CDateTime day = ShiftDate(event.day, months);
         if (!ExecuteSql(LoadSqlText(984), {SqlArg::Int(day.GetYear()), SqlArg::Int(day.GetMonth()),
                                            SqlArg::Int(day.GetDay()), SqlArg::Int(event.eventNo)}))
+            return false;
+    }
+    return true;
+}
+
+int SampleDateShift::ShiftBudgetNo(int budgetNo, int months)
+{
+    const int year = budgetNo / 100;
+    const int k = budgetNo % 100;
+    if (k < 20)
+        return AddMonths(year, k, months);
+    if (k < 60) {
+        const int moved = AddMonths(year, 3 * (k - 50) - 2, months);
+        return moved / 100 * 100 + 51 + (moved % 100 - 1) / 3;
+    }
+    return AddMonths(year, 1, months) / 100 * 100 + 61;
+}
+
+bool SampleDateShift::shiftBudgetPeriods(int months)
+{
+    // A budget's period is a date as well. Within a class of periods the move keeps the order,
+    // so moving the highest code first never meets a code still in use.
+    const QStringList tables = {QStringLiteral("Budget")};
+    const QStringList columns = {QStringLiteral("Budget_No")};
+    QList<std::pair<int, qint64>> codes;
+    {
+        CDBPack rs;
+        if (!rs.Open(LoadSqlText(982), {SqlArg::Identifier(columns[0], columns), SqlArg::Identifier(tables[0], tables),
+                                        SqlArg::Identifier(columns[0], columns)}))
+            return false;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            codes.append({rs.GetFieldValue("Value").toInt(), rs.GetFieldValue("Row_Id").toLongLong()});
+    }
+    std::sort(codes.begin(), codes.end(), std::greater<>());
+    for (const auto& [code, row] : codes) {
+        if (!ExecuteSql(LoadSqlText(983), {SqlArg::Identifier(tables[0], tables), SqlArg::Identifier(columns[0], columns),
+                                           SqlArg::Int(ShiftBudgetNo(code, months)), SqlArg::Int(row)}))
             return false;
     }
     return true;

@@ -20,6 +20,9 @@ public:
     static CDateTime ShiftDate(const CDateTime& date, int months);
     // The voucher number moved by `months`, keeping its sequence in the month.
     static int ShiftVoucherNo(int voucherNo, int months);
+    // A budget's period code (year × 100 + month, 51-54 quarter, 61 year) moved by `months`:
+    // to the period that holds the moved first month.
+    static int ShiftBudgetNo(int budgetNo, int months);
 
     // Runs on the open database, which must be the sample; all or nothing.
     bool Run(const CDateTime& now);
@@ -34,4 +37,5 @@ private:
     bool shiftVouchers(const QList<VoucherDay>& vouchers, int months);
     bool shiftDateColumns(int months);
     bool shiftOneTimeEvents(int months);
+    bool shiftBudgetPeriods(int months);
 };

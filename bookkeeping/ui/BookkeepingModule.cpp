@@ -5,6 +5,7 @@
 #include "CCtrlWndAccountEasy.h"
 #include "CCtrlWndAccountGraph.h"
 #include "CCtrlWndAccountQuery.h"
+#include "CCtrlWndAccountBudget.h"
 #include "CSetItem.h"
 #include "ChartOfAccountsPage.h"
 #include "LedgerCommands.h"
@@ -78,4 +79,5 @@ void RegisterBookkeepingModule(ModuleRegistry& registry)
     LedgerCommands::RegisterMenu();
     registry.RegisterPanel(PanelKind::Graph, [] { return std::make_unique<CCtrlWndAccountGraph>(); });
     RegisterTablesPanel(registry);
+    registry.RegisterPanel(PanelKind::Budget, [] { return std::make_unique<CCtrlWndAccountBudget>(); });
 }

@@ -37,6 +37,12 @@ TEST(SampleDateShiftRulesTest, MonthsAndDays)
     EXPECT_EQ(SampleDateShift::ShiftDate(CDateTime(2009, 1, 31), 51), CDateTime(2013, 4, 30));
     EXPECT_EQ(SampleDateShift::ShiftDate(CDateTime(2008, 11, 30, 8, 15, 0), 3), CDateTime(2009, 2, 28, 8, 15, 0));
     EXPECT_EQ(SampleDateShift::ShiftDate(CDateTime(2011, 12, 31), 2), CDateTime(2012, 2, 29));
+    // Budget periods: a month, a quarter and a year go to the period of their moved first month.
+    EXPECT_EQ(SampleDateShift::ShiftBudgetNo(200809, 51), 201212);
+    EXPECT_EQ(SampleDateShift::ShiftBudgetNo(200853, 51), 201254);
+    EXPECT_EQ(SampleDateShift::ShiftBudgetNo(200854, 3), 200951);
+    EXPECT_EQ(SampleDateShift::ShiftBudgetNo(200861, 51), 201261);
+    EXPECT_EQ(SampleDateShift::ShiftBudgetNo(200861, 3), 200861);
 }
 
 class SampleShiftTest : public UpgradeTest
@@ -81,6 +87,14 @@ TEST_F(SampleShiftTest, OpenedInDecember2012EverythingMoves51Months)
               QStringLiteral("2012-12-25"));
     EXPECT_EQ(value(QStringLiteral("SELECT EventOccur AS V FROM Event WHERE Content = 'once'")),
               QStringLiteral("2012-12-25 00:00:00"));
+
+    // The sample's budgets of 2008 move with the entries, month by month and quarter by quarter.
+    EXPECT_EQ(value(QStringLiteral("SELECT MIN(Budget_No) || ' ' || MAX(Budget_No) || ' ' || COUNT(DISTINCT Budget_No) AS V "
+                                   "FROM Budget WHERE Budget_Type = 2 AND Budget_No % 100 < 20")),
+              QStringLiteral("201204 201303 12"));
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(Budget_No) AS V FROM (SELECT DISTINCT Budget_No FROM Budget "
+                                   "WHERE Budget_Type = 1 AND Budget_No % 100 > 50 ORDER BY Budget_No)")),
+              QStringLiteral("201252,201253,201254,201351"));
 
     // The first voucher is no longer the marker: a second open changes nothing.
     const QString once = contents();

@@ -1,0 +1,13 @@
+#pragma once
+// Where rows stand in the budget list and which actual cells show red. A budget row's key is
+// its period code, the actual row after it has the negated code.
+#include <QList>
+
+// forInsert false: the index of the row whose key is the code (keys 0 or above only), -1 when
+// none. forInsert true: where a budget row of the code goes, so that month budgets come
+// first, then quarters, then years, each class in code order.
+int FindBudgetRow(const QList<int>& keys, int code, bool forInsert);
+
+// An actual figure that misses its budget: income below it, expense above it. A budget or
+// an actual figure of 0 is never marked.
+bool IsBudgetCellMarked(bool incomeView, double budget, double actual);

@@ -1,0 +1,706 @@
+#include "CCtrlWndAccountBudget.h"
+
+#include "CBudgetHomeInput.h"
+#include "CReBudgetInput.h"
+
+#include "bookkeeping/AccountCommands.h"
+#include "bookkeeping/BudgetListRules.h"
+#include "bookkeeping/BudgetPeriod.h"
+#include "bookkeeping/BudgetStore.h"
+#include "bookkeeping/CBudgetHome.h"
+#include "bookkeeping/ForecastTable.h"
+#include "bookkeeping/HomeBudgetList.h"
+#include "bookkeeping/HomeBudgetStore.h"
+#include "bookkeeping/ItemCache.h"
+#include "bookkeeping/ItemTypes.h"
+#include "bookkeeping/PeriodTotals.h"
+#include "controls/bars/CaptionInfo.h"
+#include "controls/base/MenuResource.h"
+#include "controls/dates/CSelectDate.h"
+#include "controls/dialogs/MessageBoxTypes.h"
+#include "controls/dialogs/OwnMessageBox.h"
+#include "controls/lists/ModifiedCells.h"
+#include "foundation/calendar/CalendarMath.h"
+#include "foundation/calendar/Clock.h"
+#include "shell/CMainFrameBase.h"
+#include "shell/HistoryEntry.h"
+
+#include <QMenu>
+#include <algorithm>
+
+namespace {
+constexpr int kFirstItemColumn = 3;
+constexpr int kDetailsPosition = 6;
+constexpr int kViewsPosition = 1;
+constexpr int kActionsPosition = 2;
+constexpr int kBudgetIcon = 179;
+
+QString amountText(double value)
+{
+    return QString::asprintf("%.2f", value);
+}
+
+CDateTime today()
+{
+    return CDateTime::FromQDateTime(Clock::now());
+}
+
+void registerMenus()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    for (const int view : {int(CCtrlWndAccountBudget::IncomeView), int(CCtrlWndAccountBudget::PropertyView)}) {
+        RegisterMenuResource(unsigned(view), [](QMenu& menu) {
+            menu.setTitle(QStringLiteral("预算"));
+            AddMenuCommand(menu, CCtrlWndAccountBudget::Add, QStringLiteral("新增..."));
+            AddMenuCommand(menu, CCtrlWndAccountBudget::ChangeRow, QStringLiteral("更改..."));
+            AddMenuCommand(menu, CCtrlWndAccountBudget::DeleteRow, QStringLiteral("删除"));
+            menu.addSeparator();
+            AddMenuCommand(menu, CCkCtrlWnd::ExportCommand, QStringLiteral("导出"));
+        });
+    }
+}
+} // namespace
+
+CCtrlWndAccountBudget::CCtrlWndAccountBudget()
+{
+    registerMenus();
+    m_marked.text = RGB(255, 0, 0);
+}
+
+CCtrlWndAccountBudget::~CCtrlWndAccountBudget()
+{
+    SaveLayout();
+}
+
+// ---- The view and the frame's operations ----
+
+bool CCtrlWndAccountBudget::OpenView(int command, bool)
+{
+    if (command != IncomeView && command != ExpenseView && command != PropertyView)
+        return false;
+    SetCurrentCommand(command);
+    SetupPane();
+    if (command == PropertyView) {
+        CListWnd* list = CreateBudgetList(PropertyView, PropertyView);
+        const struct
+        {
+            const char16_t* title;
+            int width;
+            int align;
+        } columns[] = {{u"说明", 160, ListColumn::Left},      {u"类别", 110, ListColumn::Left},
+                       {u"预算频率", 70, ListColumn::Center}, {u"开始日期", 90, ListColumn::Center},
+                       {u"结束日期", 90, ListColumn::Center}, {u"金额", 150, ListColumn::Right},
+                       {u"调整频率", 70, ListColumn::Center}, {u"调整幅度", 80, ListColumn::Right}};
+        list->SetColumnCount(HomeBudgetColumn::Count, false, true);
+        for (int c = 0; c < HomeBudgetColumn::Count; ++c)
+            list->SetColumn(c, columns[c].width, QString::fromUtf16(columns[c].title), columns[c].align);
+        LoadListColumns(list, PropertyView, false);
+        LoadHomeBudgetList();
+    } else {
+        CreateBudgetList(IncomeView, command);
+        LoadBudgetList(command == ExpenseView, IsActualShown(command));
+    }
+    RestoreListPosition(command, m_list, 0);
+    m_list->Refresh();
+    Refresh();
+    emit captionChanged();
+    return true;
+}
+
+void CCtrlWndAccountBudget::SetupPane()
+{
+    RemoveItem(nullptr, kViewsPosition);
+    PaneItem* views = AddItem(nullptr, kViewsPosition, QStringLiteral("预算"), 0);
+    AddItem(views, 1, GetAccountCommandTitle(IncomeView), IncomeView, kBudgetIcon);
+    AddItem(views, 2, GetAccountCommandTitle(ExpenseView), ExpenseView, kBudgetIcon);
+    AddItem(views, 3, GetAccountCommandTitle(PropertyView), PropertyView, kBudgetIcon);
+    SetItemExpanded(views, true);
+
+    RemoveItem(nullptr, kActionsPosition);
+    RemoveItem(nullptr, kDetailsPosition);
+    PaneItem* actions = AddItem(nullptr, kActionsPosition, QStringLiteral("预算操作"), 0);
+    if (CurrentCommand() == PropertyView) {
+        AddItem(actions, 1, QStringLiteral("新增预算项目"), Add);
+        AddItem(actions, 2, QStringLiteral("显示预算结果"), Forecast);
+    } else {
+        AddItem(actions, 1, QStringLiteral("新增预算"), Add);
+        PaneTree::MakeCheckItem(AddItem(actions, 2, QStringLiteral("显示实际数据"), 0), ToggleActualMessage,
+                                IsActualShown(CurrentCommand()));
+    }
+    SetItemExpanded(actions, true);
+    Refresh();
+}
+
+void CCtrlWndAccountBudget::GetCaption(CaptionInfo* out)
+{
+    out->title = GetAccountCommandTitle(CurrentCommand());
+}
+
+void CCtrlWndAccountBudget::SaveState(HistoryEntry* entry)
+{
+    SaveCommonState(entry);
+    if (m_list)
+        SaveListPosition(m_list, true, &entry->x, &entry->y, &entry->selection);
+}
+
+QString CCtrlWndAccountBudget::GetCommandTitle(int id) const
+{
+    return GetAccountCommandTitle(id);
+}
+
+void CCtrlWndAccountBudget::GetColors(COLORREF* back, COLORREF* header) const
+{
+    if (back)
+        *back = m_list ? m_list->GetBkColor() : 0;
+    if (header)
+        *header = m_list ? m_list->GetHeaderColor() : 0;
+}
+
+void CCtrlWndAccountBudget::SetColors(COLORREF back, COLORREF header, bool redraw)
+{
+    if (!m_list)
+        return;
+    int flag = 0;
+    m_list->GetBkColor(&flag, nullptr);
+    m_list->SetBkColor(flag, back);
+    m_list->SetHeaderColor(header);
+    if (redraw)
+        m_list->Refresh();
+}
+
+void CCtrlWndAccountBudget::SetScrollBarColor(COLORREF colour)
+{
+    if (!m_list)
+        return;
+    m_list->SetScrollBarColor(colour);
+    m_list->Refresh();
+}
+
+QFont CCtrlWndAccountBudget::ApplyFont(const QFont& font)
+{
+    const QFont previous = m_font;
+    m_font = font;
+    if (m_list) {
+        m_list->SetFont(&m_font);
+        m_list->SetHeaderFont(&m_font);
+        m_list->Refresh();
+    }
+    return previous;
+}
+
+int CCtrlWndAccountBudget::GetPrintColumns(std::vector<PrintColumn>* columns)
+{
+    return m_list ? ListPrintColumns(m_list, columns) : 0;
+}
+
+void CCtrlWndAccountBudget::PrintContent(PrintSurface* dc, int fromPage, int toPage, const TwipRect& page,
+                                         std::vector<PrintColumn>* columns)
+{
+    if (m_list)
+        PrintList(dc, fromPage, toPage, page, columns, GetAccountCommandTitle(CurrentCommand()), m_list);
+}
+
+bool CCtrlWndAccountBudget::OnCommand(int id)
+{
+    if (!m_list)
+        return CCkCtrlWnd::OnCommand(id);
+    const bool property = CurrentCommand() == PropertyView;
+    switch (id) {
+    case Add:
+        property ? AddHomeBudget() : AddBudget();
+        return true;
+    case ChangeRow:
+    case ChangeChecked: {
+        if (property && m_forecastShown)
+            return true;
+        const QList<int> rows = ChooseRows(id);
+        if (!rows.isEmpty())
+            OnRowActivated(rows.first());
+        return true;
+    }
+    case DeleteRow:
+    case DeleteChecked: {
+        if (property && m_forecastShown)
+            return true; // the table's rows are no items
+        const QList<int> rows = ChooseRows(id);
+        if (!rows.isEmpty())
+            property ? DeleteHomeBudgetRows(rows) : DeleteBudgetRows(rows);
+        return true;
+    }
+    case ShowActual:
+        if (IsBudgetView()) {
+            // The frame would find the view shown already: it opens again in place.
+            m_showActual[CurrentCommand() == ExpenseView ? 1 : 0] = true;
+            OpenView(CurrentCommand(), false);
+        }
+        return true;
+    case Forecast:
+        if (property)
+            OnBudgetDetails();
+        return true;
+    case Find:
+    case Unused:
+        return true;
+    default:
+        return CCkCtrlWnd::OnCommand(id); // the export of the shown list
+    }
+}
+
+bool CCtrlWndAccountBudget::OnUpdateCommand(int id, CommandState& state)
+{
+    switch (id) {
+    case Add:
+    case ChangeRow:
+    case ChangeChecked:
+    case DeleteRow:
+    case DeleteChecked:
+    case ExportCommand:
+        state.enabled = m_list != nullptr;
+        return true;
+    case ShowActual:
+        state.enabled = IsBudgetView();
+        return true;
+    case Forecast:
+        state.enabled = CurrentCommand() == PropertyView;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CCtrlWndAccountBudget::OnPaneMessage(const PaneItemMessage& message)
+{
+    if (message.message == ToggleActualMessage)
+        ToggleActual();
+    else if (message.message == ForecastDetailsMessage)
+        OnForecastDetails(message.value1.toInt() != 0);
+    else
+        CCkCtrlWnd::OnPaneMessage(message);
+}
+
+QList<int> CCtrlWndAccountBudget::ChooseRows(int command) const
+{
+    switch (command) {
+    case ChangeRow:
+    case DeleteRow: {
+        const int row = m_list->GetRClickRow();
+        if (row >= 0 && row < m_list->GetItemCount())
+            return {row};
+        OwnMessageBoxId(238, 552, MB_ICONSTOP);
+        return {};
+    }
+    case ChangeChecked: {
+        const QList<int> checked = m_list->GetCheckedItems();
+        if (checked.size() == 1)
+            return checked;
+        OwnMessageBoxId(237, 552, MB_ICONSTOP);
+        return {};
+    }
+    default: {
+        const QList<int> checked = m_list->GetCheckedItems();
+        if (!checked.isEmpty())
+            return checked;
+        OwnMessageBoxId(221, 552, MB_ICONINFORMATION);
+        return {};
+    }
+    }
+}
+
+void CCtrlWndAccountBudget::OnRowActivated(int row)
+{
+    if (CurrentCommand() == PropertyView)
+        EditHomeBudget(row);
+    else
+        EditPeriodBudget(row);
+}
+
+// ---- The list ----
+
+CListWnd* CCtrlWndAccountBudget::CreateBudgetList(unsigned menuId, int layoutView)
+{
+    SaveLayout();
+    if (!m_list) {
+        m_list = new CListWnd;
+        m_list->setObjectName(QString::number(ContentId));
+        m_list->SetBorderStyle(5);
+        m_list->SetWheelRelay(true);
+        m_list->SetCellColorCallback(
+            [this](CListWnd*, int row, int col) { return BudgetCellColour(row, col); });
+        connect(m_list, &CListWnd::rowDoubleClicked, this, [this](int row) { OnRowActivated(row); });
+        SetContentWindows(m_list);
+    }
+    ClearModifiedCells(m_list);
+    m_list->SetSort(false, 0, true);
+    m_list->ResetContent();
+    m_list->SetMenu(menuId);
+    m_layoutView = layoutView;
+    m_forecastShown = false;
+    return m_list;
+}
+
+void CCtrlWndAccountBudget::SaveLayout()
+{
+    // The forecast table's columns are no layout of the item list.
+    if (m_list && m_layoutView != 0 && !m_forecastShown && m_list->GetColumnCount() > 0)
+        SaveListColumns(m_list, m_layoutView);
+}
+
+// ---- Budget views ----
+
+int CCtrlWndAccountBudget::Side() const
+{
+    return CurrentCommand() == ExpenseView ? BudgetSide::Expense : BudgetSide::Income;
+}
+
+int CCtrlWndAccountBudget::ItemColumn(const QString& itemNo) const
+{
+    const int itemType = Side() == BudgetSide::Expense ? ItemType::Expense : ItemType::Income;
+    if (GetItemType(itemNo) != itemType || !IsLeafItem(itemNo))
+        return -1;
+    return 2 + GetItemIndexOfType(itemNo, true);
+}
+
+int CCtrlWndAccountBudget::FindBudgetRow(int code, bool forInsert) const
+{
+    QList<int> keys;
+    keys.reserve(m_list->GetItemCount());
+    for (int r = 0; r < m_list->GetItemCount(); ++r)
+        keys.append(m_list->GetItemDataInt(r));
+    return ::FindBudgetRow(keys, code, forInsert);
+}
+
+void CCtrlWndAccountBudget::SetBudgetRow(int row, int part, int code, double value, const QString& itemNo, bool budgetRow)
+{
+    switch (part) {
+    case 0:
+        m_list->SetItemDataInt(row, budgetRow ? code : -code);
+        m_list->SetItemText(row, 0, budgetRow ? BudgetPeriod::KindText(code) : QStringLiteral("实际数据"));
+        m_list->SetItemText(row, 1, BudgetPeriod::RangeText(code));
+        break;
+    case 1:
+        m_list->SetItemText(row, 2, amountText(value));
+        break;
+    default:
+        if (const int col = ItemColumn(itemNo); col >= kFirstItemColumn)
+            m_list->SetItemText(row, col, amountText(value));
+        break;
+    }
+}
+
+void CCtrlWndAccountBudget::WriteFigures(int row, int code, const QMap<QString, double>& items, double total, bool budgetRow)
+{
+    for (int c = 2; c < m_list->GetColumnCount(); ++c)
+        m_list->SetItemText(row, c, QString());
+    SetBudgetRow(row, 0, code, 0, QString(), budgetRow);
+    for (auto it = items.cbegin(); it != items.cend(); ++it)
+        SetBudgetRow(row, 2, code, it.value(), it.key(), budgetRow);
+    SetBudgetRow(row, 1, code, total, QString(), budgetRow);
+}
+
+void CCtrlWndAccountBudget::InsertActualRow(int at, int code)
+{
+    m_list->InsertItem(at, ActualRowColor);
+    SetBudgetRow(at, 0, code, 0, QString(), false);
+    SetBudgetRow(at, 1, code, 0, QString(), false);
+}
+
+void CCtrlWndAccountBudget::LoadBudgetList(bool expense, bool showActual)
+{
+    m_list->ResetContent();
+    const int itemType = expense ? ItemType::Expense : ItemType::Income;
+    const int side = expense ? BudgetSide::Expense : BudgetSide::Income;
+    const int count = CountItemsOfType(itemType, true);
+    m_list->SetColumnCount(kFirstItemColumn + count, false, true);
+    m_list->SetColumn(0, 100, QStringLiteral("预算类型"), ListColumn::Center, true, ListColumn::Text, true);
+    m_list->SetColumn(1, 100, QStringLiteral("日期范围"), ListColumn::Center, true, ListColumn::Text, true);
+    m_list->SetColumn(2, 80, QStringLiteral("总额"), ListColumn::Right, true, ListColumn::Numeric, true);
+    for (int i = 0; i < count; ++i) {
+        const QString name = GetItemName(GetItemOfTypeAt(itemType, i, true));
+        m_list->SetColumn(kFirstItemColumn + i, qMax(80, 8 * int(name.size())), name, ListColumn::Right, true,
+                          ListColumn::Numeric, true);
+    }
+    LoadListColumns(m_list, expense ? ExpenseView : IncomeView, false);
+
+    QMap<int, BudgetFigures> budgets;
+    for (const BudgetLine& line : BudgetStore::LoadAll(side)) {
+        BudgetFigures& figures = budgets[line.code];
+        figures.items.insert(line.itemNo, line.cash);
+        figures.total += line.cash;
+    }
+    for (auto it = budgets.cbegin(); it != budgets.cend(); ++it) {
+        const int row = FindBudgetRow(it.key(), true);
+        m_list->InsertItem(row);
+        WriteFigures(row, it.key(), it->items, it->total, true);
+    }
+    if (showActual) {
+        const QMap<int, BudgetFigures> actuals = BudgetStore::LoadActuals(side);
+        // Every budget row gets its actual row, with 0.00 where nothing was booked.
+        for (int row = m_list->GetItemCount() - 1; row >= 0; --row) {
+            const int code = m_list->GetItemDataInt(row);
+            m_list->InsertItem(row + 1, ActualRowColor);
+            const BudgetFigures actual = actuals.value(code);
+            WriteFigures(row + 1, code, actual.items, actual.total, false);
+        }
+    }
+    m_list->Refresh();
+}
+
+void CCtrlWndAccountBudget::RefreshPeriod(int code, int row)
+{
+    if (row < 0) {
+        row = FindBudgetRow(code, true);
+        m_list->InsertItem(row);
+    }
+    const BudgetFigures budget = BudgetStore::LoadPeriod(Side(), code);
+    WriteFigures(row, code, budget.items, budget.total, true);
+    m_list->SetCurSel(row);
+    if (IsActualShown(CurrentCommand())) {
+        if (row + 1 >= m_list->GetItemCount() || m_list->GetItemDataInt(row + 1) != -code)
+            m_list->InsertItem(row + 1, ActualRowColor);
+        const BudgetFigures actual = BudgetStore::LoadActual(Side(), code);
+        WriteFigures(row + 1, code, actual.items, actual.total, false);
+    }
+    m_list->EnsureCurSelVisible(false);
+    m_list->Refresh();
+}
+
+void CCtrlWndAccountBudget::RefreshPeriodOf(int code)
+{
+    if (m_list && IsBudgetView())
+        RefreshPeriod(code, FindBudgetRow(code, false));
+}
+
+const ListCellStyle* CCtrlWndAccountBudget::BudgetCellColour(int row, int col) const
+{
+    if (!IsBudgetView() || col < 2 || row < 1 || row % 2 == 0)
+        return nullptr;
+    if (m_list->GetItemDataInt(row) + m_list->GetItemDataInt(row - 1) != 0)
+        return nullptr;
+    const double budget = m_list->GetItemText(row - 1, col).toDouble();
+    const double actual = m_list->GetItemText(row, col).toDouble();
+    return IsBudgetCellMarked(CurrentCommand() == IncomeView, budget, actual) ? &m_marked : nullptr;
+}
+
+void CCtrlWndAccountBudget::EditPeriodBudget(int row)
+{
+    if (row < 0 || row >= m_list->GetItemCount())
+        return;
+    const int key = m_list->GetItemDataInt(row);
+    const int code = std::abs(key);
+    if (code == 0)
+        return;
+    const int budgetRow = key < 0 ? row - 1 : row;
+    CReBudgetInput dialog(CurrentCommand() == IncomeView, true, this);
+    dialog.m_code = code;
+    if (dialog.DoModal() != IDOK)
+        return;
+    if (dialog.m_code == code) {
+        RefreshPeriod(code, budgetRow);
+        return;
+    }
+    m_list->DeleteItem(budgetRow);
+    if (budgetRow < m_list->GetItemCount() && m_list->GetItemDataInt(budgetRow) == -code)
+        m_list->DeleteItem(budgetRow);
+    RefreshPeriod(dialog.m_code, FindBudgetRow(dialog.m_code, false));
+}
+
+void CCtrlWndAccountBudget::AddBudget()
+{
+    if (!IsBudgetView())
+        return;
+    CReBudgetInput dialog(CurrentCommand() == IncomeView, false, this);
+    connect(&dialog, &CReBudgetInput::budgetSaved, this, &CCtrlWndAccountBudget::RefreshPeriodOf);
+    if (dialog.DoModal() == IDOK)
+        RefreshPeriodOf(dialog.m_code);
+}
+
+void CCtrlWndAccountBudget::DeleteBudgetRows(const QList<int>& chosen)
+{
+    if (OwnMessageBoxId(559, 0, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    QList<int> rows = chosen;
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    bool refused = false;
+    for (const int row : rows) {
+        if (row >= m_list->GetItemCount())
+            continue;
+        const int code = m_list->GetItemDataInt(row);
+        if (code < 0) {
+            if (!refused)
+                OwnMessageBoxId(164, 0, MB_ICONSTOP);
+            refused = true;
+            continue;
+        }
+        if (!BudgetStore::Delete(Side(), code))
+            continue;
+        m_list->DeleteItem(row);
+        if (row < m_list->GetItemCount() && m_list->GetItemDataInt(row) == -code)
+            m_list->DeleteItem(row);
+    }
+    m_list->Refresh();
+}
+
+void CCtrlWndAccountBudget::ToggleActual()
+{
+    if (!IsBudgetView() || !m_list)
+        return;
+    bool& flag = m_showActual[CurrentCommand() == ExpenseView ? 1 : 0];
+    LoadBudgetList(CurrentCommand() == ExpenseView, !flag);
+    flag = !flag;
+    // The pane's check follows, however the toggle came.
+    if (PaneItem* actions = FindItem(nullptr, kActionsPosition))
+        if (PaneItem* check = FindItem(actions, 2))
+            check->checked = flag;
+    Refresh();
+}
+
+// ---- Forecast items ----
+
+void CCtrlWndAccountBudget::LoadHomeBudgetList()
+{
+    for (const HomeBudgetItem& item : HomeBudgetStore::LoadAll()) {
+        const int row = m_list->AddItem();
+        SetHomeBudgetRow(item, row);
+    }
+    m_list->Refresh();
+    m_forecastShown = false;
+    RemoveItem(nullptr, kDetailsPosition);
+}
+
+void CCtrlWndAccountBudget::SetHomeBudgetRow(const HomeBudgetItem& item, int row)
+{
+    const CBudgetHome types;
+    m_list->SetItemDataInt(row, int(item.BudgetID));
+    const QStringList cells = HomeBudgetCells(item, types);
+    for (int c = 0; c < cells.size(); ++c)
+        m_list->SetItemText(row, c, cells[c]);
+}
+
+int CCtrlWndAccountBudget::FindHomeBudgetRow(int typeId, const CDateTime& start, const CDateTime& end) const
+{
+    const CBudgetHome types;
+    QList<HomeBudgetRowKey> keys;
+    for (int r = 0; r < m_list->GetItemCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < HomeBudgetColumn::Count; ++c)
+            cells.append(m_list->GetItemText(r, c));
+        keys.append(HomeBudgetRowKeyOf(cells, types));
+    }
+    return ::FindHomeBudgetRow(keys, typeId, start, end);
+}
+
+bool CCtrlWndAccountBudget::SaveHomeBudget(HomeBudgetItem& item, bool change, int row)
+{
+    if (change) {
+        if (!HomeBudgetStore::Update(item))
+            return false;
+        m_list->DeleteItem(row);
+    } else {
+        const long id = HomeBudgetStore::Insert(item);
+        if (id == 0)
+            return false;
+        item.BudgetID = id;
+    }
+    const int at = FindHomeBudgetRow(item.TypeID, item.StartDate, item.EndDate);
+    m_list->InsertItem(at);
+    SetHomeBudgetRow(item, at);
+    m_list->SetCurSel(at);
+    m_list->EnsureCurSelVisible(false);
+    m_list->Refresh();
+    return true;
+}
+
+void CCtrlWndAccountBudget::EditHomeBudget(int row)
+{
+    if (m_forecastShown || row < 0 || row >= m_list->GetItemCount())
+        return;
+    CBudgetHomeInput dialog(true, this);
+    dialog.m_item.BudgetID = m_list->GetItemDataInt(row);
+    dialog.SetSaver([this, row](HomeBudgetItem& item) { return SaveHomeBudget(item, true, row); });
+    dialog.DoModal();
+}
+
+void CCtrlWndAccountBudget::AddHomeBudget()
+{
+    if (m_forecastShown)
+        return;
+    CBudgetHomeInput dialog(false, this);
+    dialog.SetSaver([this](HomeBudgetItem& item) { return SaveHomeBudget(item, false, -1); });
+    dialog.DoModal();
+}
+
+void CCtrlWndAccountBudget::DeleteHomeBudgetRows(const QList<int>& chosen)
+{
+    if (OwnMessageBoxId(559, 0, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    QList<int> rows = chosen;
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (const int row : rows) {
+        if (row < m_list->GetItemCount() && HomeBudgetStore::Delete(m_list->GetItemDataInt(row)))
+            m_list->DeleteItem(row);
+    }
+    m_list->Refresh();
+}
+
+// ---- Forecast ----
+
+void CCtrlWndAccountBudget::OnBudgetDetails()
+{
+    CSelectDate dialog(CSelectDate::MonthMode, CSelectDate::Start::GivenDate, this);
+    dialog.date = m_forecastEnd.IsValid() ? m_forecastEnd : CDateTime(today().GetYear() + 50, 12, 31);
+    dialog.prompt = QStringLiteral("请输入预算的截止月份。");
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_forecastDetails = false;
+    if (!ShowForecastTable(dialog.date))
+        return;
+    m_forecastEnd = dialog.date;
+    PaneTree::MakeCheckItem(AddItem(nullptr, kDetailsPosition, QStringLiteral("显示预算结果详细数据"), 0),
+                            ForecastDetailsMessage, false);
+    Refresh();
+}
+
+void CCtrlWndAccountBudget::OnForecastDetails(bool details)
+{
+    m_forecastDetails = details;
+    if (m_forecastEnd.IsValid())
+        ShowForecastTable(m_forecastEnd);
+}
+
+bool CCtrlWndAccountBudget::ShowForecastTable(const CDateTime& end)
+{
+    const CDateTime now = today();
+    if (!end.IsValid() || MakeMonthKey(end.GetYear(), end.GetMonth()) < MakeMonthKey(now.GetYear(), now.GetMonth())) {
+        OwnMessageBoxId(45350, 552, MB_ICONSTOP);
+        return false;
+    }
+    if (!m_forecastShown)
+        SaveLayout();
+    m_homeItems = HomeBudgetStore::LoadAll();
+    m_forecastShown = true;
+    CDateTime start;
+    CBudgetHome().Forecast(start, m_homeItems, end);
+    const double opening = GetNetPropertyBefore(MakeDateKey(now.GetYear(), now.GetMonth(), 0));
+    const ForecastTable table = ForecastTable::Build(m_homeItems, start, end, opening, m_forecastDetails);
+
+    ClearModifiedCells(m_list);
+    m_list->ResetContent();
+    m_list->SetColumnCount(int(table.columns.size()), false, false);
+    for (int c = 0; c < table.columns.size(); ++c) {
+        m_list->SetColumn(c, table.columns[c].width, table.columns[c].caption, c == 0 ? ListColumn::Center : ListColumn::Right,
+                          true, c == 0 ? ListColumn::Text : ListColumn::Numeric, true);
+    }
+    m_list->ReserveItems(int(table.rows.size()));
+    for (const QStringList& cells : table.rows) {
+        const int row = m_list->AddItem();
+        for (int c = 0; c < cells.size(); ++c)
+            m_list->SetItemText(row, c, cells[c]);
+    }
+    m_list->Refresh();
+    return true;
+}

@@ -1,0 +1,3 @@
+-- Deletes one forecast item.
+-- args: int
+DELETE FROM Home_Budget WHERE BudgetID = %d

@@ -1,0 +1,3 @@
+-- Changes a forecast item: its fields, the ten reserved values, then its key. A NULL date is open.
+-- args: int,text,date,date,int,amount,int,int,amount,int,int,amount,int,int,amount,int,amount,amount,int,amount,int,amount,amount,int
+UPDATE Home_Budget SET TypeID = %d, Content = %s, StartDate = %s, EndDate = %s, CashFrequency = %d, Cash = %.6f, CashType = %d, IncreaseFrequency = %d, Increase = %.6f, IncreaseType = %d, PayFrequency = %d, Pay = %.2f, PayPeriods = %d, Reserve1 = %d, Reserve2 = %.2f, Reserve3 = %d, Reserve4 = %.2f, Reserve5 = %.2f, Reserve6 = %d, Reserve7 = %.2f, Reserve8 = %d, Reserve9 = %.2f, Reserve10 = %.2f WHERE BudgetID = %d

@@ -1,0 +1,3 @@
+-- Adds a forecast item: the fields as for a change, without the key. A NULL date is open.
+-- args: int,text,date,date,int,amount,int,int,amount,int,int,amount,int,int,amount,int,amount,amount,int,amount,int,amount,amount
+INSERT INTO Home_Budget (TypeID, Content, StartDate, EndDate, CashFrequency, Cash, CashType, IncreaseFrequency, Increase, IncreaseType, PayFrequency, Pay, PayPeriods, Reserve1, Reserve2, Reserve3, Reserve4, Reserve5, Reserve6, Reserve7, Reserve8, Reserve9, Reserve10) VALUES (%d, %s, %s, %s, %d, %.6f, %d, %d, %.6f, %d, %d, %.2f, %d, %d, %.2f, %d, %.2f, %.2f, %d, %.2f, %d, %.2f, %.2f)
