@@ -1,6 +1,7 @@
 #include "ProgramWalk.h"
 
 #include "controls/bars/CDToolBar.h"
+#include "controls/base/CWndWithMenu.h"
 #include "controls/dialogs/DialogScript.h"
 #include "controls/dialogs/MessageBoxScript.h"
 #include "controls/dialogs/MessageBoxTypes.h"
@@ -183,6 +184,10 @@ WalkStep ProgramWalk::run(const Found& found)
             if (auto* home = qobject_cast<CCtrlWndMain*>(m_frame.CurrentPanel()))
                 emit home->Page()->buttonClicked(found.linkId);
             break;
+        case Via::ContextMenu:
+            if (QAction* action = contextEntry(found.menuId, found.command))
+                action->trigger();
+            break;
         case Via::MenuEntry:
             if (QAction* action = MainMenuBuilder::FindCommand(m_frame.menuBar(), found.command))
                 action->trigger();
@@ -241,6 +246,25 @@ void ProgramWalk::visitView(const Found& found)
                 inView << Found{origin + QStringLiteral(" > ") + entry.caption(), int(entry.command), entry.enabled,
                                 Via::Command};
     }
+    // The context menus of the view's windows: what they add to the pane and the toolbar.
+    QSet<int> seen;
+    for (const Found& next : inView)
+        seen.insert(next.command);
+    for (CWndWithMenu* window : m_frame.findChildren<CWndWithMenu*>()) {
+        if (!window->isVisible() || !window->contextMenu())
+            continue;
+        QList<std::pair<QString, int>> entries;
+        collectMenu(window->contextMenu(), QStringLiteral("context menu of %1").arg(view), &entries);
+        for (const auto& [origin, command] : entries) {
+            if (seen.contains(command))
+                continue;
+            seen.insert(command);
+            QAction* action = contextEntry(window->GetMenuId(), command);
+            Found found{origin, command, action && action->isEnabled(), Via::ContextMenu};
+            found.menuId = window->GetMenuId();
+            inView << found;
+        }
+    }
     for (const Found& next : inView) {
         if (isViewCommand(next.command))
             visitView(next);
@@ -259,10 +283,21 @@ void ProgramWalk::runInView(const Found& found, int view)
 {
     if (m_skip.contains(found.command) || m_frame.GetCurrentPanelID() != view)
         return;
-    if (found.enabled)
+    if (found.enabled) {
+        chooseFirstRow();
         run(found);
-    else
+    } else
         recordGreyed(found); // a greyed button of the view's own is not something to press
+}
+
+void ProgramWalk::chooseFirstRow()
+{
+    CCkCtrlWnd* panel = m_frame.CurrentPanel();
+    auto* list = panel ? qobject_cast<CListWnd*>(panel->MainContent()) : nullptr;
+    if (!list || list->GetItemCount() == 0)
+        return;
+    list->SetCurSel(0);
+    list->SetItemsChecked({0}, true);
 }
 
 void ProgramWalk::clickToolbarCommand(bool module, int command)
@@ -279,6 +314,18 @@ void ProgramWalk::clickToolbarCommand(bool module, int command)
         return;
     }
     m_frame.ExecuteCommand(command); // not on the bar as found: sent as the button would
+}
+
+QAction* ProgramWalk::contextEntry(unsigned menuId, int command) const
+{
+    for (CWndWithMenu* window : m_frame.findChildren<CWndWithMenu*>()) {
+        if (!window->isVisible() || !window->contextMenu() || window->GetMenuId() != menuId)
+            continue;
+        for (QAction* action : window->contextMenu()->findChildren<QAction*>())
+            if (!action->isSeparator() && action->data().toInt() == command)
+                return action;
+    }
+    return nullptr;
 }
 
 void ProgramWalk::walkHomeLinks()

@@ -1,7 +1,7 @@
 #pragma once
 // Walks the running program the way a person meets it: the home page's links, the buttons of
 // the main toolbar, every entry of the menu bar, and in each view that opens the links of its
-// task pane and the buttons of its module toolbar. What it finds is read from the frame (menu
+// task pane, the buttons of its module toolbar and what its context menus add to them. What it finds is read from the frame (menu
 // bar, toolbars, pane, the registered panels), so a view a module registers later is walked
 // without a change here. Own dialogs, message boxes, system dialogs and outside programs are
 // answered by the test hooks: each dialog is shown, photographed and cancelled, each box
@@ -13,6 +13,7 @@
 #include <QStringList>
 
 class CMainFrame;
+class QAction;
 
 struct WalkStep
 {
@@ -67,7 +68,7 @@ public:
 
 private:
     // How the person reaches it.
-    enum class Via { Command, ModuleButton, MainButton, PaneLink, MenuEntry, HomeLink };
+    enum class Via { Command, ModuleButton, MainButton, PaneLink, MenuEntry, HomeLink, ContextMenu };
     struct Found
     {
         QString origin;
@@ -75,6 +76,7 @@ private:
         bool enabled = true;
         Via via = Via::Command;
         unsigned linkId = 0; // of a home page link
+        unsigned menuId = 0; // of a context menu
     };
     void walkHomeLinks();
     void walkMainToolbar();
@@ -83,10 +85,14 @@ private:
     void visitView(const Found& found);
     // Runs a command in the current view and comes back to the view if it left it.
     void runInView(const Found& found, int view);
+    // As a person does before a row's command: the list's first row chosen and ticked.
+    void chooseFirstRow();
     WalkStep run(const Found& found);
     // A greyed entry or button, recorded without pressing it.
     void recordGreyed(const Found& found);
     bool menuEnabled(int command);
+    // The context-menu entry of a window of the view, as loaded now; null when there is none.
+    QAction* contextEntry(unsigned menuId, int command) const;
     void clickToolbarCommand(bool module, int command);
     // False when a home page on screen did not finish reading within seconds.
     bool waitForHomePage();

@@ -161,6 +161,10 @@ TEST_P(ProgramWalkTest, EveryViewAndCommandOpensOnTheSampleDatabase)
                 EXPECT_NE(PanelForCommand(step.viewAfter), kind);
             }
         }
+        // The home page's figures link to the tables, once their panel is there.
+        if (step.origin.startsWith(QStringLiteral("home link")) && frame.Modules().HasPanel(PanelKind::Query)) {
+            EXPECT_EQ(PanelForCommand(step.viewAfter), PanelKind::Query);
+        }
         if (!step.enabled || kind != PanelKind::None)
             continue;
         if (kOutsideCommands.contains(step.command)) {
