@@ -204,8 +204,6 @@ WalkStep ProgramWalk::run(const Found& found)
     }
     step.viewAfter = m_frame.GetCurrentPanelID();
     const bool named = isViewCommand(step.command) && PanelForCommand(step.viewAfter) == PanelForCommand(step.command);
-    if (step.viewAfter != step.view)
-        m_opened << step.viewAfter;
     if (m_frame.CurrentPanel() && (step.viewAfter != step.view || named) && !m_shotViews.contains(step.viewAfter)) {
         m_shotViews.insert(step.viewAfter);
         step.settled = waitForHomePage();

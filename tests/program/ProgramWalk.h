@@ -61,8 +61,6 @@ public:
     const QList<WalkStep>& Steps() const { return m_steps; }
     // The steps, one a line, beside the PNGs (walk.txt), for people to read.
     void WriteLog() const;
-    // Every view that opened, in order.
-    const QList<int>& OpenedViews() const { return m_opened; }
     // Waits until the events posted by a command have run.
     static void Settle();
 
@@ -102,7 +100,6 @@ private:
     CMainFrame& m_frame;
     QString m_folder;
     QList<WalkStep> m_steps;
-    QList<int> m_opened;
     QSet<int> m_visitedViews;
     QSet<int> m_shotViews;
     QSet<int> m_skip;
