@@ -1,7 +1,6 @@
 // Cotekeep, the main program.
-#include "bookkeeping/ui/BookkeepingModule.h"
+#include "ProgramModules.h"
 #include "controls/dialogs/PlainMessageBox.h"
-#include "pim/ui/PimModule.h"
 #include "shell/CCotekeepApp.h"
 
 #include <QApplication>
@@ -17,10 +16,7 @@ int main(int argc, char** argv)
     InstallPlainMessageBox();
 
     CCotekeepApp app;
-    app.SetModuleSetup([](ModuleRegistry& registry) {
-        RegisterBookkeepingModule(registry);
-        RegisterPimModule(registry);
-    });
+    app.SetModuleSetup(&RegisterProgramModules);
     if (!app.InitInstance())
         return app.ExitInstance(0);
     return app.ExitInstance(QApplication::exec());

@@ -38,8 +38,12 @@ QList<DailyTip> DailyNoteFile::Parse(const QByteArray& content)
 
 QList<DailyTip> DailyNoteFile::ParseNotes(const QByteArray& content, const char* element, const QString& separator)
 {
+    // TinyXML steps over a character by the length its first byte announces, past a damaged
+    // sequence's end and at the end of the text past the text itself. The file is UTF-8: what is
+    // not becomes replacement characters before TinyXML sees it.
+    const QByteArray text = QString::fromUtf8(content).toUtf8();
     TiXmlDocument document;
-    document.Parse(content.constData(), nullptr, TIXML_ENCODING_UTF8);
+    document.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
     if (document.Error())
         return {};
     const TiXmlElement* root = document.RootElement();

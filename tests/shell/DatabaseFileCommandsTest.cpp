@@ -1,4 +1,5 @@
 #include "controls/dialogs/MessageBoxScript.h"
+#include "controls/dialogs/SystemDialogScript.h"
 #include "foundation/calendar/Clock.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/DatabaseFileCopy.h"
@@ -110,6 +111,24 @@ TEST_F(DatabaseFileCommandsTest, RestoreTellsEachOutcome)
 
     EXPECT_EQ(RestoreDatabaseFromChosenFile(nullptr, answer(saved)), RestoreDone);
     EXPECT_EQ(boxes.shown().size(), 2);
+    EXPECT_TRUE(IsDatabaseOpen());
+}
+// Without a chooser of its own the file dialogs are the system's, which the test script answers
+// like every other file dialog of the program.
+TEST_F(DatabaseFileCommandsTest, TheSystemFileDialogsFollowTheTestScript)
+{
+    SystemDialogScript dialogs;
+    const QString copy = programFolder.filePath(QStringLiteral("copy.mdb"));
+    dialogs.chooseSaveFile(copy);
+    EXPECT_TRUE(BackupDatabaseAs());
+    EXPECT_TRUE(CheckDatabaseFile(copy));
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.last().kind, SystemDialogKind::SaveFile);
+    EXPECT_EQ(dialogs.last().path, programFolder.filePath(QStringLiteral("Larkmere_20120315.mdb")));
+
+    EXPECT_EQ(RestoreDatabaseFromChosenFile(), -1); // no answer left: cancelled
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.last().kind, SystemDialogKind::OpenFile);
     EXPECT_TRUE(IsDatabaseOpen());
 }
 } // namespace

@@ -1,0 +1,192 @@
+// The main program's start, each run in a fresh process as a user starts it: from the process's
+// start to its logon dialog (on the user database the build makes, and on the generated book of
+// 200 000 vouchers), and from the logon to a complete home page on that book, with the resident
+// memory of the process once the home page is complete. The home page's month is the book's
+// last, so its figures are read from a full month and year.
+// Goals: each time under 0.5 s; resident memory after the logon under 120 MB.
+#include "app/ProgramModules.h"
+#include "bench/BenchDatabase.h"
+#include "bench/VoucherBook.h"
+#include "controls/dialogs/DialogScript.h"
+#include "controls/dialogs/MessageBoxScript.h"
+#include "controls/dialogs/MessageBoxTypes.h"
+#include "foundation/calendar/Clock.h"
+#include "shell/CCotekeepApp.h"
+#include "shell/CCtrlWndMain.h"
+#include "shell/CHomeWnd.h"
+#include "shell/CMainFrame.h"
+#include "shell/CUserLogon.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <clocale>
+#include <cstdio>
+
+namespace {
+constexpr double kGoalSeconds = 0.5;
+constexpr double kGoalResidentMB = 120;
+
+QString g_self;
+QString g_newFolder;  // the program folder as the build makes it
+QString g_bookFolder; // the same with the generated book as the user database
+
+// Resident memory of this process in MB, from /proc.
+double residentMB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return -1;
+}
+
+// The program's files beside it, without the programs and, when asked, without its databases.
+bool copyProgramFiles(const QString& from, const QString& to, bool databases)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo file(it.next());
+        if (file.isExecutable() || (!databases && file.suffix() == QLatin1String("mdb")))
+            continue;
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file.filePath());
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file.filePath(), target))
+            return false;
+    }
+    return true;
+}
+
+QProcessEnvironment programEnvironment(const QString& folder, const QTemporaryDir& runtime)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("COTEKEEP_HOME"), folder);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime.filePath(QStringLiteral("config")));
+    env.remove(QStringLiteral("BRAMBLECOTE_TEST_ANSWER"));
+    return env;
+}
+
+void StartToLogonDialog(benchmark::State& state)
+{
+    const QString folder = state.range(0) == 0 ? g_newFolder : g_bookFolder;
+    for (auto _ : state) {
+        QTemporaryDir runtime;
+        QProcess program;
+        QProcessEnvironment env = programEnvironment(folder, runtime);
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("cotekeep.startup.debug=true"));
+        program.setProcessEnvironment(env);
+        QElapsedTimer timer;
+        timer.start();
+        program.start(QStringLiteral(COTEKEEP_PROGRAM), {});
+        QByteArray log;
+        QDeadlineTimer deadline(30000);
+        while (!log.contains("logon dialog shown") && program.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            program.waitForReadyRead(5);
+            log += program.readAllStandardError();
+        }
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        program.kill();
+        program.waitForFinished(5000);
+        if (!log.contains("logon dialog shown")) {
+            state.SkipWithError("the logon dialog did not show");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.counters["goal_s"] = kGoalSeconds;
+}
+
+void LogonToHomePage(benchmark::State& state)
+{
+    double resident = 0;
+    for (auto _ : state) {
+        QTemporaryDir runtime;
+        QProcess child;
+        child.setProcessEnvironment(programEnvironment(g_bookFolder, runtime));
+        child.start(g_self, {QStringLiteral("--logon"), runtime.path()});
+        if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+            state.SkipWithError(("the logon did not reach the home page: " + child.readAllStandardError()).constData());
+            return;
+        }
+        const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+        state.SetIterationTime(figures.value(0).toDouble() / 1e9);
+        resident = std::max(resident, figures.value(1).toDouble());
+    }
+    state.counters["RSS_MB"] = resident;
+    state.counters["goal_s"] = kGoalSeconds;
+    state.counters["goal_RSS_MB"] = kGoalResidentMB;
+}
+
+// The child: logs on to the book as its administrator and prints the nanoseconds from the
+// logon to the complete home page and the resident megabytes then.
+int logOnOnce(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    Clock::setNowForTesting(QDateTime(QDate(2024, 12, 16), QTime(9, 0)));
+    MessageBoxScript boxes;
+    boxes.answerAlways(IDCANCEL);
+    DialogScript dialogs;
+    QElapsedTimer timer;
+    dialogs.next([&timer](COwnDialog& dialog) {
+        timer.start();
+        static_cast<CUserLogon&>(dialog).Logon();
+    });
+    CCotekeepApp app(QStringLiteral("startup-bench"), QString::fromLocal8Bit(argv[2]));
+    app.SetModuleSetup(&RegisterProgramModules);
+    if (!app.InitInstance())
+        return 1;
+    auto* home = qobject_cast<CCtrlWndMain*>(app.MainFrame()->CurrentPanel());
+    if (!home || !home->Page())
+        return 2;
+    QDeadlineTimer deadline(30000);
+    while (!home->Page()->stages().IsComplete() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    const qint64 nanoseconds = timer.nsecsElapsed();
+    if (!home->Page()->stages().IsComplete())
+        return 3;
+    std::printf("%lld %.1f\n", static_cast<long long>(nanoseconds), residentMB());
+    std::fflush(stdout);
+    return app.ExitInstance(0);
+}
+} // namespace
+
+BENCHMARK(StartToLogonDialog)->Arg(0)->Arg(1)->ArgNames({"book"})->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(LogonToHomePage)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--logon") == 0)
+        return logOnOnce(argc, argv);
+
+    QCoreApplication app(argc, argv);
+    g_self = QCoreApplication::applicationFilePath();
+    const QString built = QFileInfo(QStringLiteral(COTEKEEP_PROGRAM)).absolutePath();
+    QTemporaryDir newFolder;
+    g_newFolder = newFolder.path();
+    BenchDatabase book; // the generated book's user database in a program folder of its own
+    g_bookFolder = QString::fromLocal8Bit(qgetenv("COTEKEEP_HOME"));
+    if (!copyProgramFiles(built, g_newFolder, true) || !book.ok()
+        || sqlite3_exec(GetDatabaseHandle(), kGenerateVoucherBook, nullptr, nullptr, nullptr) != SQLITE_OK
+        || !copyProgramFiles(built, g_bookFolder, false)) {
+        std::fprintf(stderr, "StartupBench: the program folders could not be made\n");
+        return 1;
+    }
+    CloseDatabase();
+    QFile::remove(g_bookFolder + QStringLiteral("/settings.ini"));
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
