@@ -138,6 +138,17 @@ CREATE TABLE Detail_Voucher (
 -- Covers the period totals, which sum an item's lines by voucher number alone.
 CREATE INDEX Detail_Voucher_Item ON Detail_Voucher (Item_No, Voucher_No, IsDebit, Cash);
 
+-- The kept totals of the voucher lines per item, month (yyyymm) and opening flag, in cents.
+-- The bookkeeping module adds the triggers that keep them and fills them on first use.
+CREATE TABLE Period_Total (
+    Item_No TEXT NOT NULL,
+    MonthKey INTEGER NOT NULL,
+    Opening INTEGER NOT NULL,
+    Debit INTEGER NOT NULL DEFAULT 0,
+    Loan INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (Item_No, MonthKey, Opening)
+) WITHOUT ROWID;
+
 -- Scheduled bookkeeping plans (the plan header) and their lines.
 CREATE TABLE Chargeup_Plan (
     PlanID INTEGER PRIMARY KEY AUTOINCREMENT,
