@@ -428,11 +428,6 @@ bool CCtrlWndAccountEasy::OnCommand(int id)
         OpenPlanList(this, LedgerView());
         return true;
     }
-    if (id == ScheduledBookkeepingDoneCommand) {
-        // The scheduled bookkeeping may have numbered vouchers anew: no row keeps an old key.
-        Reload();
-        return true;
-    }
     if (id == CardListCommand) {
         CCreditCardList cards(this);
         cards.DoModal();

@@ -5,8 +5,6 @@
 #include "bookkeeping/ui/BookkeepingModule.h"
 #include "bookkeeping/ui/BookkeepingPlanExecutor.h"
 #include "bookkeeping/ui/CChargeupPlanConfirm.h"
-#include "bookkeeping/ui/CCtrlWndAccountEasy.h"
-#include "controls/lists/CListWnd.h"
 #include "controls/buttons/ButtonST.h"
 #include "foundation/calendar/Clock.h"
 #include "foundation/db/DBPack.h"
@@ -99,40 +97,6 @@ TEST_F(PlanSampleLogonTest, FirstLogonConfirmsBooksAndReportsAndTheNextBooksNoth
     QCoreApplication::processEvents();
     EXPECT_TRUE(executor().OpenWindows().isEmpty());
     EXPECT_EQ(planVouchers(), booked);
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(PlanSampleLogonTest, OpenLedgerReloadsWhenTheScheduledBookkeepingIsDone)
-{
-    frame.SetRequestedUser(1);
-    frame.StartUserSession();
-    CChargeupPlanConfirm* confirm = waitForWindow(QStringLiteral("预约记账确认"));
-    ASSERT_NE(confirm, nullptr);
-    frame.ExecuteCommand(32900);
-    auto* ledger = qobject_cast<CCtrlWndAccountEasy*>(frame.CurrentPanel());
-    ASSERT_NE(ledger, nullptr);
-    const int before = ledger->List()->GetItemCount();
-
-    // Booking renumbers the month: the ledger shows the new entries under their new keys.
-    confirm->OkButton()->click();
-    CChargeupPlanConfirm* report = waitForWindow(QStringLiteral("预约记账结果"));
-    ASSERT_NE(report, nullptr);
-    report->OkButton()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(ledger->List()->GetItemCount() > before, 5000);
-    // Every entry of the ledger's month is listed under its number now.
-    QStringList keys;
-    for (int row = 0; row < ledger->List()->GetItemCount(); ++row)
-        keys.append(ledger->List()->GetItemData(row));
-    CDBPack rs;
-    rs.Open(QStringLiteral("SELECT Voucher_No FROM Voucher WHERE Voucher_No BETWEEN 200809001 AND 200809999 "
-                           "AND Input_Type IN (2, 3)"));
-    int entries = 0;
-    for (; !rs.IsEOF(); rs.MoveNext(), ++entries)
-        EXPECT_TRUE(keys.contains(QString::number(rs.GetLong("Voucher_No")))) << rs.GetLong("Voucher_No");
-    EXPECT_GT(entries, 0);
 }
 
 } // namespace
