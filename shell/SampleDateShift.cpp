@@ -194,7 +194,7 @@ bool SampleDateShift::shiftBudgetPeriods(int months)
     std::sort(codes.begin(), codes.end(), std::greater<>());
     for (const auto& [code, row] : codes) {
         if (!ExecuteSql(LoadSqlText(983), {SqlArg::Identifier(tables[0], tables), SqlArg::Identifier(columns[0], columns),
-                                           SqlArg::Int(ShiftBudgetNo(code, months)), SqlArg::Int(row)}))
+                                           SqlArg::Raw(QString::number(ShiftBudgetNo(code, months))), SqlArg::Int(row)}))
             return false;
     }
     return true;

@@ -90,10 +90,10 @@ TEST_F(SampleShiftTest, OpenedInDecember2012EverythingMoves51Months)
 
     // The sample's budgets of 2008 move with the entries, month by month and quarter by quarter.
     EXPECT_EQ(value(QStringLiteral("SELECT MIN(Budget_No) || ' ' || MAX(Budget_No) || ' ' || COUNT(DISTINCT Budget_No) AS V "
-                                   "FROM Budget WHERE Budget_Type = 2 AND Budget_No % 100 < 20")),
+                                   "FROM Budget WHERE Budget_Type = 2 AND Budget_No %% 100 < 20")),
               QStringLiteral("201204 201303 12"));
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(Budget_No) AS V FROM (SELECT DISTINCT Budget_No FROM Budget "
-                                   "WHERE Budget_Type = 1 AND Budget_No % 100 > 50 ORDER BY Budget_No)")),
+                                   "WHERE Budget_Type = 1 AND Budget_No %% 100 > 50 ORDER BY Budget_No)")),
               QStringLiteral("201252,201253,201254,201351"));
 
     // The first voucher is no longer the marker: a second open changes nothing.
