@@ -57,9 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         CollectCase{"NoRootElement", "<?xml version=\"1.0\"?><!-- nothing -->", {}, {}},
         CollectCase{"NoTips", "<tips><other/></tips>", {}, {}},
         CollectCase{"NotXml", "<tips><note>", {}, {}},
-        // A character cut short swallows nothing after it, and at the end is not read past.
+        // A character cut short swallows nothing after it (each of its bytes is a replacement
+        // character), and at the end is not read past.
         CollectCase{"DamagedCharacterIsAReplacement", "<tips><note name=\"甲\"><p>一\xe6\x9c</p></note></tips>", {"甲"},
-                    {"一\xef\xbf\xbd"}},
+                    {"一\xef\xbf\xbd\xef\xbf\xbd"}},
         CollectCase{"DamagedCharacterAtTheEnd", "<tips><note name=\"甲\"><p>\xe4\xba\x94\xe6\x9c", {}, {}},
         CollectCase{"EmptyFile", "", {}, {}}),
     [](const ::testing::TestParamInfo<CollectCase>& info) { return std::string(info.param.name); });
