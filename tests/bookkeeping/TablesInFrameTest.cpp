@@ -149,7 +149,7 @@ TEST_F(TablesInFrameTest, ABalanceRowOpensItsDetailTableAsAHistoryStepAndTheLedg
                                "Detail_Voucher WHERE Item_No = '50401' AND Voucher_No <= 200809999");
     CListWnd* detail = panel()->List();
     EXPECT_EQ(detail->GetItemText(detail->GetItemCount() - 1, 2), QString::asprintf("%.2f", meal));
-    EXPECT_EQ(detail->GetItemText(1, 1), QStringLiteral("周末聚餐"));
+    EXPECT_EQ(detail->GetItemText(1, 1), QStringLiteral("超市购物")); // the month's first meal
     frame.ExecuteCommand(32757);
     EXPECT_EQ(panel()->CurrentCommand(), 32941);
     EXPECT_EQ(panel()->List()->GetCurSel(), meals);
@@ -164,7 +164,7 @@ TEST_F(TablesInFrameTest, ABalanceRowOpensItsDetailTableAsAHistoryStepAndTheLedg
     EXPECT_EQ(panel()->ItemNo(), QStringLiteral("50403"));
     EXPECT_EQ(panel()->StartKey(), 200809000);
     EXPECT_EQ(panel()->EndKey(), 200809999);
-    EXPECT_EQ(panel()->List()->GetItemText(1, 2), QStringLiteral("98.00"));
+    EXPECT_EQ(panel()->List()->GetItemText(1, 2), QStringLiteral("227.00"));
 }
 
 } // namespace

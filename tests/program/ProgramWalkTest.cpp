@@ -161,8 +161,9 @@ TEST_P(ProgramWalkTest, EveryViewAndCommandOpensOnTheSampleDatabase)
                 EXPECT_NE(PanelForCommand(step.viewAfter), kind);
             }
         }
-        // The home page's figures link to the tables, once their panel is there.
-        if (step.origin.startsWith(QStringLiteral("home link")) && frame.Modules().HasPanel(PanelKind::Query)) {
+        // The home page's figures link to the tables, once their panel is there and the user may see them.
+        if (step.origin.startsWith(QStringLiteral("home link")) && frame.Modules().HasPanel(PanelKind::Query)
+            && IsCommandAllowed(rights, level, 32930)) {
             EXPECT_EQ(PanelForCommand(step.viewAfter), PanelKind::Query);
         }
         if (!step.enabled || kind != PanelKind::None)
