@@ -71,10 +71,7 @@ void CChargeupDailyRecord::OnInitDialog()
     }
     if (CMainFrameBase* frame = frameOf(parentWidget())) {
         const ThemeColors& theme = frame->Theme();
-        int flag = 0;
-        m_list->GetBkColor(&flag, nullptr);
-        m_list->SetBkColor(flag, theme.color[ThemeColors::Main]);
-        m_list->SetHeaderColor(theme.color[ThemeColors::MainCap]);
+        m_list->SetThemeColors(theme.color[ThemeColors::Main], theme.color[ThemeColors::MainCap]);
         m_list->SetScrollBarColor(theme.color[ThemeColors::Scroll]);
         m_font = frame->UIFont();
         m_list->SetFont(&m_font);

@@ -539,10 +539,7 @@ void CCtrlWndAccountQuery::SetColors(COLORREF back, COLORREF header, bool redraw
     CListWnd* table = CurrentTable();
     if (!table)
         return;
-    int flag = 0;
-    table->GetBkColor(&flag, nullptr);
-    table->SetBkColor(flag, back);
-    table->SetHeaderColor(header);
+    table->SetThemeColors(back, header);
     if (redraw)
         table->Refresh();
 }

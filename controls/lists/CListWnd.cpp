@@ -228,6 +228,14 @@ void CListWnd::SetHeaderColor(COLORREF colour)
     m_headerValid = false;
 }
 
+void CListWnd::SetThemeColors(COLORREF back, COLORREF header)
+{
+    int flag = 0;
+    GetBkColor(&flag, nullptr);
+    SetBkColor(flag, back);
+    SetHeaderColor(header);
+}
+
 void CListWnd::Refresh()
 {
     if (sortIfDue())

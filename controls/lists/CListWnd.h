@@ -76,6 +76,8 @@ public:
     const QFont& RowFont() const { return m_painter.rowFont; }
     const QFont& HeaderFont() const { return m_painter.headerFont; }
     void SetHeaderColor(COLORREF colour);
+    // A theme's list colours: the background (its kind kept) and the header band.
+    void SetThemeColors(COLORREF back, COLORREF header);
     COLORREF GetHeaderColor() const { return m_painter.colors.headerBand; }
     // Sorts when due (once no cell is being edited) and repaints; owners call it after each
     // batch of changes.

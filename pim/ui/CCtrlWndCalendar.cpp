@@ -174,10 +174,7 @@ void CCtrlWndCalendar::SetColors(COLORREF back, COLORREF header, bool redraw)
     if (m_calendar) {
         m_calendar->SetBkColor(back, false);
     } else if (m_list) {
-        int flag = 0;
-        m_list->GetBkColor(&flag, nullptr);
-        m_list->SetBkColor(flag, back);
-        m_list->SetHeaderColor(header);
+        m_list->SetThemeColors(back, header);
         if (redraw)
             m_list->Refresh();
     }

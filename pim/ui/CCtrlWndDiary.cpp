@@ -332,10 +332,7 @@ void CCtrlWndDiary::SetColors(COLORREF back, COLORREF header, bool redraw)
         if (redraw)
             m_edit->Redraw();
     } else if (m_list) {
-        int flag = 0;
-        m_list->GetBkColor(&flag, nullptr);
-        m_list->SetBkColor(flag, back);
-        m_list->SetHeaderColor(header);
+        m_list->SetThemeColors(back, header);
         if (redraw)
             m_list->Refresh();
     }

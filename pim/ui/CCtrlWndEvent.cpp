@@ -252,10 +252,7 @@ void CCtrlWndEvent::SetColors(COLORREF back, COLORREF header, bool redraw)
 {
     if (!m_list)
         return;
-    int flag = 0;
-    m_list->GetBkColor(&flag, nullptr);
-    m_list->SetBkColor(flag, back);
-    m_list->SetHeaderColor(header);
+    m_list->SetThemeColors(back, header);
     if (redraw)
         m_list->Refresh();
 }
