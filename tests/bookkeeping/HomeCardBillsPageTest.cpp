@@ -68,11 +68,12 @@ TEST_F(HomeCardBillsPageTest, SampleCardsShowTheirLatestBills)
     ASSERT_EVENTUALLY(page() && page()->stages().stage() == 0x11 && page()->stages().IsComplete()
                       && !page()->isStagePending());
     const QStringList shown = texts();
-    // 招商: billed on the 10th, 1280.00 of which 600.00 was repaid, due on the 25th: in arrears.
-    // 中信: billed on the 15th, due 20 days later, nothing repaid yet.
-    for (const char* text : {"2008-09-10", "2008-09-25", "1280.00", "欠款", "2008-09-15", "2008-10-05", "1194.30",
+    // 招商: billed on the 10th, 2840.00 (the opening debt of 1560.00 and 1280.00 spent since), of
+    // which 600.00 was repaid by the 25th: in arrears. 中信: billed on the 15th, due 20 days later,
+    // nothing repaid yet.
+    for (const char* text : {"2008-09-10", "2008-09-25", "2840.00", "欠款", "2008-09-15", "2008-10-05", "1194.30",
                              "未还款"})
-        EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text << " among " << shown.join(u'|').toStdString();
     const QStringList names = links();
     EXPECT_TRUE(names.contains(QStringLiteral("招商银行信用卡")));
     EXPECT_TRUE(names.contains(QStringLiteral("中信银行信用卡")));

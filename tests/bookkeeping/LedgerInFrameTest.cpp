@@ -84,24 +84,24 @@ TEST_F(LedgerInFrameTest, TheFinanceMenuOpensTheLedgerAndTheRangeLinkShowsTheSam
     EXPECT_EQ(caption().subtitle, QStringLiteral("日期范围：2026年3月 - 2026年3月"));
     EXPECT_EQ(caption().text, QStringLiteral("(更改)"));
     EXPECT_EQ(keys().first(), QStringLiteral("0"));
-    EXPECT_FALSE(keys().contains(QStringLiteral("200809009")));
+    EXPECT_FALSE(keys().contains(QStringLiteral("200809016")));
 
     chooseMonths(CDateTime(2008, 9, 1), CDateTime(2008, 9, 1));
     EXPECT_EQ(ledger()->Range().kind(), LedgerRange::Chosen);
     EXPECT_EQ(caption().subtitle, QStringLiteral("日期范围：2008年9月 - 2008年9月"));
     // Income, expenses, and the rows generated from a sale, a withdrawal and a card repayment;
     // none from a sale at cost or a repayment without interest.
-    for (const char* key : {"0", "200809009", "200809041", "-200809051", "-200809060", "-200809061", "-200809066",
+    for (const char* key : {"0", "200809016", "200809063", "-200809066", "-200809075", "-200809076", "-200809081",
                             "200809", "200899", "99"})
         EXPECT_TRUE(keys().contains(QLatin1String(key))) << key;
-    for (const char* key : {"-200809062", "-200809067", "200809049"})
+    for (const char* key : {"-200809077", "-200809082", "200809064"})
         EXPECT_FALSE(keys().contains(QLatin1String(key))) << key;
     saveScreenshot(&frame, QStringLiteral("ledger-32900-sample"));
 
     // Every view of "日常记账" shows the sample's entries of its kind in the chosen month.
-    const std::pair<int, const char*> views[] = {{32901, "200809049"}, {32902, "200809053"}, {32903, "200809052"},
-                                                 {32904, "200809054"}, {32905, "200809056"}, {32906, "200809060"},
-                                                 {32908, "200809063"}, {32907, "200809042,101"}};
+    const std::pair<int, const char*> views[] = {{32901, "200809064"}, {32902, "200809068"}, {32903, "200809067"},
+                                                 {32904, "200809069"}, {32905, "200809071"}, {32906, "200809075"},
+                                                 {32908, "200809078"}, {32907, "200809009,101"}};
     for (const auto& [view, key] : views) {
         frame.ExecuteCommand(view);
         ASSERT_EQ(ledger()->CurrentView(), view);
@@ -123,7 +123,7 @@ TEST_F(LedgerInFrameTest, ThePanesRangeChoiceAndTheHistoryKeepTheRange)
     ASSERT_NE(ledger(), nullptr);
     EXPECT_EQ(ledger()->CurrentView(), 32908);
     EXPECT_EQ(ledger()->Range().firstMonth(), 200809);
-    EXPECT_TRUE(keys().contains(QStringLiteral("200809066")));
+    EXPECT_TRUE(keys().contains(QStringLiteral("200809081")));
 
     // "显示当月的数据" in the task pane.
     PaneItem* group = ledger()->FindItem(nullptr, CCtrlWndAccountEasy::RangePosition);
@@ -142,6 +142,6 @@ TEST_F(LedgerInFrameTest, ThePanesRangeChoiceAndTheHistoryKeepTheRange)
     ASSERT_TRUE(loaded.wait(2000));
     EXPECT_EQ(ledger()->Range().kind(), LedgerRange::ThisMonth);
     EXPECT_EQ(caption().subtitle, QStringLiteral("日期范围：2026年3月 - 2026年3月"));
-    EXPECT_FALSE(keys().contains(QStringLiteral("200809066")));
+    EXPECT_FALSE(keys().contains(QStringLiteral("200809081")));
 }
 } // namespace

@@ -54,8 +54,8 @@ protected:
         ResetDataLayerForTesting();
         ASSERT_TRUE(CreateTestDatabase(1));
         ASSERT_TRUE(OpenDatabase(1));
-        // These tests follow the seed's first four entries and their own; the home page's
-        // household month after them moves the same way.
+        // These tests follow the sample's first four vouchers (opening balances on the month's
+        // first day) and their own; the rest of the sample's month moves the same way.
         ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Detail_Voucher WHERE Voucher_No > 200809012")));
         ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Voucher WHERE Voucher_No > 200809012")));
     }
@@ -71,8 +71,8 @@ TEST_F(SampleShiftTest, OpenedInDecember2012EverythingMoves51Months)
 
     ASSERT_EQ(DatabaseUpgrade(host, true, 5.15).Run(CDateTime(2012, 12, 15)), DatabaseUpgrade::Outcome::Current);
 
-    EXPECT_EQ(voucherDays(), (QStringList{"201212009 2012-12-05", "201212010 2012-12-06", "201212011 2012-12-12",
-                                          "201212012 2012-12-20", "201304031 2013-04-30"}));
+    EXPECT_EQ(voucherDays(), (QStringList{"201212009 2012-12-01", "201212010 2012-12-01", "201212011 2012-12-01",
+                                          "201212012 2012-12-01", "201304031 2013-04-30"}));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) AS V FROM Detail_Voucher WHERE Voucher_No = 201304031")),
               QStringLiteral("2"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) AS V FROM Detail_Voucher WHERE Voucher_No < 201212000")),
@@ -107,8 +107,8 @@ TEST_F(SampleShiftTest, NumbersNeverMeetWhileMoving)
     // One month later: 200809009 takes the number 200810009 that is still in use.
     addVoucher(200810009, 3, {{"50401", 1.0}, {"101", 1.0}}, QStringLiteral("2008-10-03"));
     ASSERT_EQ(DatabaseUpgrade(host, true, 5.15).Run(CDateTime(2008, 10, 20)), DatabaseUpgrade::Outcome::Current);
-    EXPECT_EQ(voucherDays(), (QStringList{"200810009 2008-10-05", "200810010 2008-10-06", "200810011 2008-10-12",
-                                          "200810012 2008-10-20", "200811009 2008-11-03"}));
+    EXPECT_EQ(voucherDays(), (QStringList{"200810009 2008-10-01", "200810010 2008-10-01", "200810011 2008-10-01",
+                                          "200810012 2008-10-01", "200811009 2008-11-03"}));
     EXPECT_EQ(value(QStringLiteral("SELECT Content AS V FROM Detail_Voucher WHERE Voucher_No = 200811009 AND Line_No = 0")),
               QStringLiteral("摘要"));
 }
