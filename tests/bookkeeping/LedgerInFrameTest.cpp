@@ -91,15 +91,15 @@ TEST_F(LedgerInFrameTest, TheFinanceMenuOpensTheLedgerAndTheRangeLinkShowsTheSam
     EXPECT_EQ(caption().subtitle, QStringLiteral("日期范围：2008年9月 - 2008年9月"));
     // Income, expenses, and the rows generated from a sale, a withdrawal and a card repayment;
     // none from a sale at cost or a repayment without interest.
-    for (const char* key : {"0", "200809016", "200809063", "-200809066", "-200809075", "-200809076", "-200809081",
+    for (const char* key : {"0", "200809016", "200809063", "-200809064", "-200809075", "-200809076", "-200809081",
                             "200809", "200899", "99"})
         EXPECT_TRUE(keys().contains(QLatin1String(key))) << key;
-    for (const char* key : {"-200809077", "-200809082", "200809064"})
+    for (const char* key : {"-200809077", "-200809082", "200809066"})
         EXPECT_FALSE(keys().contains(QLatin1String(key))) << key;
     saveScreenshot(&frame, QStringLiteral("ledger-32900-sample"));
 
     // Every view of "日常记账" shows the sample's entries of its kind in the chosen month.
-    const std::pair<int, const char*> views[] = {{32901, "200809064"}, {32902, "200809068"}, {32903, "200809067"},
+    const std::pair<int, const char*> views[] = {{32901, "200809066"}, {32902, "200809068"}, {32903, "200809067"},
                                                  {32904, "200809069"}, {32905, "200809071"}, {32906, "200809075"},
                                                  {32908, "200809078"}, {32907, "200809009,101"}};
     for (const auto& [view, key] : views) {
