@@ -38,6 +38,11 @@ struct WalkUser
     bool unfreeze;      // the sample keeps this member frozen
 };
 
+void PrintTo(const WalkUser& user, std::ostream* out)
+{
+    *out << user.folder;
+}
+
 // Commands that start something outside the program: help, web pages, calculator, updater.
 const QSet<int> kOutsideCommands = {32703, 32701, 32702, 32761, CMainFrame::StartUpdaterCommand};
 
