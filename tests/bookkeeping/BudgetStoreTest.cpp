@@ -6,7 +6,7 @@
 #include "bookkeeping/IncomeSeries.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
-#include "support/FaultyVfs.h"
+#include "support/AllOrNothing.h"
 
 namespace {
 
@@ -62,29 +62,9 @@ TEST_F(BudgetStoreTest, AFailedReplaceKeepsTheOldBudget)
 {
     ASSERT_TRUE(BudgetStore::Save(BudgetSide::Expense, 0, 200803, {{"20101", 300}}));
     ASSERT_TRUE(BudgetStore::Save(BudgetSide::Expense, 0, 200804, {{"20101", 10}, {"20102", 20}}));
-    const QStringList before = stored(BudgetSide::Expense);
-    const auto reopen = [](const QByteArray& vfs) {
-        CloseDatabase();
-        SetDatabaseVfsForTesting(vfs);
-        return OpenDatabase(0);
-    };
-    ASSERT_TRUE(reopen(FaultyVfs::name()));
-    for (int n = 1;; ++n) {
-        FaultyVfs::failFrom(n);
-        const bool ok = BudgetStore::Save(BudgetSide::Expense, 200803, 200804, {{"20101", 1}, {"20102", 2}});
-        const bool failed = FaultyVfs::hasFailed();
-        FaultyVfs::reset();
-        if (!failed) {
-            EXPECT_TRUE(ok);
-            break;
-        }
-        EXPECT_FALSE(ok) << n;
-        ASSERT_TRUE(reopen({}));
-        EXPECT_EQ(stored(BudgetSide::Expense), before) << n;
-        messages.clear();
-        ASSERT_TRUE(reopen(FaultyVfs::name()));
-    }
-    ASSERT_TRUE(reopen({}));
+    ExpectAllOrNothing(
+        [] { return BudgetStore::Save(BudgetSide::Expense, 200803, 200804, {{"20101", 1}, {"20102", 2}}); },
+        [this] { return stored(BudgetSide::Expense).join(u'|'); }, [this] { messages.clear(); });
     EXPECT_EQ(stored(BudgetSide::Expense), QStringList({"200804 20101 1.00", "200804 20102 2.00"}));
 }
 

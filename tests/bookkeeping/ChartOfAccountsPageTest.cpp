@@ -15,7 +15,7 @@
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
 #include "foundation/text/StringTable.h"
-#include "support/FaultyVfs.h"
+#include "support/AllOrNothing.h"
 #include "support/Screenshot.h"
 
 #include <QLineEdit>
@@ -109,20 +109,6 @@ protected:
         ItemTreeNode* node = tree.FindNodeByCode(full.mid(page->CategoryPrefix().size()));
         ASSERT_NE(node, nullptr) << code;
         tree.SetCurrentNode(node);
-    }
-    // Reopens the database through the failing file layer.
-    void useFaultyDisk()
-    {
-        CloseDatabase();
-        SetDatabaseVfsForTesting(FaultyVfs::name());
-        ASSERT_TRUE(OpenDatabase(0));
-    }
-    void restoreDisk()
-    {
-        FaultyVfs::reset();
-        CloseDatabase();
-        SetDatabaseVfsForTesting({});
-        ASSERT_TRUE(OpenDatabase(0));
     }
 };
 
@@ -375,27 +361,8 @@ TEST_F(ChartPageTest, AFailedWriteLeavesTheBookUnchanged)
                    == ChartDeleteResult::Deleted;
         },
     };
-    for (const auto& operation : operations) {
-        const QString before = snapshot();
-        useFaultyDisk();
-        for (int n = 1;; ++n) {
-            FaultyVfs::failFrom(n);
-            const bool ok = operation();
-            const bool failed = FaultyVfs::hasFailed();
-            FaultyVfs::reset();
-            if (!failed) {
-                EXPECT_TRUE(ok);
-                break;
-            }
-            EXPECT_FALSE(ok) << n;
-            restoreDisk();
-            EXPECT_EQ(snapshot(), before) << n;
-            messages.clear();
-            useFaultyDisk();
-        }
-        restoreDisk();
-        EXPECT_NE(snapshot(), before);
-    }
+    for (const auto& operation : operations)
+        ExpectAllOrNothing(operation, [this] { return snapshot(); }, [this] { messages.clear(); });
     EXPECT_EQ(itemsOn("Detail_Voucher", "101"), QStringLiteral("2"));
     EXPECT_EQ(storedType("50501"), -1);
     EXPECT_EQ(book().size(), 1);

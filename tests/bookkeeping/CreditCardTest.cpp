@@ -5,7 +5,7 @@
 #include "bookkeeping/ItemCache.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
-#include "support/FaultyVfs.h"
+#include "support/AllOrNothing.h"
 
 #include <gtest/gtest.h>
 
@@ -101,42 +101,9 @@ protected:
             rows.append(rs.GetString("R"));
         return rows.join(QLatin1Char(' '));
     }
-    void useFaultyDisk()
-    {
-        CloseDatabase();
-        SetDatabaseVfsForTesting(FaultyVfs::name());
-        ASSERT_TRUE(OpenDatabase(0));
-    }
-    void restoreDisk()
-    {
-        FaultyVfs::reset();
-        CloseDatabase();
-        SetDatabaseVfsForTesting({});
-        ASSERT_TRUE(OpenDatabase(0));
-    }
-    // Runs `operation` with every write of it failing in turn: each failure leaves the book as it
-    // was; the run without a failure succeeds.
     void expectAllOrNothing(const std::function<bool()>& operation)
     {
-        const QString before = snapshot();
-        useFaultyDisk();
-        for (int n = 1;; ++n) {
-            FaultyVfs::failFrom(n);
-            const bool ok = operation();
-            const bool failed = FaultyVfs::hasFailed();
-            FaultyVfs::reset();
-            if (!failed) {
-                EXPECT_TRUE(ok);
-                break;
-            }
-            EXPECT_FALSE(ok) << n;
-            restoreDisk();
-            EXPECT_EQ(snapshot(), before) << n;
-            messages.clear();
-            useFaultyDisk();
-        }
-        restoreDisk();
-        EXPECT_NE(snapshot(), before);
+        ExpectAllOrNothing(operation, [this] { return snapshot(); }, [this] { messages.clear(); });
     }
 };
 

@@ -6,7 +6,7 @@
 #include "bookkeeping/PlanStore.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
-#include "support/FaultyVfs.h"
+#include "support/AllOrNothing.h"
 
 #include <gtest/gtest.h>
 
@@ -110,33 +110,7 @@ protected:
     }
     void expectAllOrNothing(const std::function<bool()>& operation)
     {
-        const QString before = snapshot();
-        CloseDatabase();
-        SetDatabaseVfsForTesting(FaultyVfs::name());
-        ASSERT_TRUE(OpenDatabase(0));
-        for (int n = 1;; ++n) {
-            FaultyVfs::failFrom(n);
-            const bool ok = operation();
-            const bool failed = FaultyVfs::hasFailed();
-            FaultyVfs::reset();
-            if (!failed) {
-                EXPECT_TRUE(ok);
-                break;
-            }
-            EXPECT_FALSE(ok) << n;
-            CloseDatabase();
-            SetDatabaseVfsForTesting({});
-            ASSERT_TRUE(OpenDatabase(0));
-            EXPECT_EQ(snapshot(), before) << n;
-            messages.clear();
-            CloseDatabase();
-            SetDatabaseVfsForTesting(FaultyVfs::name());
-            ASSERT_TRUE(OpenDatabase(0));
-        }
-        CloseDatabase();
-        SetDatabaseVfsForTesting({});
-        ASSERT_TRUE(OpenDatabase(0));
-        EXPECT_NE(snapshot(), before);
+        ExpectAllOrNothing(operation, [this] { return snapshot(); }, [this] { messages.clear(); });
     }
     QString lastChargeup(int planId)
     {
