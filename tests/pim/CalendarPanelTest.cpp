@@ -21,6 +21,7 @@
 #include "shell/ModuleRegistry.h"
 #include "support/Eventually.h"
 #include "support/Screenshot.h"
+#include "SamplePimTest.h"
 #include "support/TestDatabase.h"
 
 #include <QButtonGroup>
@@ -200,29 +201,15 @@ TEST_F(CalendarPanelTest, PromptSettingsKeepEventAndRefuseMoreThanThirtyDays)
         EXPECT_FALSE(CSetPrompt::ReadDays(QString::fromLatin1(bad), &days)) << bad;
 }
 
-class SampleCalendarTest : public ProgramTest
+class SampleCalendarTest : public SamplePimTest
 {
-protected:
-    void SetUp() override
-    {
-        ResetDataLayerForTesting();
-        ASSERT_TRUE(CreateTestDatabase(1));
-        ASSERT_TRUE(OpenDatabase(1));
-    }
-    void TearDown() override { ResetDataLayerForTesting(); }
 };
 
 TEST_F(SampleCalendarTest, AfterLogonTheCalendarShowsThisMonth)
 {
     MessageBoxScript boxes;
     CMainFrame frame;
-    RegisterPimModule(frame.Modules());
-    frame.resize(1100, 700);
-    frame.show();
-    frame.SetDemoDatabase(true);
-    frame.SetRequestedUser(1);
-    frame.StartUserSession();
-    frame.ExecuteCommand(CCtrlWndCalendar::MonthView);
+    LogOnAndOpen(frame, CCtrlWndCalendar::MonthView, {1100, 700});
     auto* panel = qobject_cast<CCtrlWndCalendar*>(frame.CurrentPanel());
     ASSERT_NE(panel, nullptr);
     const QDate today = QDate::currentDate();

@@ -24,6 +24,7 @@
 #include "shell/PanelCommands.h"
 #include "support/Eventually.h"
 #include "support/Screenshot.h"
+#include "SamplePimTest.h"
 #include "support/TestDatabase.h"
 
 #include <QCheckBox>
@@ -383,29 +384,15 @@ TEST_F(DiaryPanelTest, SelectLogRefusesEmptyTextAndSearchesWithoutMatch)
     EXPECT_EQ(panel->PrintSubHeaderText(), QStringLiteral("查找条件：日记中包含“公园”，作者是“张明”\n查找结果：找到1篇日记"));
 }
 
-class SampleDiaryTest : public ProgramTest
+class SampleDiaryTest : public SamplePimTest
 {
-protected:
-    void SetUp() override
-    {
-        ResetDataLayerForTesting();
-        ASSERT_TRUE(CreateTestDatabase(1));
-        ASSERT_TRUE(OpenDatabase(1));
-    }
-    void TearDown() override { ResetDataLayerForTesting(); }
 };
 
 TEST_F(SampleDiaryTest, AfterLogonTheCatalogueListsBothUsersAndCtrlDOpensToday)
 {
     MessageBoxScript boxes;
     CMainFrame frame;
-    RegisterPimModule(frame.Modules());
-    frame.resize(1000, 640);
-    frame.show();
-    frame.SetDemoDatabase(true);
-    frame.SetRequestedUser(1);
-    frame.StartUserSession();
-    frame.ExecuteCommand(CCtrlWndDiary::CatalogueView);
+    LogOnAndOpen(frame, CCtrlWndDiary::CatalogueView, {1000, 640});
     auto* panel = qobject_cast<CCtrlWndDiary*>(frame.CurrentPanel());
     ASSERT_NE(panel, nullptr);
     CListWnd* list = panel->List();

@@ -27,6 +27,7 @@
 #include "shell/RecordingPrintSurface.h"
 #include "shell/SessionJobs.h"
 #include "support/Screenshot.h"
+#include "SamplePimTest.h"
 #include "support/TestDatabase.h"
 
 #include <QCheckBox>
@@ -365,16 +366,9 @@ TEST_F(EventPanelTest, ThePopUpListsAMemoAndAnEventAndClosesAfterTheLastAnswer)
     EXPECT_FALSE(CNotification::IsAnythingDue(1));
 }
 
-class SampleEventsTest : public ProgramTest
+class SampleEventsTest : public SamplePimTest
 {
 protected:
-    void SetUp() override
-    {
-        ResetDataLayerForTesting();
-        ASSERT_TRUE(CreateTestDatabase(1));
-        ASSERT_TRUE(OpenDatabase(1));
-    }
-    void TearDown() override { ResetDataLayerForTesting(); }
     FixedClock clock{Now};
 };
 

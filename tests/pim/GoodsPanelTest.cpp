@@ -23,6 +23,7 @@
 #include "shell/HistoryEntry.h"
 #include "shell/ListLayoutStore.h"
 #include "support/Screenshot.h"
+#include "SamplePimTest.h"
 #include "support/TestDatabase.h"
 
 #include <QLineEdit>
@@ -332,29 +333,15 @@ TEST_F(GoodsPanelTest, TheSearchResultKeepsItsOwnLayoutAndLeavesTheEventListsAlo
     EXPECT_EQ(panel->List()->GetColumnWidth(0), 210);
 }
 
-class SampleGoodsTest : public ProgramTest
+class SampleGoodsTest : public SamplePimTest
 {
-protected:
-    void SetUp() override
-    {
-        ResetDataLayerForTesting();
-        ASSERT_TRUE(CreateTestDatabase(1));
-        ASSERT_TRUE(OpenDatabase(1));
-    }
-    void TearDown() override { ResetDataLayerForTesting(); }
 };
 
 TEST_F(SampleGoodsTest, AfterLogonTheGoodsPanelShowsTwentyItemsAndTheirTotal)
 {
     MessageBoxScript boxes;
     CMainFrame frame;
-    RegisterPimModule(frame.Modules());
-    frame.resize(1100, 640);
-    frame.show();
-    frame.SetDemoDatabase(true);
-    frame.SetRequestedUser(1);
-    frame.StartUserSession();
-    frame.ExecuteCommand(CCtrlWndGoods::GoodsView);
+    LogOnAndOpen(frame, CCtrlWndGoods::GoodsView);
     auto* panel = qobject_cast<CCtrlWndGoods*>(frame.CurrentPanel());
     ASSERT_NE(panel, nullptr);
     CListWnd* list = panel->List();

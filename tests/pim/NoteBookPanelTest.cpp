@@ -21,6 +21,7 @@
 #include "foundation/db/PlainMessage.h"
 #include "shell/CMainFrame.h"
 #include "support/Screenshot.h"
+#include "SamplePimTest.h"
 #include "support/TestDatabase.h"
 
 #include <QCheckBox>
@@ -339,29 +340,15 @@ TEST_F(NoteBookPanelTest, ATickedButEmptyTitleListsEveryVisibleMemo)
     EXPECT_EQ(column(0), (QStringList{QStringLiteral("交电费"), QStringLiteral("开会")}));
 }
 
-class SampleNoteBookTest : public ProgramTest
+class SampleNoteBookTest : public SamplePimTest
 {
-protected:
-    void SetUp() override
-    {
-        ResetDataLayerForTesting();
-        ASSERT_TRUE(CreateTestDatabase(1));
-        ASSERT_TRUE(OpenDatabase(1));
-    }
-    void TearDown() override { ResetDataLayerForTesting(); }
 };
 
 TEST_F(SampleNoteBookTest, AfterLogonTheNotebookShowsTheMemosOfBothUsersOneWithAReminder)
 {
     MessageBoxScript boxes;
     CMainFrame frame;
-    RegisterPimModule(frame.Modules());
-    frame.resize(1100, 640);
-    frame.show();
-    frame.SetDemoDatabase(true);
-    frame.SetRequestedUser(1);
-    frame.StartUserSession();
-    frame.ExecuteCommand(CCtrlWndNoteBook::MemoView);
+    LogOnAndOpen(frame, CCtrlWndNoteBook::MemoView);
     auto* panel = qobject_cast<CCtrlWndNoteBook*>(frame.CurrentPanel());
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->List()->GetItemCount(), 12);

@@ -17,6 +17,7 @@
 #include "shell/HistoryEntry.h"
 #include "shell/ListLayoutStore.h"
 #include "support/Screenshot.h"
+#include "SamplePimTest.h"
 #include "support/TestDatabase.h"
 #include "shell/RecordingPrintSurface.h"
 #include "shell/DesktopLauncher.h"
@@ -282,29 +283,15 @@ TEST_F(PersonPanelTest, ImportFromASpreadsheetAddsThePersonsAndItsColumns)
     EXPECT_EQ(list->GetItemCount(), 6);
 }
 
-class SampleAddressBookTest : public ProgramTest
+class SampleAddressBookTest : public SamplePimTest
 {
-protected:
-    void SetUp() override
-    {
-        ResetDataLayerForTesting();
-        ASSERT_TRUE(CreateTestDatabase(1));
-        ASSERT_TRUE(OpenDatabase(1));
-    }
-    void TearDown() override { ResetDataLayerForTesting(); }
 };
 
 TEST_F(SampleAddressBookTest, AfterLogonTheAddressBookShowsADozenPersons)
 {
     MessageBoxScript boxes;
     CMainFrame frame;
-    RegisterPimModule(frame.Modules());
-    frame.resize(1000, 640);
-    frame.show();
-    frame.SetDemoDatabase(true);
-    frame.SetRequestedUser(1);
-    frame.StartUserSession();
-    frame.ExecuteCommand(CCtrlWndPerson::TableView);
+    LogOnAndOpen(frame, CCtrlWndPerson::TableView, {1000, 640});
     auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
     ASSERT_NE(panel, nullptr);
     CListWnd* list = panel->List();
