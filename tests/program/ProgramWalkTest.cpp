@@ -161,9 +161,10 @@ TEST_P(ProgramWalkTest, EveryViewAndCommandOpensOnTheSampleDatabase)
                     EXPECT_GT(step.listRows, 0) << "the view is empty on the sample";
                 }
             } else {
-                // What the rights forbid is greyed and stays closed even when sent.
+                // What the rights forbid is greyed and stays closed even when sent (other views
+                // of its panel may be allowed and stay open).
                 EXPECT_FALSE(step.enabled);
-                EXPECT_NE(PanelForCommand(step.viewAfter), kind);
+                EXPECT_NE(step.viewAfter, step.command);
             }
         }
         // The home page's figures link to the tables, once their panel is there and the user may see them.
@@ -232,6 +233,7 @@ TEST_P(ProgramWalkTest, EveryViewAndCommandOpensOnTheSampleDatabase)
 
 INSTANTIATE_TEST_SUITE_P(SampleUsers, ProgramWalkTest,
                          ::testing::Values(WalkUser{"administrator", "张明", false},
+                                           WalkUser{"ordinary", "李芳", false},
                                            WalkUser{"restricted", "张小宝", true}),
                          [](const ::testing::TestParamInfo<WalkUser>& info) {
                              return std::string(info.param.folder);
