@@ -1,6 +1,7 @@
 #pragma once
 // The home page's section "  信用卡账单": one row per credit card with its latest bill, the
-// payment due date, the amount billed and whether it is paid; the card's name opens its item.
+// payment due date, the amount billed and whether it is paid; for a user who may open the
+// tables, the card's name opens its item.
 #include "shell/HomeFinanceFigures.h"
 #include "shell/HomeSection.h"
 
@@ -24,7 +25,11 @@ public:
     static constexpr int ItemLinkKind = 2;
 
     // `services` may be null (no bookkeeping module): the section shows its header only.
-    explicit HomeCardSection(const BookkeepingServices* services) : m_services(services) {}
+    // `reportLinks`: the card names are links (the user has the right to the tables).
+    HomeCardSection(const BookkeepingServices* services, bool reportLinks)
+        : m_services(services), m_reportLinks(reportLinks)
+    {
+    }
 
     // "不需还款", "已还款", "未还款" or "欠款", within 1e-7.
     static QString CardBillStatus(double amount, double repaid, const QDate& due, const QDate& today);
@@ -42,6 +47,7 @@ public:
 
 private:
     const BookkeepingServices* m_services;
+    bool m_reportLinks;
     bool m_allTyped = true;
     bool m_loaded = false;
     QDate m_today;

@@ -4,6 +4,9 @@
 #include "shell/CDetectUpdateVersion.h"
 #include "shell/ModuleRegistry.h"
 
+#include <QApplication>
+#include <QEvent>
+
 namespace {
 constexpr int kRefreshHomeCommand = 1199;
 } // namespace
@@ -43,6 +46,11 @@ void SessionJobs::StopAll()
         m_stopped.plans = true;
     if (m_polling)
         m_stopped.polling = true;
+    if (m_waiting.plans)
+        m_stopped.plans = true;
+    if (m_waiting.update)
+        m_stopped.update = true;
+    m_waiting = {};
     if (m_planRunning) {
         m_stopped.plans = true;
         m_planRunning = false;
@@ -88,6 +96,10 @@ void SessionJobs::runPlans()
     PlanExecutor* plans = m_modules.Plans();
     if (!plans)
         return;
+    if (!windowsFree()) {
+        m_waiting.plans = true;
+        return;
+    }
     // The run may wait on a window of its own; the home page reloads once it is over.
     const quint64 generation = m_generation;
     m_planRunning = true;
@@ -97,6 +109,7 @@ void SessionJobs::runPlans()
         self->m_planRunning = false;
         if (self->m_runCommand)
             self->m_runCommand(kRefreshHomeCommand);
+        QTimer::singleShot(0, self, &SessionJobs::resumeWaiting);
     });
 }
 
@@ -104,6 +117,10 @@ void SessionJobs::pollReminders()
 {
     if (!m_polling)
         return;
+    if (!windowsFree()) {
+        m_waiting.reminders = true;
+        return;
+    }
     ReminderService* reminders = m_modules.Reminders();
     QWidget* window = reminders && reminders->IsAnythingDue() ? reminders->CreateReminderWindow() : nullptr;
     if (!window) {
@@ -115,8 +132,11 @@ void SessionJobs::pollReminders()
     m_reminderWindow = window;
     const quint64 generation = m_generation;
     connect(window, &QObject::destroyed, this, [this, generation] {
-        if (generation == m_generation && m_polling)
+        if (generation != m_generation)
+            return;
+        if (m_polling)
             m_reminderTimer.start(m_timings.reminderPeriodMs);
+        QTimer::singleShot(0, this, &SessionJobs::resumeWaiting);
     });
     window->show();
 }
@@ -124,22 +144,76 @@ void SessionJobs::pollReminders()
 void SessionJobs::onUpdateChecked(UpdateChecker::Result result)
 {
     if (result == UpdateChecker::Newer) {
-        const UpdateInfo& info = m_checker.Info();
-        auto* dialog = new CDetectUpdateVersion(info.version, info.description);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        m_updateDialog = dialog;
-        const quint64 generation = m_generation;
-        connect(dialog, &QDialog::finished, this, [this, generation](int code) {
-            if (generation == m_generation)
-                onUpdateDialogFinished(code);
-        });
-        dialog->show();
+        if (windowsFree())
+            showUpdateDialog();
+        else
+            m_waiting.update = true;
     }
     emit updateCheckFinished(result);
+}
+
+void SessionJobs::showUpdateDialog()
+{
+    const UpdateInfo& info = m_checker.Info();
+    auto* dialog = new CDetectUpdateVersion(info.version, info.description);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_updateDialog = dialog;
+    const quint64 generation = m_generation;
+    connect(dialog, &QDialog::finished, this, [this, generation](int code) {
+        if (generation == m_generation)
+            onUpdateDialogFinished(code);
+    });
+    dialog->show();
 }
 
 void SessionJobs::onUpdateDialogFinished(int result)
 {
     if (result == QDialog::Accepted)
         UpdateChecker::StartUpdater();
+    QTimer::singleShot(0, this, &SessionJobs::resumeWaiting);
+}
+
+bool SessionJobs::windowsFree()
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        // A window shown now would sit blocked, perhaps over the dialog's own buttons.
+        if (modal != m_watchedModal) {
+            if (m_watchedModal)
+                m_watchedModal->removeEventFilter(this);
+            m_watchedModal = modal;
+            modal->installEventFilter(this);
+            connect(modal, &QObject::destroyed, this, &SessionJobs::resumeWaiting,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        }
+        return false;
+    }
+    return !m_planRunning && !m_reminderWindow && !m_updateDialog;
+}
+
+bool SessionJobs::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_watchedModal.data() && event->type() == QEvent::Hide) {
+        m_watchedModal->removeEventFilter(this);
+        m_watchedModal = nullptr;
+        // Once the dialog has left its modal state.
+        QTimer::singleShot(0, this, &SessionJobs::resumeWaiting);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SessionJobs::resumeWaiting()
+{
+    // In the order a session starts them; a window one of them opens keeps the others waiting.
+    if (m_waiting.plans && windowsFree()) {
+        m_waiting.plans = false;
+        runPlans();
+    }
+    if (m_waiting.reminders && windowsFree()) {
+        m_waiting.reminders = false;
+        pollReminders();
+    }
+    if (m_waiting.update && windowsFree()) {
+        m_waiting.update = false;
+        showUpdateDialog();
+    }
 }

@@ -7,6 +7,9 @@
 //   - the reminder poller: after 10 s, then every 60 s after the previous check or after the
 //     reminder pop-up was closed, shows the pop-up when something is due.
 // Windows the jobs show are top-level windows without owner; the main window stays usable.
+// They come one at a time: a job that would show one waits while a modal dialog is up (the
+// daily tip at logon blocks every other window until it is closed) or while a window of
+// another job is open, so each can be answered in turn.
 // One set of jobs per frame: starting again stops the earlier ones first.
 #include "shell/CDetectUpdateVersion.h"
 #include "shell/UpdateChecker.h"
@@ -44,6 +47,8 @@ public:
     void RestartStopped();
 
     bool IsPolling() const { return m_polling; }
+    // A job waits to show its window (or to start the run that may show one).
+    bool IsWaitingForWindows() const { return m_waiting.plans || m_waiting.reminders || m_waiting.update; }
     bool IsUpdateCheckPending() const { return m_updateTimer.isActive() || m_checker.IsRunning(); }
     QWidget* ReminderWindow() const { return m_reminderWindow; }
     CDetectUpdateVersion* UpdateDialog() const { return m_updateDialog; }
@@ -51,7 +56,15 @@ public:
 signals:
     void updateCheckFinished(UpdateChecker::Result result);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // True when no modal dialog and no other window of the jobs is open; otherwise false, and
+    // the waiting jobs are tried again once the modal dialog is gone.
+    bool windowsFree();
+    void resumeWaiting();
+    void showUpdateDialog();
     void startUpdateCheck();
     void startPolling(int firstDelayMs);
     void runPlans();
@@ -72,6 +85,13 @@ private:
     quint64 m_generation = 0;
     QPointer<QWidget> m_reminderWindow;
     QPointer<CDetectUpdateVersion> m_updateDialog;
+    QPointer<QWidget> m_watchedModal;
+    struct Waiting
+    {
+        bool plans = false;
+        bool reminders = false;
+        bool update = false;
+    } m_waiting;
     struct Stopped
     {
         bool update = false;

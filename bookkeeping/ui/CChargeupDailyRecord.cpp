@@ -9,17 +9,12 @@
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/lists/CListWnd.h"
-#include "shell/CMainFrameBase.h"
+#include "shell/FrameListLook.h"
 
 #include <QFontDatabase>
 
 namespace {
 constexpr COLORREF kTotalColor = RGB(200, 255, 180);
-
-CMainFrameBase* frameOf(const QWidget* widget)
-{
-    return widget ? qobject_cast<CMainFrameBase*>(widget->window()) : nullptr;
-}
 } // namespace
 
 CChargeupDailyRecord::CChargeupDailyRecord(int kind, const CDateTime& day, QWidget* parent)
@@ -69,13 +64,7 @@ void CChargeupDailyRecord::OnInitDialog()
         SetButtonBackColor(button, ThemeButtonColor());
         button->setFont(guiFont);
     }
-    if (CMainFrameBase* frame = frameOf(parentWidget())) {
-        const ThemeColors& theme = frame->Theme();
-        m_list->SetThemeColors(theme.color[ThemeColors::Main], theme.color[ThemeColors::MainCap]);
-        m_list->SetScrollBarColor(theme.color[ThemeColors::Scroll]);
-        m_font = frame->UIFont();
-        m_list->SetFont(&m_font);
-    }
+    ApplyFrameListLook(m_list, parentWidget(), &m_font);
     placeControls();
     loadRows();
 }

@@ -10,6 +10,7 @@
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/lists/CListWnd.h"
 #include "foundation/paint/FontMapping.h"
+#include "shell/FrameListLook.h"
 
 namespace {
 constexpr int kButtonWidth = 84;
@@ -70,6 +71,7 @@ void CChargeupPlanResult::OnInitDialog()
     COwnDialog::OnInitDialog();
     SetupButton(m_view, 436, 0);
     SetupButton(m_ok, 138, 0);
+    ApplyFrameListLook(m_list, parentWidget(), &m_font);
     LoadRows();
 }
 

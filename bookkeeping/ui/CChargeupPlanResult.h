@@ -3,6 +3,8 @@
 // date, entry type, description and amount. "查看" opens the chosen entry view-only.
 #include "controls/dialogs/OwnDialog.h"
 
+#include <QFont>
+
 #include <functional>
 
 class CButtonST;
@@ -41,4 +43,5 @@ private:
     CListWnd* m_list;
     CButtonST* m_view;
     CButtonST* m_ok;
+    QFont m_font; // the list keeps a pointer to it
 };

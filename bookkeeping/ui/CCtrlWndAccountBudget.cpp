@@ -24,6 +24,7 @@
 #include "foundation/calendar/Clock.h"
 #include "shell/CMainFrameBase.h"
 #include "shell/HistoryEntry.h"
+#include "shell/PanelListForwarding.h"
 
 #include <QMenu>
 #include <algorithm>
@@ -161,31 +162,17 @@ void CCtrlWndAccountBudget::GetColors(COLORREF* back, COLORREF* header) const
 
 void CCtrlWndAccountBudget::SetColors(COLORREF back, COLORREF header, bool redraw)
 {
-    if (!m_list)
-        return;
-    m_list->SetThemeColors(back, header);
-    if (redraw)
-        m_list->Refresh();
+    PanelListForwarding::SetColors(m_list, back, header, redraw);
 }
 
 void CCtrlWndAccountBudget::SetScrollBarColor(COLORREF colour)
 {
-    if (!m_list)
-        return;
-    m_list->SetScrollBarColor(colour);
-    m_list->Refresh();
+    PanelListForwarding::SetScrollBarColor(m_list, colour);
 }
 
 QFont CCtrlWndAccountBudget::ApplyFont(const QFont& font)
 {
-    const QFont previous = m_font;
-    m_font = font;
-    if (m_list) {
-        m_list->SetFont(&m_font);
-        m_list->SetHeaderFont(&m_font);
-        m_list->Refresh();
-    }
-    return previous;
+    return PanelListForwarding::ApplyFont(m_list, m_font, font, true);
 }
 
 int CCtrlWndAccountBudget::GetPrintColumns(std::vector<PrintColumn>* columns)
@@ -196,8 +183,8 @@ int CCtrlWndAccountBudget::GetPrintColumns(std::vector<PrintColumn>* columns)
 void CCtrlWndAccountBudget::PrintContent(PrintSurface* dc, int fromPage, int toPage, const TwipRect& page,
                                          std::vector<PrintColumn>* columns)
 {
-    if (m_list)
-        PrintList(dc, fromPage, toPage, page, columns, GetAccountCommandTitle(CurrentCommand()), m_list);
+    PanelListForwarding::Print(*this, m_list, GetAccountCommandTitle(CurrentCommand()), dc, fromPage, toPage, page,
+                               columns);
 }
 
 bool CCtrlWndAccountBudget::OnCommand(int id)

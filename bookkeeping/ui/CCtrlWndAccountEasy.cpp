@@ -14,6 +14,7 @@
 #include "foundation/text/StringTable.h"
 #include "shell/CMainFrame.h"
 #include "shell/HistoryEntry.h"
+#include "shell/PanelListForwarding.h"
 
 namespace {
 
@@ -365,8 +366,7 @@ void CCtrlWndAccountEasy::PrintSubHeader(PrintSurface* dc, TwipRect* area, int p
 void CCtrlWndAccountEasy::PrintContent(PrintSurface* dc, int fromPage, int toPage, const TwipRect& page,
                                        std::vector<PrintColumn>* columns)
 {
-    if (m_list)
-        PrintList(dc, fromPage, toPage, page, columns, printTitle(), m_list);
+    PanelListForwarding::Print(*this, m_list, printTitle(), dc, fromPage, toPage, page, columns);
 }
 
 CListWnd* CCtrlWndAccountEasy::ExportedList() const
@@ -376,41 +376,22 @@ CListWnd* CCtrlWndAccountEasy::ExportedList() const
 
 void CCtrlWndAccountEasy::GetColors(COLORREF* back, COLORREF* header) const
 {
-    if (!m_list)
-        return;
-    if (back)
-        *back = m_list->GetBkColor();
-    if (header)
-        *header = m_list->GetHeaderColor();
+    PanelListForwarding::GetColors(m_list, back, header);
 }
 
 void CCtrlWndAccountEasy::SetColors(COLORREF back, COLORREF header, bool redraw)
 {
-    if (!m_list)
-        return;
-    m_list->SetThemeColors(back, header);
-    if (redraw)
-        m_list->Refresh();
+    PanelListForwarding::SetColors(m_list, back, header, redraw);
 }
 
 void CCtrlWndAccountEasy::SetScrollBarColor(COLORREF colour)
 {
-    if (!m_list)
-        return;
-    m_list->SetScrollBarColor(colour);
-    m_list->Refresh();
+    PanelListForwarding::SetScrollBarColor(m_list, colour);
 }
 
 QFont CCtrlWndAccountEasy::ApplyFont(const QFont& font)
 {
-    const QFont previous = m_font;
-    m_font = font;
-    if (m_list) {
-        m_list->SetFont(&m_font);
-        m_list->SetHeaderFont(&m_font);
-        m_list->Refresh();
-    }
-    return previous;
+    return PanelListForwarding::ApplyFont(m_list, m_font, font, true);
 }
 
 bool CCtrlWndAccountEasy::OnCommand(int id)

@@ -19,6 +19,7 @@
 #include "shell/CMainFrameBase.h"
 #include "shell/FrameLayout.h"
 #include "shell/HistoryEntry.h"
+#include "shell/PanelListForwarding.h"
 
 #include <QTimer>
 
@@ -483,8 +484,7 @@ void CCtrlWndAccountGraph::SetScrollBarColor(COLORREF colour)
 {
     if (!GetStatisticsList())
         return;
-    m_list->SetScrollBarColor(colour);
-    m_list->Refresh();
+    PanelListForwarding::SetScrollBarColor(m_list, colour);
     for (QWidget* chart : charts()) {
         static_cast<CScrollWnd*>(chart)->SetScrollBarColor(colour);
         chart->update();
@@ -543,19 +543,13 @@ void CCtrlWndAccountGraph::FillExportColumns(CExcelWrapper* sheet, CListWnd* lis
 void CCtrlWndAccountGraph::PrintContent(PrintSurface* dc, int fromPage, int toPage, const TwipRect& page,
                                         std::vector<PrintColumn>* columns)
 {
-    if (GetStatisticsList())
-        PrintList(dc, fromPage, toPage, page, columns, GetAccountCommandTitle(m_view), m_list);
+    PanelListForwarding::Print(*this, GetStatisticsList(), GetAccountCommandTitle(m_view), dc, fromPage, toPage, page,
+                               columns);
 }
 
 QFont CCtrlWndAccountGraph::ApplyFont(const QFont& font)
 {
-    const QFont previous = m_font;
-    m_font = font;
-    if (m_list) {
-        m_list->SetFont(&m_font);
-        m_list->SetHeaderFont(&m_font);
-        m_list->Refresh();
-    }
+    const QFont previous = PanelListForwarding::ApplyFont(m_list, m_font, font, true);
     for (QWidget* chart : charts()) {
         static_cast<CChartWnd*>(chart)->SetFont(m_font);
         static_cast<CChartWnd*>(chart)->Redraw();

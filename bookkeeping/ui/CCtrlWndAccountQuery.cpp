@@ -23,6 +23,7 @@
 #include "shell/CMainFrameBase.h"
 #include "shell/FrameLayout.h"
 #include "shell/HistoryEntry.h"
+#include "shell/PanelListForwarding.h"
 #include "shell/ModuleRegistry.h"
 
 #include <QMenu>
@@ -517,47 +518,24 @@ void CCtrlWndAccountQuery::SaveState(HistoryEntry* entry)
 
 void CCtrlWndAccountQuery::SetScrollBarColor(COLORREF colour)
 {
-    if (CListWnd* table = CurrentTable()) {
-        table->SetScrollBarColor(colour);
-        table->Refresh();
-    }
+    PanelListForwarding::SetScrollBarColor(CurrentTable(), colour);
 }
 
 void CCtrlWndAccountQuery::GetColors(COLORREF* back, COLORREF* header) const
 {
-    const CListWnd* table = CurrentTable();
-    if (!table)
-        return;
-    if (back)
-        *back = table->GetBkColor();
-    if (header)
-        *header = table->GetHeaderColor();
+    PanelListForwarding::GetColors(CurrentTable(), back, header);
 }
 
 void CCtrlWndAccountQuery::SetColors(COLORREF back, COLORREF header, bool redraw)
 {
-    CListWnd* table = CurrentTable();
-    if (!table)
-        return;
-    table->SetThemeColors(back, header);
-    if (redraw)
-        table->Refresh();
+    PanelListForwarding::SetColors(CurrentTable(), back, header, redraw);
 }
 
 QFont CCtrlWndAccountQuery::ApplyFont(const QFont& font)
 {
-    const QFont previous = m_font;
-    m_font = font;
     m_fontSet = true;
-    if (m_list) {
-        m_list->SetFont(&m_font);
-        m_list->SetHeaderFont(&m_font);
-        m_list->Refresh();
-    }
-    if (m_balanceWnd) {
-        m_balanceWnd->SetFont(&m_font);
-        m_balanceWnd->Refresh();
-    }
+    const QFont previous = PanelListForwarding::ApplyFont(m_list, m_font, font, true);
+    PanelListForwarding::ShowFont(m_balanceWnd, &m_font, false);
     return previous;
 }
 
@@ -605,8 +583,8 @@ void CCtrlWndAccountQuery::PrintSubHeader(PrintSurface* dc, TwipRect* area, int 
 void CCtrlWndAccountQuery::PrintContent(PrintSurface* dc, int fromPage, int toPage, const TwipRect& page,
                                         std::vector<PrintColumn>* columns)
 {
-    if (CListWnd* table = CurrentTable())
-        PrintList(dc, fromPage, toPage, page, columns, GetAccountCommandTitle(CurrentCommand()), table);
+    PanelListForwarding::Print(*this, CurrentTable(), GetAccountCommandTitle(CurrentCommand()), dc, fromPage, toPage,
+                               page, columns);
 }
 
 void RegisterTablesPanel(ModuleRegistry& registry)

@@ -12,6 +12,7 @@
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/fields/CComboEx.h"
 #include "controls/lists/CListWnd.h"
+#include "shell/FrameListLook.h"
 
 #include <QLabel>
 #include <QSpinBox>
@@ -114,6 +115,7 @@ void CReBudgetInput::OnInitDialog()
     m_quarter->SetCurSel((today.GetMonth() - 1) / 3);
 
     m_list->SetBorderStyle(6);
+    ApplyFrameListLook(m_list, parentWidget(), &m_font);
     m_list->SetColumnCount(2, false, false);
     m_list->SetColumn(0, 120, QStringLiteral("科目"));
     m_list->SetColumn(1, 120, QStringLiteral("预算金额"), ListColumn::Right, true, ListColumn::Numeric);

@@ -3,6 +3,8 @@
 // leaf item in an editable list. Saving replaces the period's budget in one transaction.
 #include "controls/dialogs/OwnDialog.h"
 
+#include <QFont>
+
 class CButtonST;
 class CComboEx;
 class CDateEditEx;
@@ -54,4 +56,5 @@ private:
     CButtonST* m_saveAndNew;
     CButtonST* m_ok;
     CButtonST* m_cancel;
+    QFont m_font; // the list keeps a pointer to it
 };

@@ -4,6 +4,7 @@
 #include "controls/bars/ToolBarItem.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/lists/CListWnd.h"
+#include "shell/FrameListLook.h"
 
 namespace {
 constexpr int Margin = 10;
@@ -61,6 +62,12 @@ bool ToolbarListDialog::OnCommand(int command)
     default:
         return false;
     }
+}
+
+void ToolbarListDialog::OnInitDialog()
+{
+    COwnDialog::OnInitDialog();
+    ApplyFrameListLook(m_list, parentWidget(), &m_font);
 }
 
 void ToolbarListDialog::resizeEvent(QResizeEvent* event)

@@ -4,6 +4,8 @@
 // and close (736). The derived dialog adds the columns, further buttons and what they do.
 #include "controls/dialogs/OwnDialog.h"
 
+#include <QFont>
+
 class CDToolBar;
 class CListWnd;
 
@@ -39,10 +41,13 @@ protected:
     // Selects the row and scrolls it into view.
     void ShowRow(int row);
 
+    // The list takes the frame's colours and font.
+    void OnInitDialog() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     CDToolBar* m_toolBar;
     CListWnd* m_list;
+    QFont m_font; // the list keeps a pointer to it
     unsigned m_buttons = 0;
 };

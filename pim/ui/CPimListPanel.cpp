@@ -4,6 +4,7 @@
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "shell/CMainFrameBase.h"
 #include "shell/HistoryEntry.h"
+#include "shell/PanelListForwarding.h"
 
 CPimListPanel::~CPimListPanel()
 {
@@ -35,40 +36,22 @@ void CPimListPanel::SaveLayout()
 
 void CPimListPanel::GetColors(COLORREF* back, COLORREF* header) const
 {
-    if (!m_list)
-        return;
-    if (back)
-        *back = m_list->GetBkColor();
-    if (header)
-        *header = m_list->GetHeaderColor();
+    PanelListForwarding::GetColors(m_list, back, header);
 }
 
 void CPimListPanel::SetColors(COLORREF back, COLORREF header, bool redraw)
 {
-    if (!m_list)
-        return;
-    m_list->SetThemeColors(back, header);
-    if (redraw)
-        m_list->Refresh();
+    PanelListForwarding::SetColors(m_list, back, header, redraw);
 }
 
 void CPimListPanel::SetScrollBarColor(COLORREF colour)
 {
-    if (!m_list)
-        return;
-    m_list->SetScrollBarColor(colour);
-    m_list->Refresh();
+    PanelListForwarding::SetScrollBarColor(m_list, colour);
 }
 
 QFont CPimListPanel::ApplyFont(const QFont& font)
 {
-    const QFont previous = m_font;
-    m_font = font;
-    if (m_list) {
-        m_list->SetFont(&m_font);
-        m_list->Refresh();
-    }
-    return previous;
+    return PanelListForwarding::ApplyFont(m_list, m_font, font, false);
 }
 
 int CPimListPanel::GetPrintColumns(std::vector<PrintColumn>* columns)
@@ -79,8 +62,7 @@ int CPimListPanel::GetPrintColumns(std::vector<PrintColumn>* columns)
 void CPimListPanel::PrintContent(PrintSurface* dc, int fromPage, int toPage, const TwipRect& page,
                                  std::vector<PrintColumn>* columns)
 {
-    if (m_list)
-        PrintList(dc, fromPage, toPage, page, columns, ViewTitle(CurrentCommand()), m_list);
+    PanelListForwarding::Print(*this, m_list, ViewTitle(CurrentCommand()), dc, fromPage, toPage, page, columns);
 }
 
 int CPimListPanel::SelectRowByKey(int key)

@@ -3,8 +3,11 @@
 #include "bookkeeping/ui/BookkeepingModule.h"
 #include "bookkeeping/ui/CChargeupPlan.h"
 #include "bookkeeping/ui/CChargeupPlanList.h"
+#include "bookkeeping/ui/CChargeupPlanResult.h"
 #include "bookkeeping/ui/CCreditCardInput.h"
 #include "bookkeeping/ui/CCreditCardList.h"
+#include "bookkeeping/ui/CReBudgetInput.h"
+#include "bookkeeping/ui/CCtrlWndAccountBudget.h"
 #include "bookkeeping/ui/CCtrlWndAccountEasy.h"
 #include "bookkeeping/ui/PlanRulePanel.h"
 #include "controls/dialogs/DialogScript.h"
@@ -103,6 +106,44 @@ TEST_F(LedgerPlansAndCardsTest, TheCardLedgerEditsTheCards)
     frame.ExecuteCommand(CCtrlWndAccountEasy::CardListCommand);
     EXPECT_EQ(dialogs.ran(), (QStringList{"CCreditCardList", "CCreditCardInput"}));
     EXPECT_EQ(ReadCreditCard(QStringLiteral("20202")).BillDate, 12);
+}
+
+TEST_F(LedgerPlansAndCardsTest, TheListDialogsTakeTheUsersColoursAndFont)
+{
+    // A scheme whose colours no list has of itself.
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("UPDATE Person SET Color_Type = 3 WHERE Person_No = 1")));
+    frame.EndUserSession();
+    frame.StartUserSession();
+    const ThemeColors theme = frame.Theme();
+    ASSERT_EQ(theme.color[ThemeColors::Main], 0xE6FFE1u);
+    QStringList looked;
+    DialogScript dialogs;
+    auto checkList = [&](COwnDialog& dialog) {
+        const QString name = QString::fromLatin1(dialog.metaObject()->className());
+        looked << name;
+        auto* list = dialog.findChild<CListWnd*>();
+        ASSERT_NE(list, nullptr) << name.toStdString();
+        EXPECT_EQ(list->GetBkColor(), theme.color[ThemeColors::Main]) << name.toStdString();
+        EXPECT_EQ(list->GetHeaderColor(), theme.color[ThemeColors::MainCap]) << name.toStdString();
+        EXPECT_EQ(list->GetScrollBarColor(), theme.color[ThemeColors::Scroll]) << name.toStdString();
+        EXPECT_EQ(list->RowFont(), frame.UIFont()) << name.toStdString();
+    };
+
+    frame.ExecuteCommand(32900);
+    dialogs.next([&](COwnDialog& dialog) {
+        checkList(dialog);
+        dialogs.next(checkList); // the records of every plan
+        static_cast<CChargeupPlanList&>(dialog).OnCommand(CChargeupPlanList::AllRecords);
+    });
+    frame.ExecuteCommand(CCtrlWndAccountEasy::PlanListCommand);
+    frame.ExecuteCommand(32908);
+    dialogs.next(checkList);
+    frame.ExecuteCommand(CCtrlWndAccountEasy::CardListCommand);
+    frame.ExecuteCommand(CCtrlWndAccountBudget::ExpenseView);
+    ASSERT_NE(qobject_cast<CCtrlWndAccountBudget*>(frame.CurrentPanel()), nullptr);
+    dialogs.next(checkList);
+    frame.CurrentPanel()->OnCommand(CCtrlWndAccountBudget::Add);
+    EXPECT_EQ(looked, (QStringList{"CChargeupPlanList", "CChargeupPlanResult", "CCreditCardList", "CReBudgetInput"}));
 }
 
 } // namespace

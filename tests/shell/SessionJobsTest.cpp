@@ -10,7 +10,9 @@
 #include "controls/buttons/ButtonST.h"
 #include "controls/editor/CImageEdit.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
@@ -141,6 +143,45 @@ TEST_F(SessionJobsTest, PlanRunWaitingOnItsWindowReloadsTheHomePageWhenOverOrNot
     EXPECT_EQ(commands, QList<int>{1199});
     jobs->StopAll();
     EXPECT_EQ(plans->stops, 1); // nothing was running
+}
+
+TEST_F(SessionJobsTest, JobWindowsWaitForAModalDialogThenComeOneAtATime)
+{
+    auto waiting = std::make_unique<WaitingPlans>();
+    WaitingPlans* plans = waiting.get();
+    modules.SetPlanExecutor(std::move(waiting));
+    reminders->due = true;
+    // The daily tip at logon: modal, shown right after the jobs start.
+    QDialog tip;
+    tip.setWindowModality(Qt::ApplicationModal);
+    jobs->StartAll();
+    tip.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &tip);
+    QTest::qWait(3 * kDelay);
+    EXPECT_EQ(plans->runs, 0);
+    EXPECT_EQ(reminders->checks, 0);
+    EXPECT_TRUE(jobs->IsWaitingForWindows());
+
+    // Closed: the plan run goes first; the reminder waits while the run's window is open.
+    tip.accept();
+    QTRY_COMPARE_WITH_TIMEOUT(plans->runs, 1, 5000);
+    QTest::qWait(2 * kDelay);
+    EXPECT_EQ(jobs->ReminderWindow(), nullptr);
+    plans->finish();
+    QTRY_VERIFY_WITH_TIMEOUT(jobs->ReminderWindow() != nullptr, 5000);
+    EXPECT_FALSE(jobs->IsWaitingForWindows());
+    EXPECT_EQ(commands, QList<int>{1199});
+
+    // A stop while the plans wait: a cancelled re-logon starts them again.
+    jobs->ReminderWindow()->close();
+    tip.show();
+    jobs->StartAll();
+    QTRY_VERIFY_WITH_TIMEOUT(jobs->IsWaitingForWindows(), 5000);
+    jobs->StopAll();
+    EXPECT_FALSE(jobs->IsWaitingForWindows());
+    tip.accept();
+    jobs->RestartStopped();
+    QTRY_COMPARE_WITH_TIMEOUT(plans->runs, 2, 5000);
 }
 
 TEST_F(SessionJobsTest, StartingAgainLeavesOnePoller)
