@@ -88,14 +88,10 @@ void CCtrlWndMain::BuildPanel()
         m_page->SetPromptSource([main] { return main->LoadHomePromptSettings(); });
         m_page->SetPersonalDates(main->Modules().CreatePersonalDates(main));
     }
-    // Below the reminders: the credit-card bills, then the income and expense summary; the book's
-    // figures only for a user to whom the book is open in some form.
-    if (rights.hasAnyBookkeeping()) {
-        const BookkeepingServices* books = frame ? frame->Modules().Bookkeeping() : nullptr;
-        const bool links = rights.has(UserRights::VoucherQuery);
-        m_page->AddSection(std::make_unique<HomeCardSection>(books, links));
-        m_page->AddSection(std::make_unique<HomeFinanceSection>(books, links));
-    }
+    // Below the reminders: the credit-card bills, then the income and expense summary.
+    const BookkeepingServices* books = frame ? frame->Modules().Bookkeeping() : nullptr;
+    m_page->AddSection(std::make_unique<HomeCardSection>(books));
+    m_page->AddSection(std::make_unique<HomeFinanceSection>(books, rights.has(UserRights::VoucherQuery)));
     if (frame) {
         m_page->SetWelcome(frame->UserSettings().welcomeWord, frame->UserSettings().welcomePicture);
         m_page->SetLinkHandler([frame](const HomeLink& link) { frame->OpenHomeLink(link.kind, link.value); });

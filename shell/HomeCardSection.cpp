@@ -99,11 +99,7 @@ int HomeCardSection::Layout(HomePageLayout& layout, int top, const HomePromptSet
                 const CardBillRow& row = m_rows[r - 1];
                 switch (c) {
                 case 0:
-                    // The table it opens needs the right to the tables, as the summary's links do.
-                    if (!m_reportLinks) {
-                        text = row.cardName;
-                        break;
-                    }
+                    // The card's name opens its item whatever the user's rights.
                     layout.AddLink(cell, row.cardName, {ItemLinkKind, row.cardCode});
                     continue;
                 case 1: text = row.billDate.toString(QStringLiteral("yyyy-MM-dd")); break;

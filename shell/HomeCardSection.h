@@ -1,7 +1,6 @@
 #pragma once
 // The home page's section "  信用卡账单": one row per credit card with its latest bill, the
-// payment due date, the amount billed and whether it is paid; for a user who may open the
-// tables, the card's name opens its item.
+// payment due date, the amount billed and whether it is paid; the card's name opens its item.
 #include "shell/HomeFinanceFigures.h"
 #include "shell/HomeSection.h"
 
@@ -25,11 +24,7 @@ public:
     static constexpr int ItemLinkKind = 2;
 
     // `services` may be null (no bookkeeping module): the section shows its header only.
-    // `reportLinks`: the card names are links (the user has the right to the tables).
-    HomeCardSection(const BookkeepingServices* services, bool reportLinks)
-        : m_services(services), m_reportLinks(reportLinks)
-    {
-    }
+    explicit HomeCardSection(const BookkeepingServices* services) : m_services(services) {}
 
     // "不需还款", "已还款", "未还款" or "欠款", within 1e-7.
     static QString CardBillStatus(double amount, double repaid, const QDate& due, const QDate& today);
@@ -47,7 +42,6 @@ public:
 
 private:
     const BookkeepingServices* m_services;
-    bool m_reportLinks;
     bool m_allTyped = true;
     bool m_loaded = false;
     QDate m_today;

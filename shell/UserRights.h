@@ -16,8 +16,6 @@ struct UserRights
     }
     static UserRights None() { return UserRights(); }
     bool has(Right right) const { return allow[right] != 0; }
-    // Whether the book is open to the user in any form: ledgers, tables, charts or budgets.
-    bool hasAnyBookkeeping() const { return has(Voucher) || has(VoucherQuery) || has(VoucherGraph) || has(Budget); }
 };
 
 // The right a menu entry or view command needs; -1 when none does.

@@ -185,7 +185,7 @@ TEST(HomeFinanceSection, AnUntypedLeafItemShowsText761InsteadOfTheTables)
     for (bool cards : {false, true}) {
         std::unique_ptr<HomeSection> section;
         if (cards)
-            section = std::make_unique<HomeCardSection>(&books, true);
+            section = std::make_unique<HomeCardSection>(&books);
         else
             section = std::make_unique<HomeFinanceSection>(&books, true);
         HomePromptSettings settings;
@@ -199,12 +199,12 @@ TEST(HomeFinanceSection, AnUntypedLeafItemShowsText761InsteadOfTheTables)
     EXPECT_EQ(books.monthLoads, 0) << "no figures are read for a chart that cannot give them";
 }
 
-TEST(HomeCardSection, RowsCarryTheCardNameAsALinkWhenTheUserMayQuery)
+TEST(HomeCardSection, RowsCarryTheCardNameAsALink)
 {
     FakeBooks books;
     books.bills = {{QStringLiteral("801"), QDate(2012, 2, 20), QDate(2012, 3, 12), 850.25, 300.0},
                    {QStringLiteral("899"), QDate(2012, 2, 25), QDate(2012, 3, 15), 0.0, 0.0}};
-    HomeCardSection section(&books, true);
+    HomeCardSection section(&books);
     HomePromptSettings settings;
     section.Prepare(settings, QDate(2012, 3, 13));
     section.LoadFigures();
@@ -227,16 +227,6 @@ TEST(HomeCardSection, RowsCarryTheCardNameAsALinkWhenTheUserMayQuery)
     EXPECT_EQ(red, QStringList{QStringLiteral("欠款")});
     EXPECT_TRUE(runs(layout).contains(QStringLiteral("2012-03-12")));
     EXPECT_TRUE(runs(layout).contains(QStringLiteral("850.25")));
-    EXPECT_FALSE(runs(layout).contains(QStringLiteral("招行卡")));
-
-    // Without the right to the tables the name is plain text: the table it would open stays closed.
-    HomeCardSection plain(&books, false);
-    plain.Prepare(settings, QDate(2012, 3, 13));
-    plain.LoadFigures();
-    HomePageLayout noLinks(1000, metrics());
-    EXPECT_EQ(plain.Layout(noLinks, 100, settings), bottom);
-    EXPECT_TRUE(noLinks.itemsOf(HomeDisplayItem::Link).isEmpty());
-    EXPECT_TRUE(runs(noLinks).contains(QStringLiteral("招行卡")));
 }
 
 TEST(HomeCardSection, WithoutCardsOrModuleOnlyTheHeaderRow)
@@ -244,7 +234,7 @@ TEST(HomeCardSection, WithoutCardsOrModuleOnlyTheHeaderRow)
     HomePromptSettings settings;
     for (bool module : {false, true}) {
         FakeBooks books;
-        HomeCardSection section(module ? &books : nullptr, true);
+        HomeCardSection section(module ? &books : nullptr);
         section.Prepare(settings, QDate(2012, 3, 12));
         section.LoadFigures();
         HomePageLayout layout(1000, metrics());

@@ -164,45 +164,6 @@ TEST_F(HomePanelTest, NavigationTreeOpensTheModulesByRights)
     EXPECT_FALSE(home()->FindItem(home()->FindItem(nullptr, 2), 5)->enabled) << "the diary needs its right";
 }
 
-// The book's figures by the user's rights to the book (ledgers, tables, charts, budgets).
-struct FiguresCase
-{
-    const char* name;
-    const char* rights; // Voucher, VoucherQuery, VoucherGraph, Budget
-    bool figures;       // the card bills and the income and expense summary show
-    bool links;         // and their names open the tables
-};
-
-class HomeFiguresByRightsTest : public HomePanelTest, public testing::WithParamInterface<FiguresCase>
-{
-};
-
-TEST_P(HomeFiguresByRightsTest, TheBooksFiguresShowOnlyWhereTheBookIsOpen)
-{
-    const FiguresCase c = GetParam();
-    ASSERT_TRUE(ExecuteSql(QStringLiteral("INSERT INTO Person_Right (Person_No, Voucher, VoucherQuery, VoucherGraph, "
-                                          "Budget) VALUES (2, %1)")
-                               .arg(QLatin1String(c.rights))));
-    start(2);
-    waitComplete();
-    QStringList bands;
-    for (const HomeDisplayItem& item : page()->pageLayout().itemsOf(HomeDisplayItem::Band))
-        bands << item.text;
-    const QString all = bands.join(QLatin1Char('|')) + pageText();
-    EXPECT_EQ(all.contains(QStringLiteral("信用卡账单")), c.figures);
-    EXPECT_EQ(all.contains(QStringLiteral("收入支出统计")), c.figures);
-    EXPECT_EQ(all.contains(QStringLiteral("本年度收支")), c.figures);
-    EXPECT_EQ(!page()->pageLayout().itemsOf(HomeDisplayItem::Link).isEmpty(), c.links);
-    EXPECT_TRUE(pageText().contains(QStringLiteral("2012年3月12日"))) << "the rest of the page stays";
-}
-
-INSTANTIATE_TEST_SUITE_P(Rights, HomeFiguresByRightsTest,
-                         testing::Values(FiguresCase{"NoBookkeepingRight", "0, 0, 0, 0", false, false},
-                                         FiguresCase{"LedgersOnly", "1, 0, 0, 0", true, false},
-                                         FiguresCase{"BudgetsOnly", "0, 0, 0, 1", true, false},
-                                         FiguresCase{"Tables", "0, 1, 0, 0", true, true}),
-                         [](const testing::TestParamInfo<FiguresCase>& info) { return std::string(info.param.name); });
-
 TEST_F(HomePanelTest, RefreshCommandReloadsFiguresOnlyWhileTheHomePanelIsCurrent)
 {
     start();
