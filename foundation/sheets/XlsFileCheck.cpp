@@ -22,6 +22,16 @@ constexpr quint16 RecordSst = 0x00FC;
 constexpr quint16 RecordLabel = 0x0204;
 constexpr quint16 RecordFormat = 0x041E;
 constexpr quint16 RecordDimension = 0x0200;
+constexpr quint16 RecordXf = 0x00E0;
+constexpr quint16 RecordNumber = 0x0203;
+constexpr quint16 RecordRk = 0x027E;
+constexpr quint16 RecordMulRk = 0x00BD;
+// FreeXL keeps this many cell formats, and turns a date's serial number into a day by
+// counting days from 1900 one at a time: later than 9999-12-31 is no date, and all dates of
+// a file together may not take longer than a few seconds.
+constexpr int MaxCellFormats = 8192;
+constexpr double LastDate = 2958465;
+constexpr quint64 MaxDateDays = quint64(1) << 31;
 constexpr quint32 MaxSharedStrings = 1024 * 1024;
 // The cells of one full sheet (65 536 rows of 256 columns); FreeXL allocates every declared cell.
 constexpr quint64 MaxDeclaredCells = quint64(65536) * 256;
@@ -261,6 +271,74 @@ private:
     quint64 m_next = 0;   // bytes of the last string's formatting at the next record's start
 };
 
+// Which cell formats show dates, as FreeXL tells them: built-in formats 14 to 17 and 22, and
+// number formats whose text has y and m, or m and d.
+class DateFormats
+{
+public:
+    bool addXf(const char* r)
+    {
+        m_xfFormats.append(u16(r + 2));
+        return m_xfFormats.size() <= MaxCellFormats;
+    }
+
+    void addFormat(quint16 index, const QString& text)
+    {
+        const auto has = [&](char c) { return text.contains(QLatin1Char(c), Qt::CaseInsensitive); };
+        if ((has('y') && has('m')) || (has('m') && has('d')))
+            m_dateFormats.insert(index);
+    }
+
+    // Whether a cell of the format and value makes FreeXL count days it cannot count in time.
+    bool cellFits(quint16 xf, double value)
+    {
+        if (xf >= m_xfFormats.size())
+            return true;
+        const quint16 format = m_xfFormats.at(xf);
+        const bool date = (format >= 14 && format <= 17) || format == 22 || m_dateFormats.contains(format);
+        if (!date || value < 1)
+            return true;
+        if (!(value <= LastDate))
+            return false;
+        m_days += quint64(value);
+        return m_days <= MaxDateDays;
+    }
+
+    bool rkFits(quint16 xf, const char* rk)
+    {
+        const quint32 bits = u32(rk);
+        double value;
+        if (bits & 0x02) {
+            value = double(qint32(bits) >> 2);
+        } else {
+            const quint64 high = quint64(bits & 0xFFFFFFFC) << 32;
+            std::memcpy(&value, &high, sizeof value);
+        }
+        if (bits & 0x01)
+            value /= 100;
+        return cellFits(xf, value);
+    }
+
+private:
+    QList<quint16> m_xfFormats;
+    QSet<quint16> m_dateFormats;
+    quint64 m_days = 0;
+};
+
+// The text of a BIFF8 string from `at` (a flags byte, optional fields, then the characters).
+QString unicodeText(const char* r, qint64 at, quint16 characters)
+{
+    const quint8 flags = quint8(r[at]);
+    const char* p = r + at + 1 + ((flags & 0x08) ? 2 : 0) + ((flags & 0x04) ? 4 : 0);
+    if (flags & 0x01) {
+        QString text(characters, Qt::Uninitialized);
+        for (int i = 0; i < characters; ++i)
+            text[i] = QChar(u16(p + 2 * i));
+        return text;
+    }
+    return QString::fromLatin1(p, characters);
+}
+
 // Whether a string record's characters lie inside it: characters from `at`, a flags byte
 // and its optional fields first.
 bool stringFits(const char* r, qint64 size, qint64 at, quint16 characters)
@@ -275,13 +353,15 @@ bool stringFits(const char* r, qint64 size, qint64 at, quint16 characters)
 
 bool recordsAreSound(const QByteArray& stream, bool mini)
 {
-    // Records are read into a buffer of FreeXL's size; fields past a short record read zeros.
+    // Records are read into one buffer of FreeXL's size, as FreeXL does: the fields it reads
+    // past a short record hold what an earlier record left there.
     QByteArray record(RecordBuffer, '\0');
     int version = 0; // 5 or 8 after the first BOF
     int bof = -1;    // FreeXL's state: before the first BOF, between EOF and BOF, inside
     quint16 previous = 0;
     quint64 cells = 0;
     SharedStrings strings;
+    DateFormats dates;
     qint64 pos = 0;
     while (pos + 4 <= stream.size()) {
         const quint16 type = u16(stream.constData() + pos);
@@ -292,7 +372,6 @@ bool recordsAreSound(const QByteArray& stream, bool mini)
             break; // FreeXL stops reading here
         if (pos + 4 + size > stream.size())
             return false;
-        std::memset(record.data(), 0, size_t(RecordBuffer));
         std::memcpy(record.data(), stream.constData() + pos + 4, size);
         pos += 4 + size;
         const char* r = record.constData();
@@ -336,8 +415,34 @@ bool recordsAreSound(const QByteArray& stream, bool mini)
                 return false;
             break;
         case RecordFormat:
-            if (version == 8 && !stringFits(r, size, 4, u16(r + 2)))
+            if (version == 8) {
+                if (!stringFits(r, size, 4, u16(r + 2)))
+                    return false;
+                dates.addFormat(u16(r), unicodeText(r, 4, u16(r + 2)));
+            } else {
+                dates.addFormat(u16(r), QString::fromLatin1(r + 3, quint8(r[3])));
+            }
+            break;
+        case RecordXf:
+            if (!dates.addXf(r))
                 return false;
+            break;
+        case RecordNumber: {
+            double value;
+            std::memcpy(&value, r + 6, sizeof value);
+            if (!dates.cellFits(u16(r + 4), value))
+                return false;
+            break;
+        }
+        case RecordRk:
+            if (!dates.rkFits(u16(r + 4), r + 6))
+                return false;
+            break;
+        case RecordMulRk:
+            for (qint64 at = 4; at + 6 < size; at += 6) {
+                if (!dates.rkFits(u16(r + at), r + at + 2))
+                    return false;
+            }
             break;
         default:
             break;

@@ -76,7 +76,8 @@ XlsReadResult ReadXlsFirstSheet(const QString& path, SheetCells* cells)
             default:
                 break;
             }
-            result.set(int(r), int(c), text);
+            if (!text.isEmpty())
+                result.set(int(r), int(c), text);
         }
     }
     *cells = std::move(result);

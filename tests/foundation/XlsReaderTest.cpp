@@ -36,7 +36,9 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 }
 
 // The committed workbook (512-byte sectors: the workbook stream in sectors 0-7, the FAT in
-// sector 8, the directory in sector 9) with one field changed.
+// sector 8, the directory in sector 9) with one field changed. The long directory name, the
+// long format string and the late birthday made FreeXL read past its buffers or count for
+// minutes; the others break the same bounds.
 struct Damage
 {
     const char* name;
@@ -83,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 65 535 characters of UTF-16 from a 15-byte record: 128 KB past FreeXL's buffer.
         Damage{"FormatStringPastItsRecord", 998 + 4 + 2, 2, 0xFFFF},
         Damage{"SharedStringCountBeyondReason", 1505 + 4 + 4, 4, 0x7FFFFFFF},
-        Damage{"DimensionOfMoreCellsThanASheet", 1713 + 4 + 4, 4, 0x7FFFFFFF}),
+        Damage{"DimensionOfMoreCellsThanASheet", 1713 + 4 + 4, 4, 0x7FFFFFFF},
+        // FreeXL counts a date's days one at a time: a birthday in the year 10 114.
+        Damage{"BirthdayAfterTheYear9999", 2065 + 4 + 12, 4, (3000000u << 2) | 2}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 TEST(XlsFileCheck, PassesTheCommittedWorkbookAndRefusesWhatIsNoCompoundFile)
