@@ -33,8 +33,14 @@ constexpr int MaxCellFormats = 8192;
 constexpr double LastDate = 2958465;
 constexpr quint64 MaxDateDays = quint64(1) << 31;
 constexpr quint32 MaxSharedStrings = 1024 * 1024;
-// The cells of one full sheet (65 536 rows of 256 columns); FreeXL allocates every declared cell.
-constexpr quint64 MaxDeclaredCells = quint64(65536) * 256;
+// FreeXL allocates every cell of a sheet's area at once: at most one full sheet (65 536 rows
+// of 256 columns) for the whole file, and for a file whose records are few no more than 16
+// cells a byte of the workbook (at least 2^20), so a damaged area takes no hundreds of MB.
+constexpr quint64 MaxSheetCells = quint64(65536) * 256;
+constexpr quint64 MinAreaCells = quint64(1) << 20;
+constexpr quint64 CellsPerByte = 16;
+constexpr quint16 RecordLabelSst = 0x00FD;
+constexpr quint16 RecordBoolErr = 0x0205;
 
 quint16 u16(const char* p)
 {
@@ -325,6 +331,41 @@ private:
     quint64 m_days = 0;
 };
 
+// The cells FreeXL allocates for the sheets: the area a DIMENSION record declares, or
+// without one the area up to the last cell.
+class SheetAreas
+{
+public:
+    explicit SheetAreas(quint64 limit) : m_limit(limit) {}
+
+    bool dimension(quint64 rows, quint64 columns)
+    {
+        m_declared = true;
+        m_total += rows * columns;
+        return m_total <= m_limit;
+    }
+    void cell(quint16 row, quint32 lastColumn)
+    {
+        m_rows = qMax<quint64>(m_rows, quint64(row) + 1);
+        m_columns = qMax<quint64>(m_columns, quint64(lastColumn) + 1);
+    }
+    bool endSheet()
+    {
+        if (!m_declared)
+            m_total += m_rows * m_columns;
+        m_declared = false;
+        m_rows = m_columns = 0;
+        return m_total <= m_limit;
+    }
+
+private:
+    quint64 m_limit;
+    quint64 m_total = 0;
+    bool m_declared = false;
+    quint64 m_rows = 0;
+    quint64 m_columns = 0;
+};
+
 // The text of a BIFF8 string from `at` (a flags byte, optional fields, then the characters).
 QString unicodeText(const char* r, qint64 at, quint16 characters)
 {
@@ -359,7 +400,7 @@ bool recordsAreSound(const QByteArray& stream, bool mini)
     int version = 0; // 5 or 8 after the first BOF
     int bof = -1;    // FreeXL's state: before the first BOF, between EOF and BOF, inside
     quint16 previous = 0;
-    quint64 cells = 0;
+    SheetAreas areas(qMin(MaxSheetCells, qMax(MinAreaCells, CellsPerByte * quint64(stream.size()))));
     SharedStrings strings;
     DateFormats dates;
     qint64 pos = 0;
@@ -395,8 +436,24 @@ bool recordsAreSound(const QByteArray& stream, bool mini)
             continue;
         }
         switch (type) {
+        case RecordNumber:
+        case RecordRk:
+        case RecordLabel:
+        case RecordLabelSst:
+        case RecordBoolErr:
+            areas.cell(u16(r), u16(r + 2));
+            break;
+        case RecordMulRk:
+            areas.cell(u16(r), u16(r + 2) + quint32(qMax<qint64>(0, (size - 6) / 6)));
+            break;
+        default:
+            break;
+        }
+        switch (type) {
         case RecordEof:
             bof = 0;
+            if (!areas.endSheet())
+                return false;
             break;
         case RecordSst:
             if (!strings.parse(r, size))
@@ -405,8 +462,7 @@ bool recordsAreSound(const QByteArray& stream, bool mini)
         case RecordDimension: {
             const quint64 rows = version == 8 ? u32(r + 4) : u16(r + 2);
             const quint64 columns = version == 8 ? u16(r + 10) : u16(r + 6);
-            cells += rows * columns;
-            if (cells > MaxDeclaredCells)
+            if (!areas.dimension(rows, columns))
                 return false;
             break;
         }
@@ -448,7 +504,7 @@ bool recordsAreSound(const QByteArray& stream, bool mini)
             break;
         }
     }
-    return true;
+    return areas.endSheet();
 }
 } // namespace
 
