@@ -52,7 +52,11 @@ XlsReadResult ReadXlsFirstSheet(const QString& path, SheetCells* cells)
         return XlsReadResult::Damaged;
 
     SheetCells result;
-    // FreeXL gives the row and column counts of the used area.
+    // FreeXL gives the row and column counts of the used area; a damaged sheet may declare
+    // 2^31 rows of no column.
+    if (lastColumn == 0)
+        lastRow = 0;
+    lastRow = qMin<unsigned int>(lastRow, SheetCells::MaxRows);
     for (unsigned int r = 0; r < lastRow; ++r) {
         for (unsigned short c = 0; c < lastColumn; ++c) {
             FreeXL_CellValue value;
