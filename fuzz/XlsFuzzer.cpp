@@ -1,4 +1,5 @@
-// An old-format workbook chosen by the user for an import: any file reads or is refused with a reason.
+// An old-format workbook chosen by the user for an import, as the .xls helper program reads
+// it: the file's check and FreeXL's reading of what passes it.
 #include "FuzzSupport.h"
 #include "foundation/sheets/SheetCells.h"
 #include "foundation/sheets/XlsSheetReader.h"
@@ -6,8 +7,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     SheetCells cells;
-    QString error;
-    if (!ReadXlsFirstSheet(FuzzFile(data, size, QStringLiteral(".xls")), &cells, &error) && error.isEmpty())
-        abort();
+    ReadXlsFirstSheet(FuzzFile(data, size, QStringLiteral(".xls")), &cells);
     return 0;
 }

@@ -19,6 +19,14 @@ public:
     int rowCount() const;
     int columnCount() const;
 
+    // Calls f(row, column, text) for every cell that holds a text, in no particular order.
+    template <class F>
+    void forEach(F&& f) const
+    {
+        for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it)
+            f(int(it.key() >> 32), int(quint32(it.key())), it.value());
+    }
+
     // "A1" for (0, 0), "XFD1" for column 16 383; empty outside the sheet.
     static QString CellRef(int row, int column);
     // The row and column of an "A1" reference (letters in either case); false when it is none.

@@ -1,6 +1,6 @@
 #include "SheetReader.h"
 
-#include "XlsSheetReader.h"
+#include "XlsReaderProcess.h"
 #include "XlsxSheetReader.h"
 
 #include <QFile>
@@ -19,7 +19,7 @@ bool ReadFirstSheet(const QString& path, SheetCells* cells, QString* error)
     if (magic.startsWith("PK\x03\x04"))
         return ReadXlsxFirstSheet(path, cells, error);
     if (magic == QByteArray::fromHex("d0cf11e0a1b11ae1"))
-        return ReadXlsFirstSheet(path, cells, error);
+        return XlsReaderProcess().Read(path, cells, error);
     if (error)
         *error = QStringLiteral("文件不是Excel电子表格");
     return false;

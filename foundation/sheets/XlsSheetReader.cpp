@@ -1,6 +1,7 @@
 #include "XlsSheetReader.h"
 
 #include "SheetReader.h"
+#include "XlsFileCheck.h"
 
 #include <QFile>
 #include <freexl.h>
@@ -31,33 +32,36 @@ private:
 };
 } // namespace
 
-bool ReadXlsFirstSheet(const QString& path, SheetCells* cells, QString* error)
+XlsReadResult ReadXlsFirstSheet(const QString& path, SheetCells* cells)
 {
-    auto fail = [error](const QString& why) {
-        if (error)
-            *error = why;
-        return false;
-    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !XlsFileCheck::IsSound(file.readAll()))
+        return XlsReadResult::Damaged;
+    file.close();
     FreeXlHandle xls(path);
     if (!xls.get())
-        return fail(QStringLiteral("电子表格文件已损坏"));
+        return XlsReadResult::Damaged;
     unsigned int protectedFlag = 0;
     if (freexl_get_info(xls.get(), FREEXL_BIFF_PASSWORD, &protectedFlag) == FREEXL_OK
         && protectedFlag == FREEXL_BIFF_OBFUSCATED)
-        return fail(QStringLiteral("电子表格文件有密码保护"));
+        return XlsReadResult::Protected;
     unsigned int lastRow = 0;
     unsigned short lastColumn = 0;
     if (freexl_select_active_worksheet(xls.get(), 0) != FREEXL_OK
         || freexl_worksheet_dimensions(xls.get(), &lastRow, &lastColumn) != FREEXL_OK)
-        return fail(QStringLiteral("电子表格文件已损坏"));
+        return XlsReadResult::Damaged;
 
     SheetCells result;
-    // FreeXL gives the row and column counts of the used area.
+    // FreeXL gives the row and column counts of the used area; a damaged sheet may declare
+    // 2^31 rows of no column.
+    if (lastColumn == 0)
+        lastRow = 0;
+    lastRow = qMin<unsigned int>(lastRow, SheetCells::MaxRows);
     for (unsigned int r = 0; r < lastRow; ++r) {
         for (unsigned short c = 0; c < lastColumn; ++c) {
             FreeXL_CellValue value;
             if (freexl_get_cell_value(xls.get(), r, c, &value) != FREEXL_OK)
-                return fail(QStringLiteral("电子表格文件已损坏"));
+                return XlsReadResult::Damaged;
             QString text;
             switch (value.type) {
             case FREEXL_CELL_INT:
@@ -76,9 +80,23 @@ bool ReadXlsFirstSheet(const QString& path, SheetCells* cells, QString* error)
             default:
                 break;
             }
-            result.set(int(r), int(c), text);
+            if (!text.isEmpty())
+                result.set(int(r), int(c), text);
         }
     }
     *cells = std::move(result);
-    return true;
+    return XlsReadResult::Read;
+}
+
+QString XlsReadResultText(XlsReadResult result)
+{
+    switch (result) {
+    case XlsReadResult::Read:
+        break;
+    case XlsReadResult::Damaged:
+        return QStringLiteral("电子表格文件已损坏");
+    case XlsReadResult::Protected:
+        return QStringLiteral("电子表格文件有密码保护");
+    }
+    return QString();
 }

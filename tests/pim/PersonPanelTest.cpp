@@ -12,6 +12,7 @@
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
+#include "foundation/sheets/XlsReaderProcess.h"
 #include "shell/CMainFrame.h"
 #include "shell/CUserLogon.h"
 #include "shell/HistoryEntry.h"
@@ -281,6 +282,48 @@ TEST_F(PersonPanelTest, ImportFromASpreadsheetAddsThePersonsAndItsColumns)
     EXPECT_EQ(boxes.last().caption, QStringLiteral("操作错误"));
     EXPECT_FALSE(boxes.last().text.isEmpty());
     EXPECT_EQ(list->GetItemCount(), 6);
+}
+
+TEST_F(PersonPanelTest, AnXlsImportGoesThroughTheHelperAndAHelperThatCrashesKeepsTheBook)
+{
+    ASSERT_TRUE(panel->OpenView(CCtrlWndPerson::TableView, false));
+    place();
+    CListWnd* list = panel->List();
+    const int persons = list->GetItemCount();
+    const int columns = list->GetColumnCount();
+    const auto databaseBytes = [] {
+        QFile file(GetDatabaseFilePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = databaseBytes();
+    ASSERT_FALSE(before.isEmpty());
+
+    QTemporaryDir folder;
+    const QString crashing = folder.filePath(QStringLiteral("helper"));
+    QFile script(crashing);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nkill -SEGV $$\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    SystemDialogScript dialogs;
+    {
+        const XlsReaderProgramOverride helper(crashing);
+        dialogs.chooseFile(QStringLiteral(TEST_FIXTURE_DIR "/address-import.xls"));
+        EXPECT_FALSE(panel->OnImportExcel());
+    }
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.last().caption, QStringLiteral("操作错误"));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("电子表格文件已损坏"));
+    EXPECT_EQ(list->GetItemCount(), persons);
+    EXPECT_EQ(list->GetColumnCount(), columns);
+    EXPECT_EQ(databaseBytes(), before);
+
+    // The helper built next to the programs reads the same file.
+    dialogs.chooseFile(QStringLiteral(TEST_FIXTURE_DIR "/address-import.xls"));
+    EXPECT_TRUE(panel->OnImportExcel());
+    EXPECT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(list->GetItemCount(), persons + 3);
+    EXPECT_EQ(column(0).count(QStringLiteral("张三")), 2) << "the sample's and the imported one";
 }
 
 class SampleAddressBookTest : public SamplePimTest

@@ -1,0 +1,82 @@
+#include "XlsReaderProcess.h"
+
+#include "XlsReaderReply.h"
+#include "XlsSheetReader.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+
+namespace {
+QString& programOverride()
+{
+    static QString program;
+    return program;
+}
+} // namespace
+
+XlsReaderProcess::XlsReaderProcess(QString program, int timeoutMs)
+    : m_program(std::move(program)), m_timeoutMs(timeoutMs)
+{
+}
+
+QString XlsReaderProcess::ProgramPath()
+{
+    if (!programOverride().isEmpty())
+        return programOverride();
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/XlsReader");
+}
+
+bool XlsReaderProcess::Read(const QString& path, SheetCells* cells, QString* error) const
+{
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QString damaged = XlsReadResultText(XlsReadResult::Damaged);
+    QProcess helper;
+    helper.setProgram(m_program);
+    helper.setArguments({path});
+    helper.setStandardInputFile(QProcess::nullDevice());
+    helper.setStandardErrorFile(QProcess::nullDevice());
+    const QDeadlineTimer deadline(m_timeoutMs);
+    helper.start(QIODevice::ReadOnly);
+    if (!helper.waitForStarted(int(deadline.remainingTime())))
+        return fail(QStringLiteral("文件不存在或不能读取"));
+
+    QByteArray reply;
+    for (;;) {
+        const bool more = helper.waitForReadyRead(int(deadline.remainingTime()));
+        reply += helper.readAllStandardOutput();
+        if (reply.size() > MaxReplyBytes || (!more && helper.state() != QProcess::NotRunning && deadline.hasExpired())) {
+            helper.kill();
+            helper.waitForFinished();
+            return fail(damaged);
+        }
+        if (!more && helper.state() == QProcess::NotRunning)
+            break;
+    }
+    reply += helper.readAllStandardOutput();
+    if (helper.exitStatus() != QProcess::NormalExit || helper.exitCode() != 0)
+        return fail(damaged);
+
+    XlsReadResult result = XlsReadResult::Damaged;
+    SheetCells read;
+    if (!XlsReaderReply::Decode(reply, &result, &read))
+        return fail(damaged);
+    if (result != XlsReadResult::Read)
+        return fail(XlsReadResultText(result));
+    *cells = std::move(read);
+    return true;
+}
+
+XlsReaderProgramOverride::XlsReaderProgramOverride(const QString& program) : m_previous(programOverride())
+{
+    programOverride() = program;
+}
+
+XlsReaderProgramOverride::~XlsReaderProgramOverride()
+{
+    programOverride() = m_previous;
+}
