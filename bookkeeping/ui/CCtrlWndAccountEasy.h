@@ -14,6 +14,7 @@
 
 #include <QPointer>
 
+class InitialPropertyCommands;
 class LedgerCommands;
 
 class CCtrlWndAccountEasy : public CCkCtrlWnd
@@ -102,6 +103,10 @@ public:
     QString ExportTitle() const override { return printTitle(); }
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;
+    // Leaving the opening-property grid with unsaved rows asks first.
+    bool CanExecuteCommand(int id) override;
+    // The grid of the opening-property view.
+    InitialPropertyCommands* InitialProperty() const { return m_initial; }
 
 signals:
     // The list was rebuilt (a view shown, the range changed, a reload).
@@ -132,4 +137,5 @@ private:
     QPointer<CListWnd> m_list;
     QFont m_font; // the list keeps a pointer to it
     LedgerCommands* m_commands; // child
+    InitialPropertyCommands* m_initial; // child
 };
