@@ -8,6 +8,7 @@
 #include "foundation/db/SqlTransaction.h"
 #include "foundation/text/TextFormat.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -271,6 +272,38 @@ bool InitialPropertyGrid::Save(const QString& counterItem, int user, const QStri
     m_rows = rows;
     ClearMarks();
     return true;
+}
+
+void InitialPropertyGrid::KeepEditsOn(InitialPropertyGrid& fresh) const
+{
+    // A voucher is found again by its item and its place among that item's opening vouchers: a
+    // renumbering keeps their order.
+    const auto rankedRows = [](const QList<Row>& rows) {
+        QMap<QString, QList<std::pair<int, int>>> byItem; // item -> (number, row)
+        for (int r = 0; r < rows.size(); ++r)
+            byItem[rows.at(r).itemNo].append({rows.at(r).voucherNo, r});
+        for (auto& list : byItem)
+            std::sort(list.begin(), list.end());
+        return byItem;
+    };
+    const auto before = rankedRows(m_rows);
+    const auto after = rankedRows(fresh.m_rows);
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const QList<std::pair<int, int>> there = after.value(it.key());
+        if (there.size() != it->size())
+            continue; // the item's vouchers changed beyond a renumbering
+        for (int k = 0; k < it->size(); ++k) {
+            const Row& edited = m_rows.at(it->at(k).second);
+            if (!edited.changed || (edited.voucherNo == 0) != (there.at(k).first == 0))
+                continue;
+            Row& target = fresh.m_rows[there.at(k).second];
+            for (int column : {int(DateColumn), int(ContentColumn), int(PropertyColumn), int(DebtColumn)})
+                target.cells[column] = edited.cells.at(column);
+            target.marked = edited.marked;
+            target.changed = true;
+        }
+    }
+    fresh.recomputeBalances(0);
 }
 
 QString InitialPropertyGrid::ChooseInitialIncomeItem(const QString& stored, const QList<ItemEntry>& items, bool* mustAsk)

@@ -81,6 +81,10 @@ public:
     // refusal (`refusal`) or a database failure (already reported).
     bool Save(const QString& counterItem, int user, const QString& userName, QString* refusal);
 
+    // After the book was renumbered elsewhere: `fresh` was loaded anew from the book; the changed
+    // rows of this grid are carried onto the rows of the same vouchers there.
+    void KeepEditsOn(InitialPropertyGrid& fresh) const;
+
     // The counter item: the stored code when an income leaf has it, else "502" when that is an
     // income leaf, else empty with `mustAsk` set.
     static QString ChooseInitialIncomeItem(const QString& stored, const QList<ItemEntry>& items, bool* mustAsk);

@@ -440,6 +440,11 @@ bool CCtrlWndAccountEasy::OnCommand(int id)
         cards.DoModal();
         return true;
     }
+    if (id == BookChangedCommand) {
+        // No row may keep a key the bookings renumbered; the grid keeps its unsaved rows.
+        m_initial->ReloadKeepingEdits();
+        return true;
+    }
     if (m_initial->OnCommand(id) || m_commands->OnCommand(id))
         return true;
     return CCkCtrlWnd::OnCommand(id); // the export of the list

@@ -31,6 +31,8 @@ public:
     static constexpr int ChangeRangeCommand = 1185;
     static constexpr int PlanListCommand = 771; // the plans of the ledger's view
     static constexpr int CardListCommand = 779;
+    // Sent when the scheduled bookkeeping is done: its bookings may have renumbered vouchers.
+    static constexpr int BookChangedCommand = 1199;
     // Top-level groups of the task pane; the related detail tables go at RelatedTablesPosition.
     static constexpr int ViewsPosition = 0;
     static constexpr int RangePosition = 1;

@@ -202,6 +202,22 @@ void InitialPropertyCommands::ReleaseGrid()
     m_grid.Clear();
 }
 
+void InitialPropertyCommands::ReloadKeepingEdits()
+{
+    CListWnd* list = m_panel.List();
+    if (!Active()) {
+        m_panel.Reload();
+        return;
+    }
+    // An edit the check refuses is dropped: its cell keeps the text it had.
+    if (!list->EndEdit())
+        list->EditCancel();
+    const InitialPropertyGrid before = m_grid;
+    m_panel.Reload(); // loads the rows anew (FillInitialPropertyRows)
+    before.KeepEditsOn(m_grid);
+    showRows();
+}
+
 bool InitialPropertyCommands::OnCommand(int id)
 {
     if (id != SaveCommand || m_panel.CurrentView() != AccountCommand::OpeningEntry)

@@ -48,6 +48,9 @@ public:
     bool AskSaveInitialProperty();
     // Forgets the rows and their marks (a view switch, the panel's end).
     void ReleaseGrid();
+    // The book was renumbered by someone else (the scheduled bookkeeping): the rows are loaded
+    // anew and the changed ones keep their edits on their vouchers' new keys.
+    void ReloadKeepingEdits();
 
     bool OnCommand(int id);
     bool OnUpdateCommand(int id, CommandState& state);

@@ -340,6 +340,32 @@ TEST_F(InitialPropertyGridTest, AStaleKeyIsRefusedWithoutTouchingTheBook)
     EXPECT_EQ(grid.rows().at(0).key(), QStringLiteral("%1,302,1").arg(bank));
 }
 
+TEST_F(InitialPropertyGridTest, ARenumberedBookKeepsTheChangedRowsOnTheirVouchers)
+{
+    addVoucher(CDateTime(2024, 1, 9), 1, QStringLiteral("基金"), QStringLiteral("303"), QStringLiteral("10101"), 300.0);
+    addVoucher(CDateTime(2024, 1, 5), 1, QStringLiteral("工资卡"), QStringLiteral("302"), QStringLiteral("10101"), 800.0);
+    G grid = load();
+    edit(grid, QStringLiteral("303"), G::PropertyColumn, QStringLiteral("0"));
+    edit(grid, QStringLiteral("301"), G::PropertyColumn, QStringLiteral("40"));
+    EXPECT_EQ(grid.rows().at(rowOf(grid, QStringLiteral("303"))).key(), QStringLiteral("202401002,303,1"));
+
+    // An entry booked meanwhile before both openings shifts their numbers.
+    addVoucher(CDateTime(2024, 1, 1), 2, QStringLiteral("红包"), QStringLiteral("301"), QStringLiteral("10102"), 5.0);
+    G fresh = load();
+    grid.KeepEditsOn(fresh);
+    EXPECT_EQ(fresh.rows().at(rowOf(fresh, QStringLiteral("303"))).key(), QStringLiteral("202401003,303,1"));
+    EXPECT_EQ(fresh.rows().at(rowOf(fresh, QStringLiteral("302"))).key(), QStringLiteral("202401002,302"));
+    const G::Row& cash = fresh.rows().at(rowOf(fresh, QStringLiteral("301")));
+    EXPECT_EQ(cash.key(), QStringLiteral(",301,1"));
+    EXPECT_EQ(cash.cells.at(G::PropertyColumn), QStringLiteral("40"));
+    EXPECT_TRUE(cash.marked.contains(G::PropertyColumn));
+    EXPECT_EQ(fresh.rows().last().cells.at(G::BalanceColumn), QStringLiteral("840.00"));
+
+    ASSERT_TRUE(save(fresh));
+    EXPECT_EQ(openingLines(), (QStringList{"202401002 302 800.00 1", "202401002 10101 800.00 0",
+                                           "202402001 301 40.00 1", "202402001 10101 40.00 0"}));
+}
+
 // Reopens the database through the failing file layer, or back on the real one.
 void reopen(bool faulty)
 {

@@ -216,4 +216,33 @@ TEST_F(InitialPropertyPanelTest, LeavingWithUnsavedRowsAsksAndCancelStays)
     EXPECT_TRUE(book().isEmpty());
 }
 
+TEST_F(InitialPropertyPanelTest, ALedgerReloadsWhenTheBookChangedAndTheGridKeepsItsEdits)
+{
+    addVoucher(CDateTime(2024, 1, 9), 1, QStringLiteral("期初现金"), QStringLiteral("301"), QStringLiteral("10101"), 50.0);
+    ASSERT_TRUE(panel->SetView(32900, true));
+    ASSERT_TRUE(panel->SetView(32907, true));
+    // Stored by user 1, so user 0 cannot edit it; edit the blank bank row.
+    type(rowOf(QStringLiteral("302")), G::PropertyColumn, QStringLiteral("700"));
+    const int early = addVoucher(CDateTime(2024, 1, 2), 2, QStringLiteral("红包"), QStringLiteral("301"),
+                                 QStringLiteral("10102"), 5.0);
+    panel->OnCommand(CCtrlWndAccountEasy::BookChangedCommand);
+    EXPECT_EQ(list()->GetItemData(rowOf(QStringLiteral("301"))), QStringLiteral("%1,301").arg(early + 1));
+    const int bank = rowOf(QStringLiteral("302"));
+    EXPECT_EQ(list()->GetItemData(bank), QStringLiteral(",302,1"));
+    EXPECT_EQ(list()->GetItemText(bank, G::PropertyColumn), QStringLiteral("700"));
+    EXPECT_EQ(shownColour(bank, G::PropertyColumn), rgb(G::ChangedColour));
+
+    // Any other view simply loads again.
+    ASSERT_TRUE(panel->SetView(32900, false));
+    panel->OnSelectScope(LedgerRange::LastThreeMonths);
+    const int later = addVoucher(CDateTime(2024, 1, 1), 3, QStringLiteral("早饭"), QStringLiteral("20101"),
+                                 QStringLiteral("301"), 3.0);
+    panel->OnCommand(CCtrlWndAccountEasy::BookChangedCommand);
+    QStringList keys;
+    for (int r = 0; r < list()->GetItemCount(); ++r)
+        keys << list()->GetItemData(r);
+    EXPECT_TRUE(keys.contains(QString::number(later)));
+    EXPECT_TRUE(keys.contains(QString::number(later + 1))); // the red packet, renumbered
+}
+
 } // namespace
