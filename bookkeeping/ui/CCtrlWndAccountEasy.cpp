@@ -3,6 +3,7 @@
 #include "CChargeupPlanList.h"
 #include "CCreditCardList.h"
 #include "CSelectScope.h"
+#include "InitialPropertyCommands.h"
 #include "LedgerCommands.h"
 
 #include "bookkeeping/ItemCache.h"
@@ -47,13 +48,15 @@ int monthOf(const CDateTime& date)
 } // namespace
 
 CCtrlWndAccountEasy::CCtrlWndAccountEasy()
-    : m_range(monthOf(CDateTime::GetCurrentTime())), m_model(IncomeExpense), m_commands(new LedgerCommands(*this))
+    : m_range(monthOf(CDateTime::GetCurrentTime())), m_model(IncomeExpense), m_commands(new LedgerCommands(*this)),
+      m_initial(new InitialPropertyCommands(*this))
 {
     GetItemList(m_items);
 }
 
 CCtrlWndAccountEasy::~CCtrlWndAccountEasy()
 {
+    m_initial->ReleaseGrid();
     saveLayout();
 }
 
@@ -120,6 +123,8 @@ bool CCtrlWndAccountEasy::SetView(int command, bool force)
     buildViewsGroup();
     if (IsSearchView())
         RemoveItem(nullptr, RangePosition);
+    else if (m_view == OpeningEntry)
+        m_initial->ShowHelp();
     else
         buildRangeGroup();
     RemoveItem(nullptr, RelatedTablesPosition);
@@ -138,8 +143,10 @@ void CCtrlWndAccountEasy::prepareList()
         m_list->SetWheelRelay(true);
         SetContentWindows(m_list);
         m_commands->AttachList(m_list);
+        m_initial->AttachList(m_list);
     }
     m_list->EndEdit();
+    m_initial->ReleaseGrid();
     m_list->ResetContent();
 }
 
@@ -224,11 +231,14 @@ void CCtrlWndAccountEasy::LoadLedger(int view)
     m_model.load(m_range.start(), m_range.end());
     m_list->DeleteAllItems();
     ShowRows(m_list, m_model.rows());
+    if (view == OpeningEntry)
+        m_initial->FillInitialPropertyRows();
     m_list->Refresh();
     if (search) {
         showSearchInfo();
     } else {
-        checkRangeChoice();
+        if (view != OpeningEntry)
+            checkRangeChoice();
         emit captionChanged();
     }
     emit ledgerLoaded();
@@ -411,7 +421,12 @@ bool CCtrlWndAccountEasy::OnCommand(int id)
         cards.DoModal();
         return true;
     }
-    if (m_commands->OnCommand(id))
+    if (id == BookChangedCommand) {
+        // No row may keep a key the bookings renumbered; the grid keeps its unsaved rows.
+        m_initial->ReloadKeepingEdits();
+        return true;
+    }
+    if (m_initial->OnCommand(id) || m_commands->OnCommand(id))
         return true;
     return CCkCtrlWnd::OnCommand(id); // the export of the list
 }
@@ -426,5 +441,14 @@ bool CCtrlWndAccountEasy::OnUpdateCommand(int id, CommandState& state)
         state.enabled = true;
         return true;
     }
+    if (m_initial->OnUpdateCommand(id, state))
+        return true;
     return m_commands->OnUpdateCommand(id, state);
+}
+
+bool CCtrlWndAccountEasy::CanExecuteCommand(int id)
+{
+    if (m_view != OpeningEntry || id == OpeningEntry)
+        return true;
+    return m_initial->AskSaveInitialProperty();
 }

@@ -14,6 +14,7 @@
 
 #include <QPointer>
 
+class InitialPropertyCommands;
 class LedgerCommands;
 
 class CCtrlWndAccountEasy : public CCkCtrlWnd
@@ -30,6 +31,8 @@ public:
     static constexpr int ChangeRangeCommand = 1185;
     static constexpr int PlanListCommand = 771; // the plans of the ledger's view
     static constexpr int CardListCommand = 779;
+    // Sent when the scheduled bookkeeping is done: its bookings may have renumbered vouchers.
+    static constexpr int BookChangedCommand = 1199;
     // Top-level groups of the task pane; the related detail tables go at RelatedTablesPosition.
     static constexpr int ViewsPosition = 0;
     static constexpr int RangePosition = 1;
@@ -102,6 +105,10 @@ public:
     QString ExportTitle() const override { return printTitle(); }
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;
+    // Leaving the opening-property grid with unsaved rows asks first.
+    bool CanExecuteCommand(int id) override;
+    // The grid of the opening-property view.
+    InitialPropertyCommands* InitialProperty() const { return m_initial; }
 
 signals:
     // The list was rebuilt (a view shown, the range changed, a reload).
@@ -132,4 +139,5 @@ private:
     QPointer<CListWnd> m_list;
     QFont m_font; // the list keeps a pointer to it
     LedgerCommands* m_commands; // child
+    InitialPropertyCommands* m_initial; // child
 };

@@ -1,0 +1,165 @@
+// An open ledger when the scheduled bookkeeping of the sample's logon has booked: its rows follow
+// the renumbered book, and the opening-property grid keeps its unsaved row on its voucher.
+#include "bookkeeping/CreditCardRecord.h"
+#include "bookkeeping/InitialPropertyGrid.h"
+#include "bookkeeping/ItemCache.h"
+#include "bookkeeping/VoucherStore.h"
+#include "bookkeeping/ui/BookkeepingModule.h"
+#include "bookkeeping/ui/BookkeepingPlanExecutor.h"
+#include "bookkeeping/ui/CChargeupPlanConfirm.h"
+#include "bookkeeping/ui/CCtrlWndAccountEasy.h"
+#include "bookkeeping/ui/InitialPropertyCommands.h"
+#include "controls/buttons/ButtonST.h"
+#include "controls/lists/CListWnd.h"
+#include "controls/lists/CListWndEdit.h"
+#include "foundation/calendar/Clock.h"
+#include "foundation/db/DBPack.h"
+#include "foundation/db/Database.h"
+#include "shell/TestFrame.h"
+#include "support/Eventually.h"
+#include "support/TestDatabase.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using G = InitialPropertyGrid;
+
+class LedgerReloadAfterPlansTest : public DatabaseTest
+{
+protected:
+    TestFrame frame;
+
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        // The last evening of the sample's month; its plans are due a few days before.
+        Clock::setNowForTesting(QDateTime(QDate(2008, 9, 30), QTime(20, 0)));
+        ASSERT_TRUE(CreateTestDatabase(1));
+        ASSERT_TRUE(OpenDatabase(1));
+        ClearItemCache();
+        ClearCreditCardCache();
+        RegisterBookkeepingModule(frame.Modules());
+        frame.resize(1000, 760);
+        frame.show();
+        frame.SetRequestedUser(1);
+        frame.StartUserSession();
+    }
+    void TearDown() override
+    {
+        frame.EndUserSession();
+        Clock::setNowForTesting(QDateTime());
+        ClearItemCache();
+        ClearCreditCardCache();
+        DatabaseTest::TearDown();
+    }
+    CChargeupPlanConfirm* waitForWindow(const QString& title)
+    {
+        auto& executor = *static_cast<BookkeepingPlanExecutor*>(frame.Modules().Plans());
+        CChargeupPlanConfirm* found = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                const QList<CChargeupPlanConfirm*> open = executor.OpenWindows();
+                found = open.size() == 1 && open[0]->windowTitle() == title ? open[0] : nullptr;
+                return found != nullptr;
+            },
+            5000);
+        return shown ? found : nullptr;
+    }
+    // Lets the run book and report; 1199 follows the report's close.
+    void confirmPlans(CChargeupPlanConfirm* confirm)
+    {
+        confirm->OkButton()->click();
+        CChargeupPlanConfirm* report = waitForWindow(QStringLiteral("预约记账结果"));
+        ASSERT_NE(report, nullptr);
+        report->OkButton()->click();
+    }
+    CCtrlWndAccountEasy* ledger() { return qobject_cast<CCtrlWndAccountEasy*>(frame.CurrentPanel()); }
+    QStringList keys()
+    {
+        QStringList out;
+        for (int row = 0; row < ledger()->List()->GetItemCount(); ++row)
+            out.append(ledger()->List()->GetItemData(row));
+        return out;
+    }
+    static int openingOf(const QString& item)
+    {
+        CDBPack rs;
+        rs.Open(QStringLiteral("SELECT A.Voucher_No FROM Voucher A JOIN Detail_Voucher B ON B.Voucher_No = A.Voucher_No "
+                               "WHERE A.Input_Type = 1 AND B.Line_No = 0 AND B.Item_No = '%1'")
+                    .arg(item));
+        return rs.IsEOF() ? 0 : int(rs.GetLong("Voucher_No"));
+    }
+    // The lines of the opening vouchers of the other items, as one text.
+    static QString otherOpenings(const QString& item)
+    {
+        CDBPack rs;
+        rs.Open(QStringLiteral("SELECT GROUP_CONCAT(k, ' ') AS n FROM (SELECT B.Item_No || ':' || B.Line_No || ':' || "
+                               "B.Cash || ':' || B.IsDebit || ':' || A.Person_No AS k FROM Voucher A JOIN Detail_Voucher B "
+                               "ON B.Voucher_No = A.Voucher_No WHERE A.Input_Type = 1 AND (SELECT C.Item_No FROM "
+                               "Detail_Voucher C WHERE C.Voucher_No = A.Voucher_No AND C.Line_No = 0) <> '%1' ORDER BY k)")
+                    .arg(item));
+        return rs.IsEOF() ? QString() : rs.GetString("n");
+    }
+};
+
+TEST_F(LedgerReloadAfterPlansTest, TheLedgerListsTheRenumberedEntriesUnderTheirNewNumbers)
+{
+    CChargeupPlanConfirm* confirm = waitForWindow(QStringLiteral("预约记账确认"));
+    ASSERT_NE(confirm, nullptr);
+    frame.ExecuteCommand(32900);
+    ASSERT_NE(ledger(), nullptr);
+    const int before = ledger()->List()->GetItemCount();
+    confirmPlans(confirm);
+    ASSERT_EVENTUALLY(ledger()->List()->GetItemCount() > before);
+    // Every income and expense of the month is listed under its number now.
+    const QStringList shown = keys();
+    CDBPack rs;
+    rs.Open(QStringLiteral("SELECT Voucher_No FROM Voucher WHERE Voucher_No BETWEEN 200809001 AND 200809999 "
+                           "AND Input_Type IN (2, 3)"));
+    int entries = 0;
+    for (; !rs.IsEOF(); rs.MoveNext(), ++entries)
+        EXPECT_TRUE(shown.contains(QString::number(rs.GetLong("Voucher_No")))) << rs.GetLong("Voucher_No");
+    EXPECT_GT(entries, 0);
+}
+
+TEST_F(LedgerReloadAfterPlansTest, TheGridKeepsItsUnsavedRowOnTheRenumberedVoucher)
+{
+    CChargeupPlanConfirm* confirm = waitForWindow(QStringLiteral("预约记账确认"));
+    ASSERT_NE(confirm, nullptr);
+    frame.ExecuteCommand(32907);
+    ASSERT_NE(ledger(), nullptr);
+    const G& grid = ledger()->InitialProperty()->Grid();
+    int row = -1;
+    for (int r = 0; r < grid.rowCount() && row < 0; ++r)
+        if (grid.rows().at(r).voucherNo != 0 && grid.GridCellEditable(r, G::PropertyColumn, 1, false))
+            row = r;
+    ASSERT_GE(row, 0);
+    const QString item = grid.rows().at(row).itemNo;
+    const int numberBefore = openingOf(item);
+    CListWnd* list = ledger()->List();
+    QRect rect;
+    list->GetCellRect(row, G::PropertyColumn, &rect);
+    QTest::mouseClick(list, Qt::LeftButton, {}, rect.center() + list->bodyRect().topLeft());
+    ASSERT_TRUE(list->IsEditing());
+    list->GetEditControl()->setText(QStringLiteral("4321"));
+    QTest::keyClick(list->GetEditControl(), Qt::Key_Return);
+    const QString othersBefore = otherOpenings(item);
+
+    confirmPlans(confirm);
+    // The run booked before the openings' day: their numbers moved.
+    ASSERT_EVENTUALLY(openingOf(item) != numberBefore);
+    ASSERT_EVENTUALLY(grid.rows().at(row).voucherNo == openingOf(item));
+    EXPECT_EQ(list->GetItemData(row), QStringLiteral("%1,%2,1").arg(openingOf(item)).arg(item));
+    EXPECT_EQ(list->GetItemText(row, G::PropertyColumn), QStringLiteral("4321"));
+
+    ASSERT_TRUE(ledger()->OnCommand(InitialPropertyCommands::SaveCommand));
+    VoucherHeader header;
+    QList<VoucherLine> lines;
+    ASSERT_TRUE(LoadVoucher(openingOf(item), &header, &lines));
+    EXPECT_DOUBLE_EQ(lines.at(0).cash, 4321.0);
+    EXPECT_EQ(otherOpenings(item), othersBefore);
+}
+
+} // namespace
