@@ -128,12 +128,18 @@ TEST_F(LedgerReloadAfterPlansTest, TheGridKeepsItsUnsavedRowOnTheRenumberedVouch
 {
     CChargeupPlanConfirm* confirm = waitForWindow(QStringLiteral("预约记账确认"));
     ASSERT_NE(confirm, nullptr);
+    // The sample's openings stand at the month's start; one entered on its last day comes after
+    // the run's bookings, which move its number.
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("UPDATE Voucher SET Voucher_No = 200809090, Input_Time = '2008-09-30' "
+                                          "WHERE Voucher_No = 200809013")));
+    ASSERT_TRUE(ExecuteSql(
+        QStringLiteral("UPDATE Detail_Voucher SET Voucher_No = 200809090 WHERE Voucher_No = 200809013")));
     frame.ExecuteCommand(32907);
     ASSERT_NE(ledger(), nullptr);
     const G& grid = ledger()->InitialProperty()->Grid();
     int row = -1;
     for (int r = 0; r < grid.rowCount() && row < 0; ++r)
-        if (grid.rows().at(r).voucherNo != 0 && grid.GridCellEditable(r, G::PropertyColumn, 1, false))
+        if (grid.rows().at(r).voucherNo == 200809090)
             row = r;
     ASSERT_GE(row, 0);
     const QString item = grid.rows().at(row).itemNo;
