@@ -6,6 +6,7 @@
 #include "foundation/db/SqlTexts.h"
 
 #include <QStringList>
+#include <cmath>
 
 namespace {
 
@@ -14,6 +15,32 @@ constexpr double kZero = 1e-7;
 QString money(double value)
 {
     return QString::asprintf("%.2f", value);
+}
+
+// The amounts written with every digit, so the statement compares as AmountMatches does.
+QString exact(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+// AmountMatches as a condition on the Cash of a line; empty for a comparison that is unknown
+// or an amount that is no number.
+QString cashCondition(int comparison, double a, double b)
+{
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return {};
+    switch (comparison) {
+    case AmountEqual:
+        return QStringLiteral("Cash - (%1) > -1e-7 AND Cash - (%1) < 1e-7").arg(exact(a));
+    case AmountGreater:
+        return QStringLiteral("Cash > %1").arg(exact(a));
+    case AmountLess:
+        return QStringLiteral("Cash < %1").arg(exact(a));
+    case AmountBetween:
+        return QStringLiteral("Cash > %1 AND Cash < %2").arg(exact(a), exact(b));
+    default:
+        return {};
+    }
 }
 
 } // namespace
@@ -30,6 +57,14 @@ SqlStatement SearchCriteria::Condition() const
         condition.append(QStringLiteral(" AND A.Input_Time >= %s AND A.Input_Time < %s"),
                          {SqlArg::Text(startDay.DatePart().ToIsoDate()),
                           SqlArg::Text(endDay.DatePart().AddDays(1).ToIsoDate())});
+    if (useAmount) {
+        // The amount each view tests is one of the voucher's line amounts: only vouchers with a
+        // line that passes the comparison are read, and MatchesAmountFilter decides on them.
+        const QString lines = cashCondition(comparison, amount1, amount2);
+        if (!lines.isEmpty())
+            condition.append(QStringLiteral(" AND A.Voucher_No IN (SELECT Voucher_No FROM Detail_Voucher WHERE %s)"),
+                             {SqlArg::Raw(lines)});
+    }
     return condition;
 }
 

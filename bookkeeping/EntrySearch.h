@@ -29,7 +29,9 @@ struct SearchCriteria
 
     // The description and date conditions (" AND ..." each, or nothing) for the statement of
     // entry lines; the text and the days are bound values. A voucher matches the text through
-    // its own description (its first line), so that it comes with all its lines.
+    // its own description (its first line), so that it comes with all its lines. With the
+    // amount criterion only vouchers with a line that passes it are read (the amount a view
+    // tests is one of them); MatchesAmountFilter still decides.
     SqlStatement Condition() const;
     // 记账说明中包含“电费”，时间从2012-01-01到2012-03-31，金额大于100.00: the criteria that
     // are on, joined by "，".

@@ -125,29 +125,7 @@ protected:
     void SetUp() override
     {
         BookDatabaseTest::SetUp();
-        types = addItemOfEveryType();
-    }
-
-    int book(const CDateTime& date, int inputType, const QString& content, const QStringList& items, double amount1,
-             double amount2 = 0.0)
-    {
-        EntryValues entry;
-        entry.inputType = inputType;
-        entry.content = content;
-        entry.amount1 = amount1;
-        entry.amount2 = amount2;
-        for (int i = 0; i < items.size(); ++i) {
-            entry.itemNo[i] = items[i];
-            entry.itemType[i] = types[items[i]];
-        }
-        VoucherHeader header;
-        header.Input_Time = date;
-        header.Input_Type = StoredEntryType(inputType);
-        header.Person_No = 1;
-        QString refusal;
-        const int number = SaveVoucher(header, BuildVoucherLines(entry), 0, &refusal);
-        EXPECT_NE(number, 0) << refusal.toStdString();
-        return number;
+        addItemOfEveryType();
     }
 
     // The keys of the search result of the view.
@@ -181,15 +159,13 @@ protected:
     }
 
     static QString key(int number) { return QString::number(number); }
-
-    std::map<QString, int> types;
 };
 
 TEST_F(EntrySearchBookTest, HostileTextsFindExactlyTheEntriesThatHoldThem)
 {
     const CDateTime day(2024, 3, 5);
     const auto expense = [&](const char* content) {
-        return key(book(day, EntryType::Expense, QString::fromUtf8(content), {"20101", "301"}, 10.0));
+        return key(addEntry(day, EntryType::Expense, QString::fromUtf8(content), {"20101", "301"}, 10.0));
     };
     const QString quote = expense("含'号");
     const QString percent = expense("打折100%");
@@ -198,7 +174,7 @@ TEST_F(EntrySearchBookTest, HostileTextsFindExactlyTheEntriesThatHoldThem)
     const QString axb = expense("axb");
     const QString drop = expense("'; DROP TABLE Voucher; --");
     const QString backslash = expense("c:\\d");
-    const QStringList before = BookDatabaseTest::book();
+    const QStringList before = book();
 
     const struct
     {
@@ -220,13 +196,13 @@ TEST_F(EntrySearchBookTest, HostileTextsFindExactlyTheEntriesThatHoldThem)
     }
     EXPECT_FALSE(found(IncomeExpense, text(QStringLiteral("x"))).contains(underscore)); // "_" is no wildcard
     EXPECT_TRUE(found(IncomeExpense, text(QStringLiteral("x"))).contains(axb));
-    EXPECT_EQ(BookDatabaseTest::book(), before);
+    EXPECT_EQ(book(), before);
 }
 
 TEST_F(EntrySearchBookTest, TheTextIsTheEntrysOwnDescriptionAndTheVoucherKeepsItsLines)
 {
     // A sale's third line reads "卖出股票(收益)": "收益" is not in the entry's description.
-    const int sale = book(CDateTime(2024, 3, 5), EntryType::SellInvestment, QStringLiteral("卖出股票"),
+    const int sale = addEntry(CDateTime(2024, 3, 5), EntryType::SellInvestment, QStringLiteral("卖出股票"),
                           {"303", "301", "10102"}, 1000.0, 1200.0);
     EXPECT_TRUE(found(Investment, text(QStringLiteral("收益"))).isEmpty());
     LedgerModel model(Investment, true);
@@ -241,11 +217,11 @@ TEST_F(EntrySearchBookTest, TheTextIsTheEntrysOwnDescriptionAndTheVoucherKeepsIt
 
 TEST_F(EntrySearchBookTest, TheDayRangeTakesBothEndDaysWhole)
 {
-    const int before = book(CDateTime(2011, 12, 31), EntryType::Expense, QStringLiteral("前"), {"20101", "301"}, 1.0);
-    const int first = book(CDateTime(2012, 1, 1), EntryType::Expense, QStringLiteral("首"), {"20101", "301"}, 1.0);
-    const int last = book(CDateTime(2012, 3, 31, 18, 30, 0), EntryType::Expense, QStringLiteral("末"),
+    addEntry(CDateTime(2011, 12, 31), EntryType::Expense, QStringLiteral("前"), {"20101", "301"}, 1.0);
+    const int first = addEntry(CDateTime(2012, 1, 1), EntryType::Expense, QStringLiteral("首"), {"20101", "301"}, 1.0);
+    const int last = addEntry(CDateTime(2012, 3, 31, 18, 30, 0), EntryType::Expense, QStringLiteral("末"),
                           {"20101", "301"}, 1.0);
-    const int after = book(CDateTime(2012, 4, 1), EntryType::Expense, QStringLiteral("后"), {"20101", "301"}, 1.0);
+    addEntry(CDateTime(2012, 4, 1), EntryType::Expense, QStringLiteral("后"), {"20101", "301"}, 1.0);
     SearchCriteria c;
     c.useTime = true;
     c.startDay = CDateTime(2012, 1, 1);
@@ -256,17 +232,15 @@ TEST_F(EntrySearchBookTest, TheDayRangeTakesBothEndDaysWhole)
     c.endDay = CDateTime(2013, 1, 31);
     EXPECT_TRUE(found(IncomeExpense, c).isEmpty());
     EXPECT_FALSE(AnyVoucherMatches(IncomeExpense, c));
-    Q_UNUSED(before);
-    Q_UNUSED(after);
 }
 
 TEST_F(EntrySearchBookTest, TheListTestsTheAmountItsViewShows)
 {
     const CDateTime day(2024, 3, 5);
-    const int repayment = book(day, EntryType::CardRepayment, QStringLiteral("还信用卡"), {"306", "301", "20101"}, 300.0, 5.0);
-    const int sale = book(day, EntryType::SellInvestment, QStringLiteral("卖出"), {"303", "301", "10102"}, 1000.0, 1200.0);
-    const int meal = book(day, EntryType::Expense, QStringLiteral("聚餐"), {"20101", "301"}, 150.0);
-    const int edge = book(day, EntryType::Expense, QStringLiteral("整百"), {"20101", "301"}, 200.0);
+    const int repayment = addEntry(day, EntryType::CardRepayment, QStringLiteral("还信用卡"), {"306", "301", "20101"}, 300.0, 5.0);
+    const int sale = addEntry(day, EntryType::SellInvestment, QStringLiteral("卖出"), {"303", "301", "10102"}, 1000.0, 1200.0);
+    const int meal = addEntry(day, EntryType::Expense, QStringLiteral("聚餐"), {"20101", "301"}, 150.0);
+    const int edge = addEntry(day, EntryType::Expense, QStringLiteral("整百"), {"20101", "301"}, 200.0);
 
     // The income and expense view: the card interest and the sale's gain; rows generated from
     // them carry the negated number.
@@ -280,6 +254,11 @@ TEST_F(EntrySearchBookTest, TheListTestsTheAmountItsViewShows)
     EXPECT_TRUE(found(Investment, amount(AmountEqual, 200)).isEmpty());
     // The card view: the repayment by what was repaid.
     EXPECT_EQ(found(CreditCard, amount(AmountEqual, 300)), (QStringList{key(repayment)}));
+
+    const int change = addEntry(day, EntryType::Expense, QStringLiteral("零钱"), {"20101", "301"}, 35.5);
+    EXPECT_EQ(found(IncomeExpense, amount(AmountEqual, 35.5 + 0.5e-7)), (QStringList{key(change)}));
+    EXPECT_EQ(found(IncomeExpense, amount(AmountEqual, 35.5 - 0.9e-7)), (QStringList{key(change)}));
+    EXPECT_TRUE(found(IncomeExpense, amount(AmountEqual, 35.51)).isEmpty());
 
     // The dialog's trial agrees.
     EXPECT_TRUE(AnyVoucherMatches(IncomeExpense, amount(AmountEqual, 5)));
