@@ -1,6 +1,7 @@
 // The ledger rows of the income and expense view on the generated book of 200 000 vouchers,
 // built and shown in the ledger's list: one month (goal: under 50 ms) and a whole year (under
-// 300 ms).
+// 300 ms). And the entry search over the whole book: a text in the entries' descriptions
+// (under 200 ms), and a text that every entry holds narrowed by an amount tested in code.
 #include "bench/BenchDatabase.h"
 #include "bench/VoucherBook.h"
 #include "bookkeeping/AccountCommands.h"
@@ -33,6 +34,47 @@ void LoadRange(benchmark::State& state, int firstMonth, int lastMonth)
     state.counters["rows"] = double(model.rows().size());
 }
 
+// The 240 bills among the generated entries (the 7th of every month) that the search finds.
+constexpr const char* kMarkBills = "UPDATE Detail_Voucher SET Content = '生成电费' WHERE Voucher_No % 1000 = 7";
+
+void Search(benchmark::State& state, const SearchCriteria& criteria)
+{
+    LedgerModel model(AccountCommand::IncomeExpense, true);
+    model.setSearchCriteria(criteria);
+    CListWnd list;
+    const QList<LedgerColumn> columns = GetLedgerColumns(AccountCommand::IncomeExpense, true);
+    list.SetColumnCount(int(columns.size()), false, true);
+    for (int c = 0; c < columns.size(); ++c)
+        list.SetColumn(c, columns.at(c).width, columns.at(c).caption);
+    for (auto _ : state) {
+        model.load(0, 0);
+        list.DeleteAllItems();
+        CCtrlWndAccountEasy::ShowRows(&list, model.rows());
+        benchmark::DoNotOptimize(list.GetItemCount());
+    }
+    state.counters["rows"] = double(model.rows().size());
+}
+
+void ContentSearchOverTheWholeBook(benchmark::State& state)
+{
+    SearchCriteria criteria;
+    criteria.useContent = true;
+    criteria.content = QStringLiteral("电费");
+    Search(state, criteria);
+}
+
+void ContentAndAmountSearchOverTheWholeBook(benchmark::State& state)
+{
+    SearchCriteria criteria;
+    criteria.useContent = true;
+    criteria.content = QStringLiteral("生成");
+    criteria.useAmount = true;
+    criteria.comparison = AmountBetween;
+    criteria.amount1 = 100.0;
+    criteria.amount2 = 101.0;
+    Search(state, criteria);
+}
+
 void OneMonthOfIncomeAndExpense(benchmark::State& state)
 {
     LoadRange(state, 201506, 201506);
@@ -47,13 +89,16 @@ void OneYearOfIncomeAndExpense(benchmark::State& state)
 
 BENCHMARK(OneMonthOfIncomeAndExpense)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneYearOfIncomeAndExpense)->Unit(benchmark::kMillisecond);
+BENCHMARK(ContentSearchOverTheWholeBook)->Unit(benchmark::kMillisecond);
+BENCHMARK(ContentAndAmountSearchOverTheWholeBook)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     BenchDatabase database;
-    if (!database.ok() || sqlite3_exec(GetDatabaseHandle(), kGenerateVoucherBook, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (!database.ok() || sqlite3_exec(GetDatabaseHandle(), kGenerateVoucherBook, nullptr, nullptr, nullptr) != SQLITE_OK
+        || sqlite3_exec(GetDatabaseHandle(), kMarkBills, nullptr, nullptr, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "LedgerLoadBench: the book could not be made\n");
         return 1;
     }

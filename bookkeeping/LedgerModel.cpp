@@ -558,7 +558,7 @@ void LedgerModel::load(int rangeStart, int rangeEnd)
     CDBPack rs;
     const int from = m_view == OpeningEntry || m_search ? 0 : rangeStart;
     const int to = m_view == OpeningEntry || m_search ? kSearchLast : rangeEnd;
-    if (rs.Open(LoadSqlText(629), {SqlArg::Int(from), SqlArg::Int(to), SqlArg::Raw(typeCondition), SqlArg::Raw(QString())})) {
+    if (rs.Open(EntryLinesStatement(typeCondition, from, to, m_search ? &m_criteria : nullptr))) {
         while (!rs.IsEOF()) {
             LedgerEntry e;
             e.voucherNo = int(rs.GetLong("Voucher_No"));
@@ -572,9 +572,12 @@ void LedgerModel::load(int rangeStart, int rangeEnd)
             e.depositCode = int(rs.GetLong("DepositCode"));
             e.itemNo[0] = rs.GetString("Item_No");
             e.amount1 = rs.GetDouble("Cash");
+            double lineCash[3] = {e.amount1, 0.0, 0.0};
             rs.MoveNext();
             // The voucher's further lines; all of them are consumed even when no row is listed.
             for (int line = 1; !rs.IsEOF() && int(rs.GetLong("Voucher_No")) == e.voucherNo; ++line, rs.MoveNext()) {
+                if (line < 3)
+                    lineCash[line] = rs.GetDouble("Cash");
                 if (line == 1) {
                     e.itemNo[1] = rs.GetString("Item_No");
                     e.positive = IsPositiveSide(GetItemType(e.itemNo[1]), rs.GetBool("IsDebit"));
@@ -587,6 +590,11 @@ void LedgerModel::load(int rangeStart, int rangeEnd)
                     e.itemNo[2] = rs.GetString("Item_No");
                 }
             }
+            if (m_search && m_criteria.useAmount
+                && !MatchesAmountFilter(m_view, e.inputType, lineCash[0], lineCash[1],
+                                        GetEntryLineCount(e.inputType) == 3 ? lineCash[2] : 0.0, m_criteria.comparison,
+                                        m_criteria.amount1, m_criteria.amount2))
+                continue;
             if (stats) {
                 const int m = e.date.GetYear() * 100 + e.date.GetMonth();
                 if (m != p && p > 0) {

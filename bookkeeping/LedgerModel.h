@@ -2,6 +2,7 @@
 // The rows of a ledger view for a range of vouchers: the opening row, one row per voucher of the
 // view's entry types, rows generated from other entries, and month, year and cumulative totals.
 // The panel only shows them.
+#include "bookkeeping/EntrySearch.h"
 #include "foundation/calendar/DateTime.h"
 #include "foundation/db/SqlStatement.h"
 
@@ -53,6 +54,10 @@ public:
 
     // Names of creators and auditors; without it their numbers are shown.
     void setUserNames(std::function<QString(int)> names) { m_userName = std::move(names); }
+
+    // What a search result lists: the vouchers that meet the criteria, of any date.
+    void setSearchCriteria(const SearchCriteria& criteria) { m_criteria = criteria; }
+    const SearchCriteria& searchCriteria() const { return m_criteria; }
 
     // Rebuilds the rows for the vouchers numbered rangeStart to rangeEnd.
     void load(int rangeStart, int rangeEnd);
@@ -108,6 +113,7 @@ private:
 
     int m_view;
     bool m_search;
+    SearchCriteria m_criteria;
     std::function<QString(int)> m_userName;
     QList<LedgerRow> m_rows;
     int m_rangeStart = 0;

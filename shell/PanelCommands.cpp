@@ -36,5 +36,6 @@ bool RunsAgainWhenCurrent(int command)
 {
     // A statistics view opens again for each new range, as a step of the history.
     return command == PanelCommands::TodayDiary || command == PanelCommands::DiarySearchResult
-        || command == PanelCommands::AddressSearchResult || PanelForCommand(command) == PanelKind::Graph;
+        || command == PanelCommands::AddressSearchResult || command == PanelCommands::LedgerSearchResult
+        || PanelForCommand(command) == PanelKind::Graph;
 }

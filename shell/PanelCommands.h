@@ -22,6 +22,7 @@ inline constexpr int Home = 32850;
 inline constexpr int Back = 32757;
 inline constexpr int Forward = 32759;
 inline constexpr int TodayDiary = 33051;
+inline constexpr int LedgerSearchResult = 32999;
 inline constexpr int DiarySearchResult = 33054;
 inline constexpr int AddressSearchResult = 33154;
 inline constexpr int IncomeBalance = 32940;

@@ -90,7 +90,16 @@ bool CCtrlWndAccountEasy::OpenView(int command, bool historyNavigation)
                 m_searchOrigin = numbers.at(HistoryOrigin);
         }
     }
-    if (!SetView(command, historyNavigation) && command != m_view)
+    if (command == SearchResult) {
+        // The criteria come with the history step, or from the search just made.
+        const QList<QVariant> extras = GetHistoryExtraList();
+        if (historyNavigation && !extras.isEmpty() && extras.constFirst().canConvert<SearchCriteria>())
+            m_criteria = extras.constFirst().value<SearchCriteria>();
+        else if (m_pendingSearch)
+            m_criteria = *m_pendingSearch;
+    }
+    const bool force = historyNavigation || (command == SearchResult && m_pendingSearch);
+    if (!SetView(command, force) && command != m_view)
         return false;
     RestoreListPosition(command, m_list, 0);
     if (m_list)
@@ -106,7 +115,9 @@ bool CCtrlWndAccountEasy::SetView(int command, bool force)
         return false;
     if (command == SearchResult) {
         // A search lists the rows of the entry view it was opened from.
-        if (GetAccountCommandKind(m_view) == AccountCommandKind::Ledger)
+        if (m_criteria.view != 0)
+            m_searchOrigin = m_criteria.view;
+        else if (GetAccountCommandKind(m_view) == AccountCommandKind::Ledger)
             m_searchOrigin = m_view;
         if (m_searchOrigin == 0)
             return false;
@@ -213,7 +224,7 @@ void CCtrlWndAccountEasy::showSearchInfo()
 {
     RemoveItem(nullptr, RangePosition);
     PaneItem* group = AddItem(nullptr, RangePosition, QStringLiteral("说明"), 0);
-    AddItem(group, 1, QStringLiteral("查找条件："), 0);
+    AddItem(group, 1, QStringLiteral("查找条件：") + m_criteria.description, 0);
     AddItem(group, 2, QStringLiteral("查找结果：%1笔记账数据").arg(m_list ? m_list->GetItemCount() : 0), 0);
     SetItemExpanded(group, true);
     ForgetRemovedItems();
@@ -226,6 +237,8 @@ void CCtrlWndAccountEasy::LoadLedger(int view)
         return;
     const bool search = view == SearchResult;
     m_model = LedgerModel(search ? m_searchOrigin : view, search);
+    if (search)
+        m_model.setSearchCriteria(m_criteria);
     if (const auto* frame = qobject_cast<const CMainFrame*>(GetMainFrame()))
         m_model.setUserNames([frame](int user) { return frame->GetUserName(user); });
     m_model.load(m_range.start(), m_range.end());
@@ -242,6 +255,22 @@ void CCtrlWndAccountEasy::LoadLedger(int view)
         emit captionChanged();
     }
     emit ledgerLoaded();
+}
+
+void CCtrlWndAccountEasy::ShowSearch(const SearchCriteria& criteria)
+{
+    SearchCriteria search = criteria;
+    if (search.view == 0)
+        search.view = LedgerView();
+    if (CMainFrameBase* frame = GetMainFrame()) {
+        // Through the frame, so the search becomes a step of the history.
+        m_pendingSearch = search;
+        frame->ExecuteCommand(SearchResult);
+        m_pendingSearch.reset();
+        return;
+    }
+    m_criteria = search;
+    SetView(SearchResult, true);
 }
 
 void CCtrlWndAccountEasy::ShowRows(CListWnd* list, const QList<LedgerRow>& rows)
@@ -335,7 +364,7 @@ void CCtrlWndAccountEasy::GetCaption(CaptionInfo* out)
 QString CCtrlWndAccountEasy::GetCommandTitle(int command) const
 {
     if (command == SearchResult)
-        return QStringLiteral("记账结果查找 - ");
+        return QStringLiteral("记账结果查找 - ") + m_criteria.description;
     return GetAccountCommandTitle(command);
 }
 
@@ -354,6 +383,8 @@ void CCtrlWndAccountEasy::SaveState(HistoryEntry* entry)
     if (m_list)
         SaveListPosition(m_list, true, &entry->x, &entry->y, &entry->selection);
     entry->numbers = {m_range.kind(), m_range.start(), m_range.end(), m_searchOrigin};
+    if (IsSearchView())
+        entry->extras = {QVariant::fromValue(m_criteria)};
 }
 
 int CCtrlWndAccountEasy::GetPrintColumns(std::vector<PrintColumn>* columns)
@@ -369,8 +400,9 @@ int CCtrlWndAccountEasy::GetPrintColumns(std::vector<PrintColumn>* columns)
 void CCtrlWndAccountEasy::PrintSubHeader(PrintSurface* dc, TwipRect* area, int page, bool draw)
 {
     if (page == 1 && IsSearchView() && m_list)
-        PrintTextBlock(dc, area, QStringLiteral("查找条件：\n查找结果：找到%1笔记账数据").arg(m_list->GetItemCount()), 0,
-                       draw);
+        PrintTextBlock(dc, area,
+                       QStringLiteral("查找条件：%1\n查找结果：找到%2笔记账数据").arg(m_criteria.description).arg(m_list->GetItemCount()),
+                       0, draw);
 }
 
 void CCtrlWndAccountEasy::PrintContent(PrintSurface* dc, int fromPage, int toPage, const TwipRect& page,

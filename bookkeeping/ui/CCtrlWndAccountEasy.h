@@ -13,6 +13,7 @@
 #include "shell/CCkCtrlWnd.h"
 
 #include <QPointer>
+#include <optional>
 
 class InitialPropertyCommands;
 class LedgerCommands;
@@ -66,6 +67,12 @@ public:
     const LedgerModel& Model() const { return m_model; }
     // The model's rows into the list, coloured by kind; statistics rows get no check box.
     static void ShowRows(CListWnd* list, const QList<LedgerRow>& rows);
+
+    // ---- Search ----
+    // Shows the search result of the criteria (their view, or else this one's entry view) as a
+    // new step of the history; the step keeps the criteria, so going back repeats the search.
+    void ShowSearch(const SearchCriteria& criteria);
+    const SearchCriteria& Criteria() const { return m_criteria; }
 
     // ---- Range ----
     const LedgerRange& Range() const { return m_range; }
@@ -133,6 +140,8 @@ private:
     int m_previousView = 0;
     int m_searchOrigin = 0;
     int m_layoutView = 0; // the view whose column layout the list shows
+    SearchCriteria m_criteria; // of the search view
+    std::optional<SearchCriteria> m_pendingSearch; // while the frame opens the search view
     LedgerRange m_range;
     LedgerModel m_model;
     QList<ItemEntry> m_items;

@@ -2,6 +2,7 @@
 
 #include "CChargeUp.h"
 #include "CCtrlWndAccountEasy.h"
+#include "CSelectChargeup.h"
 
 #include "bookkeeping/AccountCommands.h"
 #include "bookkeeping/ItemCache.h"
@@ -214,6 +215,9 @@ bool LedgerCommands::OnCommand(int id)
             ShowEntryReadOnly(row);
         return true;
     }
+    case SearchCommand:
+        FindEntries();
+        return true;
     case DisplaySettingsCommand:
         if (m_panel.List())
             m_panel.ShowDisplaySetting(m_panel.List(), m_panel.IsSearchView() ? 0 : GetLedgerTableId(m_panel.CurrentView()));
@@ -226,11 +230,13 @@ bool LedgerCommands::OnCommand(int id)
 bool LedgerCommands::OnUpdateCommand(int id, CommandState& state)
 {
     switch (id) {
-    case SearchCommand:
     case PlansCommand:
     case CreditCardsCommand:
-        // Until the search, the plans and the cards bring their dialogs (the panel asks them first).
+        // The panel brings their dialogs (it is asked first).
         state.enabled = false;
+        return true;
+    case SearchCommand:
+        state.enabled = m_panel.List() != nullptr && GetAccountCommandKind(m_panel.LedgerView()) == AccountCommandKind::Ledger;
         return true;
     case NewEntryCommand:
         state.enabled = m_panel.List() && !m_panel.IsSearchView() && m_panel.LedgerView() != OpeningEntry;
@@ -261,6 +267,16 @@ bool LedgerCommands::OnPaneMessage(const PaneItemMessage& message)
     if (auto* frame = m_panel.GetMainFrame())
         frame->OpenHomeLink(message.value1.toInt(), message.value2);
     return true;
+}
+
+void LedgerCommands::FindEntries()
+{
+    if (GetAccountCommandKind(m_panel.LedgerView()) != AccountCommandKind::Ledger)
+        return;
+    SearchCriteria criteria;
+    CSelectChargeup dialog(m_panel.LedgerView(), &criteria, &m_panel);
+    if (dialog.DoModal() == IDOK)
+        m_panel.ShowSearch(criteria);
 }
 
 void LedgerCommands::NewEntry()

@@ -1,6 +1,6 @@
 #pragma once
 // What the ledger panel does on its commands: new entries and changes through the entry dialog,
-// deletion, audit and its cancellation, the entry shown read-only, the list's display settings
+// deletion, audit and its cancellation, the entry search, the entry shown read-only, the list's display settings
 // and the related detail tables of the current row. The list is changed in place through a
 // LedgerEditor; only an entry outside the loaded range reloads it.
 #include "bookkeeping/LedgerEditor.h"
@@ -57,6 +57,8 @@ public:
     void AuditEntries(const QList<int>& rows, bool audit);
     void ShowEntryReadOnly(int row);
     void ShowRelatedTables();
+    // Command 709: the entry search dialog for the view searched, then its result.
+    void FindEntries();
 
     // Registers the context menu's entries.
     static void RegisterMenu();

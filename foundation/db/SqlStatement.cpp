@@ -73,6 +73,16 @@ SqlArg SqlArg::Identifier(const QString& name, const QStringList& allowed)
     return a;
 }
 
+SqlArg SqlArg::Fragment(const SqlStatement& part)
+{
+    SqlArg a;
+    a.m_kind = Kind::Fragment;
+    a.m_text = part.text();
+    a.m_bindings = part.bindings();
+    a.m_error = part.isValid() ? QString() : part.error();
+    return a;
+}
+
 SqlArg SqlArg::Null()
 {
     return SqlArg();
@@ -309,6 +319,14 @@ void SqlStatement::complete(const QString& textTemplate, const SqlArg* args, qsi
                 return;
             }
             out += arg.m_text;
+            break;
+        case SqlArg::Kind::Fragment:
+            if (!arg.m_error.isEmpty()) {
+                fail(arg.m_error);
+                return;
+            }
+            out += arg.m_text;
+            bindings += arg.m_bindings;
             break;
         case SqlArg::Kind::Null:
             out += QLatin1String("NULL");

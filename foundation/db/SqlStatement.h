@@ -10,7 +10,10 @@
 //     for an invalid date ("no date");
 //   - SqlArg::Identifier is a table or column name taken only from a list the caller fixes;
 //   - SqlArg::Raw is a fragment the program built itself from numbers and names (the share
-//     filter "(Person_No=1 OR Person_No=3)", an ORDER BY), never from typed text.
+//     filter "(Person_No=1 OR Person_No=3)", an ORDER BY), never from typed text;
+//   - SqlArg::Fragment is a part completed by a SqlStatement of its own: its text goes in and
+//     its bound values join the statement's, in order (a condition on typed text that a
+//     caller hands to a statement's condition slot).
 // A template and its arguments that don't match (count, kind, a placeholder inside a quoted
 // literal) give an invalid statement with an error text; running it fails like a database
 // error, nothing is run.
@@ -33,12 +36,14 @@
 #include <QVariant>
 #include <initializer_list>
 
+class SqlStatement;
+
 enum class LikeMatch { Contains, StartsWith, EndsWith, Exact };
 
 class SqlArg
 {
 public:
-    enum class Kind { Int, Amount, Date, DateTime, Text, Like, Raw, Identifier, Null };
+    enum class Kind { Int, Amount, Date, DateTime, Text, Like, Raw, Identifier, Fragment, Null };
 
     static SqlArg Int(qint64 value);
     static SqlArg Flag(bool value); // 1 or 0, for yes/no columns
@@ -50,6 +55,8 @@ public:
     static SqlArg Like(const QString& text, LikeMatch match = LikeMatch::Contains);
     static SqlArg Raw(const QString& fragment);
     static SqlArg Identifier(const QString& name, const QStringList& allowed);
+    // A completed part; an invalid part makes the statement invalid with the part's error.
+    static SqlArg Fragment(const SqlStatement& part);
     static SqlArg Null();
 
     Kind kind() const { return m_kind; }
@@ -61,6 +68,8 @@ private:
     double m_real = 0.0;
     QString m_text;
     QStringList m_allowed;
+    QList<QVariant> m_bindings; // of a fragment
+    QString m_error;            // of a fragment
     CDateTime m_date;
     LikeMatch m_match = LikeMatch::Contains;
 };

@@ -1,6 +1,8 @@
 #include "BookDatabase.h"
 
+#include "bookkeeping/EntryTypes.h"
 #include "bookkeeping/ItemCache.h"
+#include "bookkeeping/VoucherLines.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
 #include "foundation/db/SqliteApi.h"
@@ -62,6 +64,29 @@ int BookDatabaseTest::addVoucher(const CDateTime& date, int inputType, const QSt
     QString refusal;
     const int number = SaveVoucher(header, lines, replacing, &refusal);
     EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    return number;
+}
+
+int BookDatabaseTest::addEntry(const CDateTime& date, int inputType, const QString& content, const QStringList& items,
+                               double amount1, double amount2, int depositCode)
+{
+    EntryValues entry;
+    entry.inputType = inputType;
+    entry.content = content;
+    entry.amount1 = amount1;
+    entry.amount2 = amount2;
+    for (int i = 0; i < items.size() && i < 3; ++i) {
+        entry.itemNo[i] = items[i];
+        entry.itemType[i] = GetItemType(items[i]);
+    }
+    VoucherHeader header;
+    header.Input_Time = date;
+    header.Input_Type = StoredEntryType(inputType);
+    header.Person_No = 1;
+    header.DepositCode = depositCode;
+    QString refusal;
+    const int number = SaveVoucher(header, BuildVoucherLines(entry), 0, &refusal);
+    EXPECT_NE(number, 0) << refusal.toStdString();
     return number;
 }
 

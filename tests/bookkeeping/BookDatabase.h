@@ -23,6 +23,10 @@ protected:
     // A voucher of two lines on two items, with `content` on both lines.
     int addVoucher(const CDateTime& date, int inputType, const QString& content, const QString& debitItem,
                    const QString& creditItem, double cash, int replacing = 0);
+    // An entry of any type as the entry dialog stores it (two or three lines), on items of the
+    // chart; returns its number.
+    int addEntry(const CDateTime& date, int inputType, const QString& content, const QStringList& items,
+                 double amount1, double amount2 = 0.0, int depositCode = 0);
     // "number date content" of every voucher with its line count, in number order.
     QStringList book();
 

@@ -280,8 +280,8 @@ TEST_F(EntryInFrameTest, InterestRowsReferToTheirViewAndTheCurrentRowShowsItsDet
     EXPECT_EQ(group->children[2]->valueText(2), lines[2].itemNo);
     saveScreenshot(&frame, QStringLiteral("entry-related-tables"));
 
-    // The search dialog is not there yet.
-    EXPECT_FALSE(frame.QueryCommandState(LedgerCommands::SearchCommand).enabled);
+    // The entry search is offered in the ledger.
+    EXPECT_TRUE(frame.QueryCommandState(LedgerCommands::SearchCommand).enabled);
     // The display settings open over the list.
     DialogScript display;
     display.answer(IDCANCEL);

@@ -1,10 +1,12 @@
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/ui/BookkeepingModule.h"
 #include "bookkeeping/ui/CCtrlWndAccountEasy.h"
+#include "bookkeeping/ui/CSelectChargeup.h"
 #include "bookkeeping/ui/CSelectScope.h"
 #include "controls/bars/CaptionInfo.h"
 #include "controls/dates/CDateEditEx.h"
 #include "controls/dialogs/DialogScript.h"
+#include "controls/fields/CNumberEdit.h"
 #include "foundation/calendar/Clock.h"
 #include "foundation/db/Database.h"
 #include "shell/HistoryEntry.h"
@@ -14,7 +16,10 @@
 
 #include <QSignalSpy>
 #include <QApplication>
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QSet>
 
 namespace {
 
@@ -144,4 +149,73 @@ TEST_F(LedgerInFrameTest, ThePanesRangeChoiceAndTheHistoryKeepTheRange)
     EXPECT_EQ(caption().subtitle, QStringLiteral("日期范围：2026年3月 - 2026年3月"));
     EXPECT_FALSE(keys().contains(QStringLiteral("200809081")));
 }
+TEST_F(LedgerInFrameTest, TheSearchFindsEntriesByTextAndAmountAndTheHistoryRepeatsIt)
+{
+    frame.ExecuteCommand(32900);
+    ASSERT_NE(ledger(), nullptr);
+    EXPECT_TRUE(frame.QueryCommandState(709).enabled);
+    DialogScript dialogs;
+    dialogs.next([&](COwnDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("1151"))->setText(QStringLiteral("费"));
+        dialog.findChild<QAbstractButton*>(QStringLiteral("1070"))->click();
+        dialog.findChild<QAbstractButton*>(QStringLiteral("1038"))->click();
+        dialog.findChild<CNumberEdit*>(QStringLiteral("1073"))->SetValue(50.0, 2);
+        dialog.findChild<CNumberEdit*>(QStringLiteral("1074"))->SetValue(130.0, 2);
+        dialog.findChild<QAbstractButton*>(QStringLiteral("1"))->click();
+    });
+    frame.ExecuteCommand(709);
+    ASSERT_EQ(dialogs.ran(), QStringList{"CSelectChargeup"});
+    ASSERT_TRUE(ledger()->IsSearchView());
+    EXPECT_EQ(ledger()->SearchOrigin(), 32900);
+    EXPECT_EQ(caption().title, QStringLiteral("收入支出记账 - 查找结果"));
+
+    // The sample's bills of the month between 50 and 130 (both excluded), of any date.
+    const auto found = [this] {
+        QSet<QString> contents;
+        CListWnd* list = ledger()->List();
+        for (int r = 0; r < list->GetItemCount(); ++r) {
+            const QString content = list->GetItemText(r, 1);
+            const double amount = (list->GetItemText(r, 4) + list->GetItemText(r, 5)).toDouble();
+            EXPECT_TRUE(content.contains(QStringLiteral("费"))) << content.toStdString();
+            EXPECT_TRUE(amount > 50.0 && amount < 130.0) << content.toStdString() << " " << amount;
+            contents.insert(content);
+        }
+        return contents;
+    };
+    const QSet<QString> first = found();
+    for (const char* bill : {"手机话费", "燃气费", "宽带费"})
+        EXPECT_TRUE(first.contains(QString::fromUtf8(bill))) << bill;
+    for (const char* other : {"电费", "水费", "固话费"}) // 152.60, 48.20, 36.00
+        EXPECT_FALSE(first.contains(QString::fromUtf8(other))) << other;
+    const int rows = ledger()->List()->GetItemCount();
+    PaneItem* info = ledger()->FindItem(nullptr, CCtrlWndAccountEasy::RangePosition);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(ledger()->FindItem(info, 1)->text, QStringLiteral("查找条件：记账说明中包含“费”，金额介于50.00和130.00"));
+    EXPECT_EQ(ledger()->FindItem(info, 2)->text, QStringLiteral("查找结果：%1笔记账数据").arg(rows));
+    saveScreenshot(&frame, QStringLiteral("entry-search-result"));
+
+    // Another view, then back: the search runs again; back once more: the view it came from.
+    frame.ExecuteCommand(32901);
+    ASSERT_EQ(ledger()->CurrentView(), 32901);
+    frame.ExecuteCommand(32757);
+    ASSERT_NE(ledger(), nullptr);
+    ASSERT_TRUE(ledger()->IsSearchView());
+    EXPECT_EQ(ledger()->SearchOrigin(), 32900);
+    EXPECT_EQ(found(), first);
+    EXPECT_EQ(ledger()->Criteria().description, QStringLiteral("记账说明中包含“费”，金额介于50.00和130.00"));
+    frame.ExecuteCommand(32757);
+    EXPECT_EQ(ledger()->CurrentView(), 32900);
+    frame.ExecuteCommand(32759);
+    ASSERT_TRUE(ledger()->IsSearchView());
+    EXPECT_EQ(found(), first);
+    // The home page, then back: a new panel repeats the search from the history step.
+    frame.ExecuteCommand(32850);
+    ASSERT_EQ(ledger(), nullptr);
+    frame.ExecuteCommand(32757);
+    ASSERT_NE(ledger(), nullptr);
+    ASSERT_TRUE(ledger()->IsSearchView());
+    EXPECT_EQ(ledger()->SearchOrigin(), 32900);
+    EXPECT_EQ(found(), first);
+}
+
 } // namespace

@@ -26,24 +26,7 @@ protected:
     int book(const CDateTime& date, int inputType, const QStringList& items, double amount1, double amount2 = 0.0,
              int depositCode = 0)
     {
-        EntryValues entry;
-        entry.inputType = inputType;
-        entry.content = QStringLiteral("c%1").arg(++counter);
-        entry.amount1 = amount1;
-        entry.amount2 = amount2;
-        for (int i = 0; i < items.size(); ++i) {
-            entry.itemNo[i] = items[i];
-            entry.itemType[i] = types[items[i]];
-        }
-        VoucherHeader header;
-        header.Input_Time = date;
-        header.Input_Type = StoredEntryType(inputType);
-        header.Person_No = 1;
-        header.DepositCode = depositCode;
-        QString refusal;
-        const int number = SaveVoucher(header, BuildVoucherLines(entry), 0, &refusal);
-        EXPECT_NE(number, 0) << refusal.toStdString();
-        return number;
+        return addEntry(date, inputType, QStringLiteral("c%1").arg(++counter), items, amount1, amount2, depositCode);
     }
 
     static QStringList keys(const LedgerModel& model)

@@ -53,6 +53,25 @@ TEST(SqlStatement, AppendKeepsBindingsInOrder)
     EXPECT_EQ(s.bindings(), (QList<QVariant>{QStringLiteral("a"), QStringLiteral("b")}));
 }
 
+TEST(SqlStatement, FragmentBringsItsBoundValuesInItsPlace)
+{
+    const SqlStatement part(QStringLiteral(" AND Content LIKE %s AND Day >= %s"),
+                            {SqlArg::Like(QStringLiteral("'; DROP TABLE V")), SqlArg::Text(QStringLiteral("2024-01-01"))});
+    const SqlStatement s(QStringLiteral("SELECT * FROM V WHERE N >= %d AND K = %s AND (%s)%s ORDER BY N"),
+                         {SqlArg::Int(3), SqlArg::Text(QStringLiteral("k")), SqlArg::Raw(QStringLiteral("T=2")),
+                          SqlArg::Fragment(part)});
+    ASSERT_TRUE(s.isValid()) << s.error().toStdString();
+    EXPECT_EQ(s.text(), QStringLiteral("SELECT * FROM V WHERE N >= 3 AND K = ? AND (T=2) AND Content LIKE ? ESCAPE '\\' "
+                                       "AND Day >= ? ORDER BY N"));
+    EXPECT_EQ(s.bindings(), (QList<QVariant>{QStringLiteral("k"), QStringLiteral("%'; DROP TABLE V%"),
+                                             QStringLiteral("2024-01-01")}));
+
+    // An empty part adds nothing; a broken one breaks the statement.
+    EXPECT_EQ(SqlStatement(QStringLiteral("A%s"), {SqlArg::Fragment(SqlStatement())}).text(), QStringLiteral("A"));
+    const SqlStatement broken(QStringLiteral("A%s"), {SqlArg::Fragment(SqlStatement(QStringLiteral("%d"), {}))});
+    EXPECT_FALSE(broken.isValid());
+}
+
 TEST(SqlStatement, PercentSignsAndQuotedTextStayAsWritten)
 {
     const SqlStatement s(QStringLiteral("SELECT '100%%', 'it''s', \"Odd Name\" FROM T WHERE N=%d"), {SqlArg::Int(1)});
