@@ -9,34 +9,20 @@
 #include "shell/TestFrame.h"
 #include "support/Eventually.h"
 #include "support/Screenshot.h"
+#include "SampleBookFrame.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class HomeCardBillsPageTest : public DatabaseTest
+class HomeCardBillsPageTest : public SampleBookFrameTest
 {
 protected:
-    TestFrame frame;
-
     void SetUp() override
     {
-        DatabaseTest::SetUp();
         // The last evening of the sample's month, September 2008.
-        Clock::setNowForTesting(QDateTime(QDate(2008, 9, 30), QTime(20, 0)));
-        ASSERT_TRUE(CreateTestDatabase(1));
-        ASSERT_TRUE(OpenDatabase(1));
-        ClearItemCache();
-        RegisterBookkeepingModule(frame.Modules());
-        frame.resize(1000, 760);
-        frame.show();
-    }
-    void TearDown() override
-    {
-        Clock::setNowForTesting(QDateTime());
-        ClearItemCache();
-        DatabaseTest::TearDown();
+        openSample(QDateTime(QDate(2008, 9, 30), QTime(20, 0)), {1000, 760});
     }
     CHomeWnd* page() const
     {

@@ -17,6 +17,7 @@
 #include "foundation/text/StringTable.h"
 #include "shell/TestFrame.h"
 #include "support/Screenshot.h"
+#include "SampleBookFrame.h"
 #include "support/TestDatabase.h"
 
 #include <QTest>
@@ -25,29 +26,13 @@ namespace {
 
 using G = InitialPropertyGrid;
 
-class InitialPropertyInFrameTest : public DatabaseTest
+class InitialPropertyInFrameTest : public SampleBookFrameTest
 {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        Clock::setNowForTesting(QDateTime(QDate(2026, 3, 14), QTime(10, 0)));
-        ASSERT_TRUE(CreateTestDatabase(1));
-        CloseDatabase();
-        ASSERT_TRUE(OpenDatabase(1));
-        ClearItemCache();
-        RegisterBookkeepingModule(frame.Modules());
-        frame.resize(1360, 720);
-        frame.show();
-        frame.SetRequestedUser(1);
-        frame.StartUserSession();
-    }
-    void TearDown() override
-    {
-        frame.EndUserSession();
-        ClearItemCache();
-        Clock::setNowForTesting(QDateTime());
-        DatabaseTest::TearDown();
+        openSample(QDateTime(QDate(2026, 3, 14), QTime(10, 0)), {1360, 720});
+        logOn();
     }
     CCtrlWndAccountEasy* ledger() { return qobject_cast<CCtrlWndAccountEasy*>(frame.CurrentPanel()); }
     CListWnd* list() { return ledger()->List(); }
@@ -81,7 +66,6 @@ protected:
         return out;
     }
 
-    TestFrame frame;
 };
 
 TEST_F(InitialPropertyInFrameTest, OpeningBalancesAreEnteredAndSavedWhenTheViewIsLeft)

@@ -12,6 +12,7 @@
 #include "shell/HistoryEntry.h"
 #include "shell/TestFrame.h"
 #include "support/Screenshot.h"
+#include "SampleBookFrame.h"
 #include "support/TestDatabase.h"
 
 #include <QSignalSpy>
@@ -25,29 +26,13 @@ namespace {
 
 // The sample database in the real frame after logon, with today in March 2026: the sample's
 // September 2008 is reached through the caption link's range dialog.
-class LedgerInFrameTest : public DatabaseTest
+class LedgerInFrameTest : public SampleBookFrameTest
 {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        Clock::setNowForTesting(QDateTime(QDate(2026, 3, 14), QTime(10, 0)));
-        ASSERT_TRUE(CreateTestDatabase(1));
-        CloseDatabase();
-        ASSERT_TRUE(OpenDatabase(1));
-        ClearItemCache();
-        RegisterBookkeepingModule(frame.Modules());
-        frame.resize(1360, 720);
-        frame.show();
-        frame.SetRequestedUser(1);
-        frame.StartUserSession();
-    }
-    void TearDown() override
-    {
-        frame.EndUserSession();
-        ClearItemCache();
-        Clock::setNowForTesting(QDateTime());
-        DatabaseTest::TearDown();
+        openSample(QDateTime(QDate(2026, 3, 14), QTime(10, 0)), {1360, 720});
+        logOn();
     }
     CCtrlWndAccountEasy* ledger() { return qobject_cast<CCtrlWndAccountEasy*>(frame.CurrentPanel()); }
     // The caption link with the months chosen in the range dialog.
@@ -78,7 +63,6 @@ protected:
         return info;
     }
 
-    TestFrame frame;
 };
 
 TEST_F(LedgerInFrameTest, TheFinanceMenuOpensTheLedgerAndTheRangeLinkShowsTheSampleMonth)

@@ -16,35 +16,20 @@
 #include "foundation/calendar/Clock.h"
 #include "foundation/db/Database.h"
 #include "shell/TestFrame.h"
+#include "SampleBookFrame.h"
 #include "support/TestDatabase.h"
 
 #include <QLineEdit>
 
 namespace {
 
-class LedgerPlansAndCardsTest : public DatabaseTest
+class LedgerPlansAndCardsTest : public SampleBookFrameTest
 {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        Clock::setNowForTesting(QDateTime(QDate(2008, 9, 30), QTime(20, 0)));
-        ASSERT_TRUE(CreateTestDatabase(1));
-        CloseDatabase();
-        ASSERT_TRUE(OpenDatabase(1));
-        ClearItemCache();
-        RegisterBookkeepingModule(frame.Modules());
-        frame.resize(1100, 700);
-        frame.show();
-        frame.SetRequestedUser(1);
-        frame.StartUserSession();
-    }
-    void TearDown() override
-    {
-        frame.EndUserSession();
-        ClearItemCache();
-        Clock::setNowForTesting(QDateTime());
-        DatabaseTest::TearDown();
+        openSample(QDateTime(QDate(2008, 9, 30), QTime(20, 0)), {1100, 700});
+        logOn();
     }
     static QStringList column(CListWnd* list, int col)
     {
@@ -54,7 +39,6 @@ protected:
         return out;
     }
 
-    TestFrame frame;
 };
 
 TEST_F(LedgerPlansAndCardsTest, TheIncomeAndExpenseLedgerEditsThePlans)

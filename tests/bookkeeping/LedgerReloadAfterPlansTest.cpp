@@ -17,6 +17,7 @@
 #include "foundation/db/Database.h"
 #include "shell/TestFrame.h"
 #include "support/Eventually.h"
+#include "SampleBookFrame.h"
 #include "support/TestDatabase.h"
 
 #include <QTest>
@@ -26,33 +27,14 @@ namespace {
 
 using G = InitialPropertyGrid;
 
-class LedgerReloadAfterPlansTest : public DatabaseTest
+class LedgerReloadAfterPlansTest : public SampleBookFrameTest
 {
 protected:
-    TestFrame frame;
-
     void SetUp() override
     {
-        DatabaseTest::SetUp();
         // The last evening of the sample's month; its plans are due a few days before.
-        Clock::setNowForTesting(QDateTime(QDate(2008, 9, 30), QTime(20, 0)));
-        ASSERT_TRUE(CreateTestDatabase(1));
-        ASSERT_TRUE(OpenDatabase(1));
-        ClearItemCache();
-        ClearCreditCardCache();
-        RegisterBookkeepingModule(frame.Modules());
-        frame.resize(1000, 760);
-        frame.show();
-        frame.SetRequestedUser(1);
-        frame.StartUserSession();
-    }
-    void TearDown() override
-    {
-        frame.EndUserSession();
-        Clock::setNowForTesting(QDateTime());
-        ClearItemCache();
-        ClearCreditCardCache();
-        DatabaseTest::TearDown();
+        openSample(QDateTime(QDate(2008, 9, 30), QTime(20, 0)), {1000, 760});
+        logOn();
     }
     CChargeupPlanConfirm* waitForWindow(const QString& title)
     {

@@ -11,6 +11,7 @@
 #include "foundation/db/Database.h"
 #include "shell/TestFrame.h"
 #include "support/Screenshot.h"
+#include "SampleBookFrame.h"
 #include "support/TestDatabase.h"
 
 #include <QTest>
@@ -18,31 +19,13 @@
 
 namespace {
 
-class PlanSampleLogonTest : public DatabaseTest
+class PlanSampleLogonTest : public SampleBookFrameTest
 {
 protected:
-    TestFrame frame;
-
     void SetUp() override
     {
-        DatabaseTest::SetUp();
         // The last evening of the sample's month; its plans last ran a few days before.
-        Clock::setNowForTesting(QDateTime(QDate(2008, 9, 30), QTime(20, 0)));
-        ASSERT_TRUE(CreateTestDatabase(1));
-        ASSERT_TRUE(OpenDatabase(1));
-        ClearItemCache();
-        ClearCreditCardCache();
-        RegisterBookkeepingModule(frame.Modules());
-        frame.resize(1000, 760);
-        frame.show();
-    }
-    void TearDown() override
-    {
-        frame.EndUserSession();
-        Clock::setNowForTesting(QDateTime());
-        ClearItemCache();
-        ClearCreditCardCache();
-        DatabaseTest::TearDown();
+        openSample(QDateTime(QDate(2008, 9, 30), QTime(20, 0)), {1000, 760});
     }
     BookkeepingPlanExecutor& executor()
     {

@@ -15,6 +15,7 @@
 #include "shell/SampleDateShift.h"
 #include "shell/TestFrame.h"
 #include "support/Screenshot.h"
+#include "SampleBookFrame.h"
 #include "support/TestDatabase.h"
 
 #include <QLineEdit>
@@ -24,30 +25,14 @@ namespace {
 
 // The sample database in the real frame after logon, with today on 14 March 2026: the
 // sample's entries were moved into this month, as its first open does.
-class StatisticsInFrameTest : public DatabaseTest
+class StatisticsInFrameTest : public SampleBookFrameTest
 {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        Clock::setNowForTesting(QDateTime(QDate(2026, 3, 14), QTime(10, 0)));
-        ASSERT_TRUE(CreateTestDatabase(1));
-        CloseDatabase();
-        ASSERT_TRUE(OpenDatabase(1));
+        openSample(QDateTime(QDate(2026, 3, 14), QTime(10, 0)), {1200, 720});
         ASSERT_TRUE(SampleDateShift().Run(CDateTime(2026, 3, 14)));
-        ClearItemCache();
-        RegisterBookkeepingModule(frame.Modules());
-        frame.resize(1200, 720);
-        frame.show();
-        frame.SetRequestedUser(1);
-        frame.StartUserSession();
-    }
-    void TearDown() override
-    {
-        frame.EndUserSession();
-        ClearItemCache();
-        Clock::setNowForTesting(QDateTime());
-        DatabaseTest::TearDown();
+        logOn();
     }
     CCtrlWndAccountGraph* panel() { return qobject_cast<CCtrlWndAccountGraph*>(frame.CurrentPanel()); }
     CListWnd* list() { return panel()->GetStatisticsList(); }
@@ -75,7 +60,6 @@ protected:
         QTRY_VERIFY(!(panel()->Scope() == before));
     }
 
-    TestFrame frame;
 };
 
 TEST_F(StatisticsInFrameTest, TheFourViewsShowTheSampleMonthWithTheirCharts)
