@@ -46,16 +46,26 @@ bool XlsReaderProcess::Read(const QString& path, SheetCells* cells, QString* err
         return fail(QStringLiteral("文件不存在或不能读取"));
 
     QByteArray reply;
+    const auto stop = [&helper] {
+        helper.kill();
+        helper.waitForFinished();
+    };
     for (;;) {
         const bool more = helper.waitForReadyRead(int(deadline.remainingTime()));
         reply += helper.readAllStandardOutput();
-        if (reply.size() > MaxReplyBytes || (!more && helper.state() != QProcess::NotRunning && deadline.hasExpired())) {
-            helper.kill();
-            helper.waitForFinished();
+        if (reply.size() > MaxReplyBytes) {
+            stop();
             return fail(damaged);
         }
-        if (!more && helper.state() == QProcess::NotRunning)
-            break;
+        if (more)
+            continue;
+        // No more output: the helper ended, closed its output early or ran out of time. Wait for
+        // its end rather than polling a closed channel.
+        if (helper.state() != QProcess::NotRunning && !helper.waitForFinished(int(deadline.remainingTime()))) {
+            stop();
+            return fail(damaged);
+        }
+        break;
     }
     reply += helper.readAllStandardOutput();
     if (helper.exitStatus() != QProcess::NormalExit || helper.exitCode() != 0)

@@ -202,6 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HelperCase{"Crashes", "kill -SEGV $$\n", "电子表格文件已损坏"},
                       HelperCase{"Aborts", "printf 'XLSC'; kill -ABRT $$\n", "电子表格文件已损坏"},
                       HelperCase{"Hangs", "exec sleep 30\n", "电子表格文件已损坏"},
+                      HelperCase{"ClosesItsOutputAndHangs", "exec >&-; exec sleep 30\n", "电子表格文件已损坏"},
                       HelperCase{"AnswersNonsense", "echo 'no cells here'\n", "电子表格文件已损坏"},
                       HelperCase{"FailsAfterAGoodReply", "printf 'XLSCE\\004\\0\\0\\0\\0\\0\\0\\0'; exit 3\n",
                                  "电子表格文件已损坏"},
