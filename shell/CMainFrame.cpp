@@ -240,6 +240,10 @@ int CMainFrame::RunLogonDialog(CUserLogon& dialog)
 
 void CMainFrame::Relogon()
 {
+    // A logon replaces the session and may open the other database as soon as its check box is
+    // clicked: the panel is asked first, and Cancel stays in the session as it is.
+    if (CurrentPanel() && !CurrentPanel()->CanExecuteCommand(RelogonCommand))
+        return;
     // The dialog opens the database its check box names: whatever works on the open one
     // stops first.
     emit databaseSwitching();
