@@ -5,6 +5,7 @@
 #include "pim/PersonCategories.h"
 
 #include "foundation/db/DBPack.h"
+#include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
 
 #include <QStringList>
@@ -119,7 +120,7 @@ bool AddressRecordStore::Save(const AddressFieldList& fields, AddressRecord& rec
                              {SqlArg::Identifier(names[i], allowed), values[i]});
         }
         statement.append(QStringLiteral(" WHERE Address_No = %d"), {SqlArg::Int(record.addressNo)});
-        return ExecuteSql(statement);
+        return ExecuteSql(statement) && ChangedRowCount() == 1;
     }
     statement.append(QStringLiteral("INSERT INTO Address (Person_No"));
     for (const QString& name : names)

@@ -746,7 +746,17 @@ bool CCtrlWndPerson::editRecord(int addressNo)
 {
     CAddressInput dialog(m_schema.Fields(), true, Session(), this);
     dialog.m_nAddressNo = addressNo;
-    if (dialog.DoModal() != IDOK)
+    const int result = dialog.DoModal();
+    if (dialog.RecordGone()) {
+        // Deleted by another member: the view shows what is there now.
+        if (m_card)
+            showCardRecord(AddressNavigator::FindNeighbour(AddressNavigator::First, 0,
+                                                           Session().ShareFilter(PimSession::AddressBook)));
+        else
+            RefreshTable(m_classFilter);
+        return false;
+    }
+    if (result != IDOK)
         return false;
     if (m_card)
         m_card->Redraw();

@@ -1,5 +1,8 @@
 // The address book's panel: the table, categories from the task pane, deleting persons and
 // categories, and the panel in the real frame on the sample database.
+#include "pim/ui/AddressDateField.h"
+#include "pim/ui/CAddressColWnd.h"
+#include "pim/ui/CAddressInput.h"
 #include "pim/ui/CCtrlWndPerson.h"
 #include "pim/ui/PimModule.h"
 
@@ -12,11 +15,13 @@
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
+#include "foundation/settings/RegistrySettings.h"
 #include "foundation/sheets/XlsReaderProcess.h"
 #include "shell/CMainFrame.h"
 #include "shell/CUserLogon.h"
 #include "shell/HistoryEntry.h"
 #include "shell/ListLayoutStore.h"
+#include "support/Eventually.h"
 #include "support/Screenshot.h"
 #include "SamplePimTest.h"
 #include "support/TestDatabase.h"
@@ -24,8 +29,12 @@
 #include "shell/DesktopLauncher.h"
 #include "shell/CExcelWrapper.h"
 #include "controls/dialogs/SystemDialogScript.h"
+#include "controls/fields/CComboEx.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QRadioButton>
+#include <QTest>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -352,4 +361,46 @@ TEST_F(SampleAddressBookTest, AfterLogonTheAddressBookShowsADozenPersons)
     EXPECT_EQ(panel->List()->GetItemCount(), 5);
     frame.EndUserSession();
 }
+int addressCount(int addressNo)
+{
+    CDBPack rs;
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM Address WHERE Address_No = %1").arg(addressNo));
+    return int(rs.GetLong("N"));
+}
+
+TEST_F(SampleAddressBookTest, APersonDeletedByAnotherMemberIsNotEditedAsEmpty)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndPerson::TableView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    CListWnd* list = panel->List();
+    const int persons = list->GetItemCount();
+
+    // Gone before the editor opens: refused with its message, no dialog, the list refreshed.
+    const int gone = list->GetItemDataInt(0);
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Address WHERE Address_No = %1").arg(gone)));
+    DialogScript script;
+    EXPECT_FALSE(panel->EditPerson(0));
+    EXPECT_TRUE(script.ran().isEmpty());
+    EXPECT_EQ(boxes.last().text, QStringLiteral("该联系人的资料已不存在，可能已被其他用户删除。"));
+    EXPECT_EQ(list->GetItemCount(), persons - 1);
+
+    // Gone while the editor is open: OK tells no success, writes nothing back, and the
+    // dialog closes over a refreshed list.
+    const int second = list->GetItemDataInt(0);
+    script.next([&](COwnDialog& d) {
+        auto& dialog = static_cast<CAddressInput&>(d);
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Address WHERE Address_No = %1").arg(second)));
+        dialog.OkButton()->click();
+        EXPECT_EQ(boxes.last().text, QStringLiteral("该联系人的资料已不存在，可能已被其他用户删除。"));
+    });
+    EXPECT_FALSE(panel->EditPerson(0));
+    EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CAddressInput")});
+    EXPECT_EQ(addressCount(second), 0);
+    EXPECT_EQ(list->GetItemCount(), persons - 2);
+    frame.EndUserSession();
+}
+
 } // namespace
