@@ -403,4 +403,40 @@ TEST_F(SampleAddressBookTest, APersonDeletedByAnotherMemberIsNotEditedAsEmpty)
     frame.EndUserSession();
 }
 
+TEST_F(SampleAddressBookTest, TabAndEnterGoThroughTheListsOfALunarDate)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndPerson::TableView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        auto& dialog = static_cast<CAddressInput&>(d);
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        CAddressColWnd* editor = dialog.Editor();
+        auto* birthday = qobject_cast<AddressDateField*>(editor->ControlOf(QStringLiteral("Birthday")));
+        ASSERT_NE(birthday, nullptr);
+        editor->LunarRadioOf(QStringLiteral("Birthday"))->click();
+        ASSERT_FALSE(birthday->IsSolar());
+        QWidget* radio = editor->SolarRadioOf(QStringLiteral("Birthday"));
+        const QList<QWidget*> forward{birthday->YearCombo(), birthday->MonthCombo(), birthday->DayCombo(), radio};
+        birthday->YearCombo()->setFocus();
+        for (qsizetype i = 1; i < forward.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Tab : Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), forward[i]) << "step " << i;
+        }
+        for (qsizetype i = forward.size() - 2; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_TRUE(forward[i] == QApplication::focusWidget() || forward[i]->isAncestorOf(QApplication::focusWidget()))
+                << "back to " << i;
+        }
+        dialog.CancelButton()->click();
+    });
+    panel->AddPerson();
+    EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CAddressInput")});
+    frame.EndUserSession();
+}
+
 } // namespace
