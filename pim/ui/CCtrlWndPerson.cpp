@@ -270,7 +270,14 @@ void CCtrlWndPerson::RefreshTable(int classId)
     m_classFilter = classId;
     SetupTableColumns();
     const QString filter = Session().ShareFilter(PimSession::AddressBook);
-    LoadTable(CurrentCommand() == SearchView ? SearchStatement() : AddressTable::Query(classId, filter));
+    SqlStatement query = AddressTable::Query(classId, filter);
+    if (CurrentCommand() == SearchView) {
+        // The search result narrowed to the category chosen in the task pane.
+        query = SearchStatement();
+        if (classId > 0)
+            query.append(QStringLiteral(" AND B.ClassID = %d"), {SqlArg::Int(classId)});
+    }
+    LoadTable(query);
     LoadCategoryNav();
     LoadListColumns(m_list, TableView, true);
 }
@@ -429,7 +436,7 @@ QFont CCtrlWndPerson::ApplyFont(const QFont& font)
 
 void CCtrlWndPerson::OnCategorySelected(int classId)
 {
-    if (CurrentCommand() != TableView)
+    if (CurrentCommand() != TableView && CurrentCommand() != SearchView)
         return;
     RefreshTable(classId == AllCategories ? 0 : classId);
 }

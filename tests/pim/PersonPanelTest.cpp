@@ -439,4 +439,34 @@ TEST_F(SampleAddressBookTest, TabAndEnterGoThroughTheListsOfALunarDate)
     frame.EndUserSession();
 }
 
+TEST_F(SampleAddressBookTest, ACategoryChosenInTheTaskPaneNarrowsTheSearchResult)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndPerson::TableView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    SqlStatement search(LoadSqlText(285));
+    search.append(QStringLiteral(" AND %s"), {SqlArg::Raw(frame.GetShareFilter(0))});
+    panel->ShowSearchResult(search, QStringLiteral("全部"));
+    ASSERT_EVENTUALLY(panel->CurrentCommand() == CCtrlWndPerson::SearchView);
+    CListWnd* list = panel->List();
+    const int all = list->GetItemCount();
+    ASSERT_GT(all, 0);
+    const QString category = list->GetItemText(0, 1);
+    CDBPack rs;
+    rs.Open(QStringLiteral("SELECT ClassID FROM Person_Class WHERE Class = '%1'").arg(category));
+    const int classId = int(rs.GetLong("ClassID"));
+    rs.Close();
+
+    panel->OnCategorySelected(classId);
+    ASSERT_LT(list->GetItemCount(), all);
+    for (int r = 0; r < list->GetItemCount(); ++r)
+        EXPECT_EQ(list->GetItemText(r, 1), category);
+    EXPECT_EQ(panel->GetCommandTitle(CCtrlWndPerson::SearchView), QStringLiteral("通讯录查找结果 - 全部"));
+    panel->OnCategorySelected(255);
+    EXPECT_EQ(list->GetItemCount(), all);
+    frame.EndUserSession();
+}
+
 } // namespace
