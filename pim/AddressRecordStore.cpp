@@ -43,7 +43,9 @@ AddressRecord AddressRecordStore::ReadRow(const AddressFieldList& fields, const 
             break;
         case AddressField::DateType:
             r.values.insert(f.ColName, rs.IsNull(f.ColName) ? QDate() : rs.GetDate(f.ColName).ToQDate());
-            r.solar.insert(f.ColName, f.AttachColName.isEmpty() || rs.GetBool(f.AttachColName));
+            // No date, or a flag never written (persons older than the field), shows Gregorian.
+            r.solar.insert(f.ColName, f.AttachColName.isEmpty() || rs.IsNull(f.ColName) || rs.IsNull(f.AttachColName)
+                                          || rs.GetBool(f.AttachColName));
             break;
         default:
             break;

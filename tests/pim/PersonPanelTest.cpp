@@ -469,4 +469,31 @@ TEST_F(SampleAddressBookTest, ACategoryChosenInTheTaskPaneNarrowsTheSearchResult
     frame.EndUserSession();
 }
 
+TEST_F(SampleAddressBookTest, ANewDateFieldIsEmptyAndGregorianForThePersonsThereBefore)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndPerson::TableView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->AddUserColumn(QStringLiteral("纪念日"), AddressField::DateType));
+    const QString column = panel->Schema().Fields().last().ColName;
+    frame.ExecuteCommand(CCtrlWndPerson::FieldView);
+    frame.ExecuteCommand(CCtrlWndPerson::TableView);
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        auto& dialog = static_cast<CAddressInput&>(d);
+        auto* field = qobject_cast<AddressDateField*>(dialog.Editor()->ControlOf(column));
+        ASSERT_NE(field, nullptr);
+        QDate date;
+        EXPECT_TRUE(field->GetDate(&date));
+        EXPECT_FALSE(date.isValid());
+        EXPECT_TRUE(field->IsSolar());
+        EXPECT_TRUE(dialog.Editor()->SolarRadioOf(column)->isChecked());
+        dialog.CancelButton()->click();
+    });
+    panel->EditPerson(0);
+    EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CAddressInput")});
+    frame.EndUserSession();
+}
 } // namespace
