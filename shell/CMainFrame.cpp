@@ -4,6 +4,7 @@
 #include "controls/dialogs/OwnMessageBox.h"
 #include "foundation/db/Database.h"
 #include "foundation/settings/ProgramFolder.h"
+#include "foundation/settings/SettingKeys.h"
 #include "shell/AcceleratorTable.h"
 #include "shell/CCkCtrlWnd.h"
 #include "shell/CChangePW.h"
@@ -75,6 +76,8 @@ void CMainFrame::FreeUserData()
 
 void CMainFrame::StartUserSession()
 {
+    // The person's settings of this session's database, until the session ends.
+    SetSettingsDatabase(m_sampleDatabase ? 1 : 0);
     CMainFrameBase::StartUserSession();
     if (m_session.user.voucherInput == ProfessionalEntryMode) {
         OwnMessageBoxId(235, 552, MB_ICONINFORMATION, this);
@@ -94,6 +97,7 @@ void CMainFrame::EndUserSession()
     m_jobs->StopAll();
     MainMenuBuilder::RemoveFinanceMenu(menuBar());
     CMainFrameBase::EndUserSession();
+    SetSettingsDatabase(-1);
 }
 
 void CMainFrame::SetupMenu()

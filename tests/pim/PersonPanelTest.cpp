@@ -496,4 +496,37 @@ TEST_F(SampleAddressBookTest, ANewDateFieldIsEmptyAndGregorianForThePersonsThere
     EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CAddressInput")});
     frame.EndUserSession();
 }
+TEST_F(SampleAddressBookTest, ListLayoutsAreFiledByDatabaseAndTheUserDatabaseKeepsItsOwn)
+{
+    // 管理员 of the user database, person 1 like the sample's 张明, widened the name column
+    // before layouts were filed by database: the value stays where it is.
+    RegSetDWord(OpenAppRegKey(QStringLiteral("User1\\T150")), QStringLiteral("Col0"), 222);
+    MessageBoxScript boxes;
+    {
+        CMainFrame frame;
+        LogOnAndOpen(frame, CCtrlWndPerson::TableView);
+        auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NE(panel->List()->GetColumnWidth(0), 222);
+        panel->List()->SetColumnWidth(0, 155);
+        frame.EndUserSession();
+    }
+    EXPECT_EQ(RegGetDWord(OpenAppRegKey(QStringLiteral("Sample\\User1\\T150")), QStringLiteral("Col0")), 155u);
+    EXPECT_EQ(RegGetDWord(OpenAppRegKey(QStringLiteral("User1\\T150")), QStringLiteral("Col0")), 222u);
+
+    ASSERT_TRUE(CreateTestDatabase(0));
+    ASSERT_TRUE(OpenDatabase(0));
+    CMainFrame frame;
+    RegisterPimModule(frame.Modules());
+    frame.resize(1100, 640);
+    frame.show();
+    frame.SetDemoDatabase(false);
+    frame.SetRequestedUser(1);
+    frame.StartUserSession();
+    frame.ExecuteCommand(CCtrlWndPerson::TableView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->List()->GetColumnWidth(0), 222);
+    frame.EndUserSession();
+}
 } // namespace
