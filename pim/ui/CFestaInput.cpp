@@ -128,6 +128,22 @@ CFestaInput::CFestaInput(int mode, QWidget* parent)
     });
 }
 
+int CFestaInput::DoModal()
+{
+    FestivalRow row;
+    if (mode != 0 && !FestivalTable::Load(festaId, &row)) {
+        refuseGoneRow();
+        return IDCANCEL;
+    }
+    return COwnDialog::DoModal();
+}
+
+void CFestaInput::refuseGoneRow()
+{
+    m_rowGone = true;
+    OwnMessageBoxId(38011, 552, MB_ICONINFORMATION, isVisible() ? this : parentWidget());
+}
+
 void CFestaInput::OnInitDialog()
 {
     COwnDialog::OnInitDialog();
@@ -202,6 +218,12 @@ void CFestaInput::accept()
             return;
         festaId = id;
     } else if (!FestivalTable::Update(row)) {
+        // Deleted meanwhile: the typed row is not shown as if it were stored.
+        FestivalRow stored;
+        if (!FestivalTable::Load(festaId, &stored)) {
+            refuseGoneRow();
+            reject();
+        }
         return;
     }
     COwnDialog::accept();
