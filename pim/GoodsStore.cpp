@@ -1,6 +1,7 @@
 #include "GoodsStore.h"
 
 #include "foundation/db/DBPack.h"
+#include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
 
@@ -59,7 +60,8 @@ bool GoodsStore::Save(GoodsRecord* r)
     if (r->goodsNo > 0) {
         QList<SqlArg> args = values;
         args.append(SqlArg::Int(r->goodsNo));
-        return ExecuteSql(SqlStatement().append(LoadSqlText(796), args));
+        // An item deleted meanwhile changes no row: no success is told for it.
+        return ExecuteSql(SqlStatement().append(LoadSqlText(796), args)) && ChangedRowCount() == 1;
     }
     // The insert and the read-back of its key belong together.
     SqlTransaction transaction;

@@ -504,10 +504,19 @@ bool CCtrlWndDiary::SavePage()
         return false;
     const QString text = m_edit->GetText();
     if (m_nLogNo >= 0) {
-        if (!DiaryStore::WriteText(m_nLogNo, text))
-            return false;
-        m_edit->SetModify(false);
-        return true;
+        if (DiaryStore::WriteText(m_nLogNo, text)) {
+            m_edit->SetModify(false);
+            return true;
+        }
+        // Deleted meanwhile by its author: the text stays on the page, which becomes a new one.
+        if (!DiaryStore::ReadFirst(DiaryNavigator::Build(DiaryNavigator::ByKey, QString(), CDateTime(), 0, m_nLogNo))) {
+            OwnMessageBoxId(38015, 552, MB_ICONINFORMATION);
+            m_nLogNo = m_nClassID = m_nWeatherID = -1;
+            m_nOperation = -1;
+            m_nRight = 0;
+            m_nAuthor = currentUser();
+        }
+        return false;
     }
     CDateTime date = m_edit->GetDate();
     int classId = m_nClassID;

@@ -215,7 +215,14 @@ bool CCtrlWndGoods::EditGoods(int row)
     const int goodsNo = list->GetItemData(row).toInt();
     CGoodsInput dialog(this);
     dialog.m_nGoodsNo = goodsNo;
-    if (dialog.DoModal() != IDOK)
+    const int result = dialog.DoModal();
+    if (dialog.RecordGone()) {
+        list->DeleteItem(row);
+        list->Refresh();
+        UpdateStatistics();
+        return false;
+    }
+    if (result != IDOK)
         return false;
     // The row is read again at the end of the list, then sorted into place.
     list->DeleteItem(row);
