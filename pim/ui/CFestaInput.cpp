@@ -1,5 +1,7 @@
 #include "CFestaInput.h"
 
+#include "pim/ui/NameDialogParts.h"
+
 #include "controls/buttons/ButtonST.h"
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/dialogs/MessageBoxTypes.h"
@@ -170,7 +172,7 @@ void CFestaInput::OnInitDialog()
 
 void CFestaInput::takeControls()
 {
-    model.name = m_name->text();
+    model.name = TakeName(m_name, FestivalTable::MaxNameLength);
     model.year = m_year->value();
     model.monthIndex = m_month->GetCurSel();
     model.dayIndex = m_day->GetCurSel();

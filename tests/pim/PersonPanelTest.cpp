@@ -529,4 +529,23 @@ TEST_F(SampleAddressBookTest, ListLayoutsAreFiledByDatabaseAndTheUserDatabaseKee
     EXPECT_EQ(panel->List()->GetColumnWidth(0), 222);
     frame.EndUserSession();
 }
+TEST_F(SampleAddressBookTest, ANameCutAtItsLimitNeverSplitsACharacter)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndPerson::CategoryView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    const QString kept(19, QChar(u'甲'));
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("1157"))->setText(kept + QStringLiteral("\U0001F600"));
+        d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+    });
+    ASSERT_TRUE(panel->AddCategory());
+    CDBPack rs;
+    rs.Open(QStringLiteral("SELECT Class FROM Person_Class ORDER BY ClassID DESC LIMIT 1"));
+    EXPECT_EQ(rs.GetString("Class"), kept);
+    frame.EndUserSession();
+}
 } // namespace
