@@ -47,7 +47,8 @@ int GoodsStore::Refusal(const GoodsRecord& record)
 {
     if (record.name.isEmpty())
         return 189;
-    if (std::fabs(record.cash) < 1e-7)
+    // Stored in cents: a value that rounds to 0.00 would be stored as nothing at all.
+    if (std::llround(record.cash * 100.0) == 0)
         return 597;
     return 0;
 }

@@ -38,6 +38,8 @@ constexpr ColumnText Columns[] = {
     {"客服电话", 100, ListColumn::Left}, {"发票", 50, ListColumn::Center},    {"备注", 160, ListColumn::Left},
 };
 static_assert(std::size(Columns) == GoodsStore::ColumnCount);
+// The value: a number in exports and when sorted.
+constexpr int ValueColumn = 3;
 } // namespace
 
 QString CCtrlWndGoods::ViewTitle(int view) const
@@ -86,7 +88,8 @@ void CCtrlWndGoods::setupGoodsColumns()
     CListWnd* list = List();
     list->SetColumnCount(GoodsStore::ColumnCount, false, true);
     for (int c = 0; c < GoodsStore::ColumnCount; ++c)
-        list->SetColumn(c, Columns[c].width, QString::fromUtf8(Columns[c].title), Columns[c].align);
+        list->SetColumn(c, Columns[c].width, QString::fromUtf8(Columns[c].title), Columns[c].align, true,
+                        c == ValueColumn ? ListColumn::Numeric : ListColumn::Text);
     list->SetSort(true, 1, true);
     // The search result keeps a layout of its own.
     LoadListColumns(list, CurrentCommand(), false);

@@ -258,7 +258,10 @@ void CCtrlWndPerson::SetupTableColumns()
     for (const AddressField& f : shown) {
         // Wide enough for a lunar date ("一九八二年八月十五").
         const int width = f.ColType == AddressField::DateType ? DateColumnWidth : DefaultColumnWidth;
-        m_list->SetColumn(f.DisplayOrder, width, f.DisplayName);
+        // Whole and decimal numbers stay numbers in exports and sort by value.
+        const bool number = f.ColType == AddressField::IntType || f.ColType == AddressField::DecimalType;
+        m_list->SetColumn(f.DisplayOrder, width, f.DisplayName, ListColumn::Left, true,
+                          number ? ListColumn::Numeric : ListColumn::Text);
     }
     m_list->SetSort(true, 1, true);
 }
