@@ -834,8 +834,12 @@ bool CCtrlWndDiary::RenameCategory(int row)
     dialog.m_nMaxLength = CClassTable::DefaultMaxLength;
     dialog.m_strName = m_list->GetItemText(row, 0);
     dialog.m_nClassID = m_list->GetItemDataInt(row);
-    if (dialog.DoModal() != IDOK || !DiaryCategories::Table().Rename(dialog.m_nClassID, dialog.m_strName))
+    if (dialog.DoModal() != IDOK)
         return false;
+    if (!DiaryCategories::Table().Rename(dialog.m_nClassID, dialog.m_strName)) {
+        DropGoneCategoryRow(DiaryCategories::Table(), m_list, row, dialog.m_nClassID);
+        return false;
+    }
     m_list->SetItemText(row, 0, dialog.m_strName);
     m_list->Refresh();
     reloadCategories();

@@ -244,8 +244,12 @@ bool CCtrlWndGoods::RenameCategory(int row)
     dialog.m_nMaxLength = CClassTable::DefaultMaxLength;
     dialog.m_strName = list->GetItemText(row, 0);
     dialog.m_nClassID = list->GetItemData(row).toInt();
-    if (dialog.DoModal() != IDOK || !GoodsCategories::Rename(dialog.m_nClassID, dialog.m_strName))
+    if (dialog.DoModal() != IDOK)
         return false;
+    if (!GoodsCategories::Rename(dialog.m_nClassID, dialog.m_strName)) {
+        DropGoneCategoryRow(GoodsCategories::Table(), list, row, dialog.m_nClassID);
+        return false;
+    }
     list->SetItemText(row, 0, dialog.m_strName);
     list->Refresh();
     return true;

@@ -1,12 +1,13 @@
-// A record another member deletes while this one looks at it, in the goods, notebook, event and
-// diary panels of the real frame on the sample database: the editor neither opens it as an
-// empty form nor tells of a save that changed nothing, and the list follows.
+// A record another member deletes while this one looks at it, in the goods, notebook, event,
+// diary and address-book panels of the real frame on the sample database: the editor neither
+// opens it as an empty form nor tells of a save that changed nothing, and the list follows.
 #include "pim/DiaryNavigator.h"
 #include "pim/DiaryStore.h"
 #include "pim/ui/CCtrlWndDiary.h"
 #include "pim/ui/CCtrlWndEvent.h"
 #include "pim/ui/CCtrlWndGoods.h"
 #include "pim/ui/CCtrlWndNoteBook.h"
+#include "pim/ui/CCtrlWndPerson.h"
 
 #include "controls/buttons/ButtonST.h"
 #include "controls/dialogs/DialogScript.h"
@@ -20,6 +21,7 @@
 #include "shell/CMainFrame.h"
 #include "SamplePimTest.h"
 
+#include <QLineEdit>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -40,6 +42,11 @@ struct GoneCase
 std::string caseName(const ::testing::TestParamInfo<GoneCase>& info)
 {
     return info.param.name;
+}
+
+void PrintTo(const GoneCase& c, std::ostream* os)
+{
+    *os << c.name;
 }
 
 class GoneRecordTest : public SamplePimTest, public ::testing::WithParamInterface<GoneCase>
@@ -136,11 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
                  [](CCkCtrlWnd* p, int row) { return static_cast<CCtrlWndEvent*>(p)->EditEvent(row); }}),
     caseName);
 
-class GoneDiaryPageTest : public SamplePimTest
+class GoneOnSampleTest : public SamplePimTest
 {
 };
 
-TEST_F(GoneDiaryPageTest, SavingAPageItsAuthorDeletedKeepsTheTextAsANewPage)
+TEST_F(GoneOnSampleTest, SavingAPageItsAuthorDeletedKeepsTheTextAsANewPage)
 {
     MessageBoxScript boxes;
     CMainFrame frame;
@@ -161,6 +168,29 @@ TEST_F(GoneDiaryPageTest, SavingAPageItsAuthorDeletedKeepsTheTextAsANewPage)
     EXPECT_EQ(panel->Editor()->GetText(), QStringLiteral("写了一半"));
     EXPECT_TRUE(panel->Editor()->GetModify());
     panel->Editor()->SetModify(false);
+    frame.EndUserSession();
+}
+TEST_F(GoneOnSampleTest, RenamingACategoryDeletedMeanwhileSaysSoAndDropsItsRow)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndPerson::CategoryView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    CListWnd* list = panel->List();
+    const int rows = list->GetItemCount();
+    const int classId = list->GetItemDataInt(0);
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Person_Class WHERE ClassID = %1").arg(classId)));
+        d.findChild<QLineEdit*>(QStringLiteral("1157"))->setText(QStringLiteral("新名字"));
+        d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+    });
+    EXPECT_FALSE(panel->RenameCategory(0));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("这个类别已不存在，可能已被删除。"));
+    EXPECT_EQ(list->GetItemCount(), rows - 1);
+    for (int r = 0; r < list->GetItemCount(); ++r)
+        EXPECT_NE(list->GetItemText(r, 0), QStringLiteral("新名字"));
     frame.EndUserSession();
 }
 } // namespace
