@@ -54,7 +54,13 @@ QString WrapFestivalText(const QString& text, int charWidth, int width)
     if (perLine < 2 || text.isEmpty())
         return text;
     QString wrapped;
-    for (qsizetype at = 0; at < text.size(); at += perLine)
-        wrapped += text.mid(at, perLine) + QLatin1Char('\n');
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype length = std::min<qsizetype>(perLine, text.size() - at);
+        // A character of two units (a name with an emoji or a rare character) stays whole.
+        if (text.at(at + length - 1).isHighSurrogate() && at + length < text.size())
+            ++length;
+        wrapped += text.mid(at, length) + QLatin1Char('\n');
+        at += length;
+    }
     return wrapped;
 }

@@ -333,7 +333,14 @@ bool CCtrlWndCalendar::EditFestival(int row)
         return false;
     CFestaInput dialog(1, this);
     dialog.festaId = m_list->GetItemDataInt(row);
-    if (dialog.DoModal() != IDOK)
+    const int result = dialog.DoModal();
+    if (dialog.RowGone()) {
+        loadList();
+        if (m_calendar)
+            m_calendar->ReloadFestivals();
+        return false;
+    }
+    if (result != IDOK)
         return false;
     FestivalRow festival = dialog.model.Row();
     festival.id = dialog.festaId;
@@ -346,7 +353,7 @@ bool CCtrlWndCalendar::EditFestival(int row)
 
 void CCtrlWndCalendar::DeleteFestivals(const QList<int>& rows)
 {
-    if (!m_list || !ConfirmDelete(0))
+    if (!m_list || !ConfirmDelete(618))
         return;
     DeleteRowsBottomUp(m_list, rows, [this](int row) { return FestivalTable::Delete(m_list->GetItemDataInt(row)); });
     m_list->Refresh();

@@ -188,9 +188,16 @@ void CCtrlWndDiary::preparePage()
     const FontSetting header = store.LoadFontSetting(user, HeaderPlace);
     m_edit->SetHeaderFont(header.faceName, header.height, header.color, header.bold ? 700 : 0, header.italic,
                           header.underline, header.strikeOut);
+    applyPageBackground();
+    SetContentWindows(m_edit);
+}
+
+void CCtrlWndDiary::applyPageBackground()
+{
+    if (!m_edit)
+        return;
     if (CMainFrameBase* frame = GetMainFrame())
         applyBackground(m_edit, frame->LoadBackgroundSetting(BodyPlace));
-    SetContentWindows(m_edit);
 }
 
 void CCtrlWndDiary::prepareList(int view)
@@ -300,13 +307,21 @@ bool CCtrlWndDiary::CanExecuteCommand(int id)
 {
     if (!IsPageView() || !m_edit || !m_edit->GetModify())
         return true;
-    // Only what leaves or reloads the page asks. Opening the page view shown again does nothing,
-    // unless it is a history step, which reopens another page.
-    const bool leaves = PanelForCommand(id) != PanelKind::None || id == PanelCommands::Back
-                        || id == PanelCommands::Forward || id == PanelCommands::Exit;
-    if (!leaves || (id == PageView && CurrentCommand() == PageView && !HistoryTarget()))
+    // Only what leaves or reloads the page asks: another view or panel, a history step, and
+    // what ends the session (exit, re-logon).
+    const bool endsSession = id == PanelCommands::Exit || id == CMainFrame::RelogonCommand;
+    const bool view = PanelForCommand(id) != PanelKind::None;
+    if (!view && !endsSession && id != PanelCommands::Back && id != PanelCommands::Forward)
         return true;
-    return AskSave();
+    // A view command opens nothing when the frame shows that view already and it is no history
+    // step. What the frame shows may differ from the page's own kind (33050/33051), so ask it.
+    if (view && !HistoryTarget() && !RunsAgainWhenCurrent(id)) {
+        const CMainFrameBase* frame = GetMainFrame();
+        if ((frame ? frame->GetCurrentPanelID() : CurrentCommand()) == id)
+            return true;
+    }
+    // Before the session ends, No leaves the page as it is: a cancelled logon keeps it changed.
+    return askSave(!endsSession);
 }
 
 void CCtrlWndDiary::GetColors(COLORREF* back, COLORREF* header) const
@@ -327,7 +342,9 @@ void CCtrlWndDiary::GetColors(COLORREF* back, COLORREF* header) const
 void CCtrlWndDiary::SetColors(COLORREF back, COLORREF header, bool redraw)
 {
     if (m_edit) {
+        // The theme's background under the user's own page background (a picture stays).
         m_edit->SetBkColor(back);
+        applyPageBackground();
         m_edit->SetHeaderColor(header);
         if (redraw)
             m_edit->Redraw();
@@ -404,6 +421,7 @@ void CCtrlWndDiary::showPage(const DiaryPage& page)
     m_edit->SetModify(false);
     m_edit->SetReadOnly(m_nRight == 1);
     m_edit->SetDate(page.date);
+    applyPageBackground();
     m_edit->setFocus();
     UpdateViewKind();
 }
@@ -423,6 +441,7 @@ void CCtrlWndDiary::showEmptyPage(const CDateTime& date)
     m_nLogNo = m_nClassID = m_nWeatherID = -1;
     m_nOperation = -1;
     m_edit->SetWeather(QString());
+    applyPageBackground();
     m_edit->setFocus();
     UpdateViewKind();
 }
@@ -459,6 +478,11 @@ void CCtrlWndDiary::SetPaneInfo(const QString& category, const QString& weather)
 
 bool CCtrlWndDiary::AskSave()
 {
+    return askSave(true);
+}
+
+bool CCtrlWndDiary::askSave(bool forgetOnNo)
+{
     if (!m_edit || !m_edit->GetModify())
         return true;
     switch (OwnMessageBoxId(527, 528, MB_YESNOCANCEL | MB_ICONQUESTION)) {
@@ -466,7 +490,8 @@ bool CCtrlWndDiary::AskSave()
         // A page that could not be saved stays open with its text.
         return SavePage();
     case IDNO:
-        m_edit->SetModify(false);
+        if (forgetOnNo)
+            m_edit->SetModify(false);
         return true;
     default:
         return false;
@@ -479,10 +504,19 @@ bool CCtrlWndDiary::SavePage()
         return false;
     const QString text = m_edit->GetText();
     if (m_nLogNo >= 0) {
-        if (!DiaryStore::WriteText(m_nLogNo, text))
-            return false;
-        m_edit->SetModify(false);
-        return true;
+        if (DiaryStore::WriteText(m_nLogNo, text)) {
+            m_edit->SetModify(false);
+            return true;
+        }
+        // Deleted meanwhile by its author: the text stays on the page, which becomes a new one.
+        if (!DiaryStore::ReadFirst(DiaryNavigator::Build(DiaryNavigator::ByKey, QString(), CDateTime(), 0, m_nLogNo))) {
+            OwnMessageBoxId(38015, 552, MB_ICONINFORMATION);
+            m_nLogNo = m_nClassID = m_nWeatherID = -1;
+            m_nOperation = -1;
+            m_nRight = 0;
+            m_nAuthor = currentUser();
+        }
+        return false;
     }
     CDateTime date = m_edit->GetDate();
     int classId = m_nClassID;
@@ -593,8 +627,10 @@ bool CCtrlWndDiary::ChangeOpenPageProperties()
         UpdateViewKind();
         return true;
     }
-    const DiaryPropertyChange::Result result = DiaryPropertyChange::Apply(
-        currentUser(), m_nLogNo, m_edit->GetText(), dialog.m_date, classId, dialog.m_nWeatherID, dialog.m_nOperation);
+    // What was typed on the page is kept: it is stored with the change.
+    const DiaryPropertyChange::Result result =
+        DiaryPropertyChange::Apply(currentUser(), m_nLogNo, m_edit->GetText(), dialog.m_date, classId,
+                                   dialog.m_nWeatherID, dialog.m_nOperation, m_edit->GetModify());
     if (!result.ok)
         return false;
     ShowDiary(DiaryNavigator::ByKey, result.logNo, CDateTime(), 0, false);
@@ -798,8 +834,12 @@ bool CCtrlWndDiary::RenameCategory(int row)
     dialog.m_nMaxLength = CClassTable::DefaultMaxLength;
     dialog.m_strName = m_list->GetItemText(row, 0);
     dialog.m_nClassID = m_list->GetItemDataInt(row);
-    if (dialog.DoModal() != IDOK || !DiaryCategories::Table().Rename(dialog.m_nClassID, dialog.m_strName))
+    if (dialog.DoModal() != IDOK)
         return false;
+    if (!DiaryCategories::Table().Rename(dialog.m_nClassID, dialog.m_strName)) {
+        DropGoneCategoryRow(DiaryCategories::Table(), m_list, row, dialog.m_nClassID);
+        return false;
+    }
     m_list->SetItemText(row, 0, dialog.m_strName);
     m_list->Refresh();
     reloadCategories();

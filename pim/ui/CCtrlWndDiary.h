@@ -109,6 +109,9 @@ public:
     int m_nOperation = -1;  // a new page's choice for a taken day and category
 
 private:
+    bool askSave(bool forgetOnNo);
+    // The user's background of the page (place 61), over the theme's colour.
+    void applyPageBackground();
     void reloadCategories();
     // Fills the dialog for a change of properties and runs it; true on OK.
     bool askNewProperties(CSetDiaryInfo& dialog, int logNo, int weatherId, int classId, const CDateTime& date);

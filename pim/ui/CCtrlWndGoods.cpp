@@ -38,6 +38,8 @@ constexpr ColumnText Columns[] = {
     {"客服电话", 100, ListColumn::Left}, {"发票", 50, ListColumn::Center},    {"备注", 160, ListColumn::Left},
 };
 static_assert(std::size(Columns) == GoodsStore::ColumnCount);
+// The value: a number in exports and when sorted.
+constexpr int ValueColumn = 3;
 } // namespace
 
 QString CCtrlWndGoods::ViewTitle(int view) const
@@ -86,7 +88,8 @@ void CCtrlWndGoods::setupGoodsColumns()
     CListWnd* list = List();
     list->SetColumnCount(GoodsStore::ColumnCount, false, true);
     for (int c = 0; c < GoodsStore::ColumnCount; ++c)
-        list->SetColumn(c, Columns[c].width, QString::fromUtf8(Columns[c].title), Columns[c].align);
+        list->SetColumn(c, Columns[c].width, QString::fromUtf8(Columns[c].title), Columns[c].align, true,
+                        c == ValueColumn ? ListColumn::Numeric : ListColumn::Text);
     list->SetSort(true, 1, true);
     // The search result keeps a layout of its own.
     LoadListColumns(list, CurrentCommand(), false);
@@ -215,7 +218,14 @@ bool CCtrlWndGoods::EditGoods(int row)
     const int goodsNo = list->GetItemData(row).toInt();
     CGoodsInput dialog(this);
     dialog.m_nGoodsNo = goodsNo;
-    if (dialog.DoModal() != IDOK)
+    const int result = dialog.DoModal();
+    if (dialog.RecordGone()) {
+        list->DeleteItem(row);
+        list->Refresh();
+        UpdateStatistics();
+        return false;
+    }
+    if (result != IDOK)
         return false;
     // The row is read again at the end of the list, then sorted into place.
     list->DeleteItem(row);
@@ -234,8 +244,12 @@ bool CCtrlWndGoods::RenameCategory(int row)
     dialog.m_nMaxLength = CClassTable::DefaultMaxLength;
     dialog.m_strName = list->GetItemText(row, 0);
     dialog.m_nClassID = list->GetItemData(row).toInt();
-    if (dialog.DoModal() != IDOK || !GoodsCategories::Rename(dialog.m_nClassID, dialog.m_strName))
+    if (dialog.DoModal() != IDOK)
         return false;
+    if (!GoodsCategories::Rename(dialog.m_nClassID, dialog.m_strName)) {
+        DropGoneCategoryRow(GoodsCategories::Table(), list, row, dialog.m_nClassID);
+        return false;
+    }
     list->SetItemText(row, 0, dialog.m_strName);
     list->Refresh();
     return true;

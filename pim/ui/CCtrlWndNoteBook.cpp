@@ -210,7 +210,13 @@ bool CCtrlWndNoteBook::RunMemoDialog(int row)
     CNoteBookInput dialog(Session(), this);
     dialog.m_nNoteBookNo = list->GetItemDataInt(row);
     connect(&dialog, &CNoteBookInput::categoriesChanged, this, &CCtrlWndNoteBook::RebuildCategoryNav);
-    if (dialog.DoModal() != IDOK)
+    const int result = dialog.DoModal();
+    if (dialog.RecordGone()) {
+        list->DeleteItem(row);
+        list->Refresh();
+        return false;
+    }
+    if (result != IDOK)
         return false;
     ApplyMemo(dialog.m_nNoteBookNo, true, row);
     return true;

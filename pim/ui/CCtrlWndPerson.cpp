@@ -258,7 +258,10 @@ void CCtrlWndPerson::SetupTableColumns()
     for (const AddressField& f : shown) {
         // Wide enough for a lunar date ("一九八二年八月十五").
         const int width = f.ColType == AddressField::DateType ? DateColumnWidth : DefaultColumnWidth;
-        m_list->SetColumn(f.DisplayOrder, width, f.DisplayName);
+        // Whole and decimal numbers stay numbers in exports and sort by value.
+        const bool number = f.ColType == AddressField::IntType || f.ColType == AddressField::DecimalType;
+        m_list->SetColumn(f.DisplayOrder, width, f.DisplayName, ListColumn::Left, true,
+                          number ? ListColumn::Numeric : ListColumn::Text);
     }
     m_list->SetSort(true, 1, true);
 }
@@ -270,7 +273,14 @@ void CCtrlWndPerson::RefreshTable(int classId)
     m_classFilter = classId;
     SetupTableColumns();
     const QString filter = Session().ShareFilter(PimSession::AddressBook);
-    LoadTable(CurrentCommand() == SearchView ? SearchStatement() : AddressTable::Query(classId, filter));
+    SqlStatement query = AddressTable::Query(classId, filter);
+    if (CurrentCommand() == SearchView) {
+        // The search result narrowed to the category chosen in the task pane.
+        query = SearchStatement();
+        if (classId > 0)
+            query.append(QStringLiteral(" AND B.ClassID = %d"), {SqlArg::Int(classId)});
+    }
+    LoadTable(query);
     LoadCategoryNav();
     LoadListColumns(m_list, TableView, true);
 }
@@ -429,7 +439,7 @@ QFont CCtrlWndPerson::ApplyFont(const QFont& font)
 
 void CCtrlWndPerson::OnCategorySelected(int classId)
 {
-    if (CurrentCommand() != TableView)
+    if (CurrentCommand() != TableView && CurrentCommand() != SearchView)
         return;
     RefreshTable(classId == AllCategories ? 0 : classId);
 }
@@ -746,7 +756,17 @@ bool CCtrlWndPerson::editRecord(int addressNo)
 {
     CAddressInput dialog(m_schema.Fields(), true, Session(), this);
     dialog.m_nAddressNo = addressNo;
-    if (dialog.DoModal() != IDOK)
+    const int result = dialog.DoModal();
+    if (dialog.RecordGone()) {
+        // Deleted by another member: the view shows what is there now.
+        if (m_card)
+            showCardRecord(AddressNavigator::FindNeighbour(AddressNavigator::First, 0,
+                                                           Session().ShareFilter(PimSession::AddressBook)));
+        else
+            RefreshTable(m_classFilter);
+        return false;
+    }
+    if (result != IDOK)
         return false;
     if (m_card)
         m_card->Redraw();
@@ -833,8 +853,12 @@ bool CCtrlWndPerson::RenameCategory(int row)
     dialog.m_nMaxLength = CClassTable::DefaultMaxLength;
     dialog.m_strName = m_list->GetItemText(row, 0);
     dialog.m_nClassID = m_list->GetItemDataInt(row);
-    if (dialog.DoModal() != IDOK || !PersonCategories::Table().Rename(dialog.m_nClassID, dialog.m_strName))
+    if (dialog.DoModal() != IDOK)
         return false;
+    if (!PersonCategories::Table().Rename(dialog.m_nClassID, dialog.m_strName)) {
+        DropGoneCategoryRow(PersonCategories::Table(), m_list, row, dialog.m_nClassID);
+        return false;
+    }
     m_list->SetItemText(row, 0, dialog.m_strName);
     m_list->Refresh();
     return true;

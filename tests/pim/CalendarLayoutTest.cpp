@@ -61,4 +61,6 @@ TEST(WrapFestivalText, CutsIntoLinesOfTheWidth)
     EXPECT_EQ(WrapFestivalText(QStringLiteral("春节"), 12, 23), QStringLiteral("春节")); // one a line: unchanged
     EXPECT_EQ(WrapFestivalText(QString(), 12, 60), QString());
     EXPECT_EQ(WrapFestivalText(QStringLiteral("春节"), 0, 60), QStringLiteral("春节"));
+    // A character of two units at the end of a line stays whole.
+    EXPECT_EQ(WrapFestivalText(QStringLiteral("小\U0001F382明的生日"), 12, 24), QStringLiteral("小\U0001F382\n明的\n生日\n"));
 }

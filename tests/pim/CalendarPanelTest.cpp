@@ -231,4 +231,48 @@ TEST_F(SampleCalendarTest, AfterLogonTheCalendarShowsThisMonth)
     frame.EndUserSession();
 }
 
+TEST_F(SampleCalendarTest, AFestivalRowDeletedMeanwhileIsSaidToBeGone)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndCalendar::ListView);
+    auto* panel = qobject_cast<CCtrlWndCalendar*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    CListWnd* list = panel->List();
+    const int rows = list->GetItemCount();
+    const QString gone = QStringLiteral("这一条节日、生日或纪念日已不存在，可能已被删除。");
+
+    // Deleted while the dialog is open: OK keeps nothing of the typed row in the list.
+    const int first = list->GetItemDataInt(0);
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        auto& dialog = static_cast<CFestaInput&>(d);
+        ASSERT_TRUE(FestivalTable::Delete(first));
+        dialog.nameField()->setText(QStringLiteral("改过的名字"));
+        dialog.findChild<CButtonST*>(QStringLiteral("1"))->click();
+    });
+    EXPECT_FALSE(panel->EditFestival(0));
+    EXPECT_EQ(boxes.last().text, gone);
+    EXPECT_EQ(list->GetItemCount(), rows - 1);
+    for (int r = 0; r < list->GetItemCount(); ++r)
+        EXPECT_NE(list->GetItemText(r, 0), QStringLiteral("改过的名字"));
+
+    // Deleted before: the dialog does not open.
+    ASSERT_TRUE(FestivalTable::Delete(list->GetItemDataInt(0)));
+    const int shown = boxes.shown().size();
+    EXPECT_FALSE(panel->EditFestival(0));
+    EXPECT_EQ(script.ran().size(), 1);
+    EXPECT_EQ(boxes.shown().size(), shown + 1);
+    EXPECT_EQ(boxes.last().text, gone);
+    EXPECT_EQ(list->GetItemCount(), rows - 2);
+
+    // The delete question's caption.
+    boxes.answer(IDNO);
+    panel->DeleteFestivals({0});
+    EXPECT_EQ(boxes.last().text, QStringLiteral("资料删除后将不可恢复。确实要删除吗？"));
+    EXPECT_EQ(boxes.last().caption, QStringLiteral("资料删除"));
+    EXPECT_EQ(list->GetItemCount(), rows - 2);
+    frame.EndUserSession();
+}
+
 } // namespace

@@ -1,5 +1,8 @@
 // The address book's panel: the table, categories from the task pane, deleting persons and
 // categories, and the panel in the real frame on the sample database.
+#include "pim/ui/AddressDateField.h"
+#include "pim/ui/CAddressColWnd.h"
+#include "pim/ui/CAddressInput.h"
 #include "pim/ui/CCtrlWndPerson.h"
 #include "pim/ui/PimModule.h"
 
@@ -12,11 +15,13 @@
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
+#include "foundation/settings/RegistrySettings.h"
 #include "foundation/sheets/XlsReaderProcess.h"
 #include "shell/CMainFrame.h"
 #include "shell/CUserLogon.h"
 #include "shell/HistoryEntry.h"
 #include "shell/ListLayoutStore.h"
+#include "support/Eventually.h"
 #include "support/Screenshot.h"
 #include "SamplePimTest.h"
 #include "support/TestDatabase.h"
@@ -24,8 +29,12 @@
 #include "shell/DesktopLauncher.h"
 #include "shell/CExcelWrapper.h"
 #include "controls/dialogs/SystemDialogScript.h"
+#include "controls/fields/CComboEx.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QRadioButton>
+#include <QTest>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -350,6 +359,193 @@ TEST_F(SampleAddressBookTest, AfterLogonTheAddressBookShowsADozenPersons)
     saveScreenshot(&frame, QStringLiteral("address_book_sample_frame"));
     frame.ExecuteCommand(CCtrlWndPerson::CategoryView);
     EXPECT_EQ(panel->List()->GetItemCount(), 5);
+    frame.EndUserSession();
+}
+int addressCount(int addressNo)
+{
+    CDBPack rs;
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM Address WHERE Address_No = %1").arg(addressNo));
+    return int(rs.GetLong("N"));
+}
+
+TEST_F(SampleAddressBookTest, APersonDeletedByAnotherMemberIsNotEditedAsEmpty)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndPerson::TableView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    CListWnd* list = panel->List();
+    const int persons = list->GetItemCount();
+
+    // Gone before the editor opens: refused with its message, no dialog, the list refreshed.
+    const int gone = list->GetItemDataInt(0);
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Address WHERE Address_No = %1").arg(gone)));
+    DialogScript script;
+    EXPECT_FALSE(panel->EditPerson(0));
+    EXPECT_TRUE(script.ran().isEmpty());
+    EXPECT_EQ(boxes.last().text, QStringLiteral("该联系人的资料已不存在，可能已被其他用户删除。"));
+    EXPECT_EQ(list->GetItemCount(), persons - 1);
+
+    // Gone while the editor is open: OK tells no success, writes nothing back, and the
+    // dialog closes over a refreshed list.
+    const int second = list->GetItemDataInt(0);
+    script.next([&](COwnDialog& d) {
+        auto& dialog = static_cast<CAddressInput&>(d);
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Address WHERE Address_No = %1").arg(second)));
+        dialog.OkButton()->click();
+        EXPECT_EQ(boxes.last().text, QStringLiteral("该联系人的资料已不存在，可能已被其他用户删除。"));
+    });
+    EXPECT_FALSE(panel->EditPerson(0));
+    EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CAddressInput")});
+    EXPECT_EQ(addressCount(second), 0);
+    EXPECT_EQ(list->GetItemCount(), persons - 2);
+    frame.EndUserSession();
+}
+
+TEST_F(SampleAddressBookTest, TabAndEnterGoThroughTheListsOfALunarDate)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndPerson::TableView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        auto& dialog = static_cast<CAddressInput&>(d);
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        CAddressColWnd* editor = dialog.Editor();
+        auto* birthday = qobject_cast<AddressDateField*>(editor->ControlOf(QStringLiteral("Birthday")));
+        ASSERT_NE(birthday, nullptr);
+        editor->LunarRadioOf(QStringLiteral("Birthday"))->click();
+        ASSERT_FALSE(birthday->IsSolar());
+        QWidget* radio = editor->SolarRadioOf(QStringLiteral("Birthday"));
+        const QList<QWidget*> forward{birthday->YearCombo(), birthday->MonthCombo(), birthday->DayCombo(), radio};
+        birthday->YearCombo()->setFocus();
+        for (qsizetype i = 1; i < forward.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Tab : Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), forward[i]) << "step " << i;
+        }
+        for (qsizetype i = forward.size() - 2; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_TRUE(forward[i] == QApplication::focusWidget() || forward[i]->isAncestorOf(QApplication::focusWidget()))
+                << "back to " << i;
+        }
+        dialog.CancelButton()->click();
+    });
+    panel->AddPerson();
+    EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CAddressInput")});
+    frame.EndUserSession();
+}
+
+TEST_F(SampleAddressBookTest, ACategoryChosenInTheTaskPaneNarrowsTheSearchResult)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndPerson::TableView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    SqlStatement search(LoadSqlText(285));
+    search.append(QStringLiteral(" AND %s"), {SqlArg::Raw(frame.GetShareFilter(0))});
+    panel->ShowSearchResult(search, QStringLiteral("全部"));
+    ASSERT_EVENTUALLY(panel->CurrentCommand() == CCtrlWndPerson::SearchView);
+    CListWnd* list = panel->List();
+    const int all = list->GetItemCount();
+    ASSERT_GT(all, 0);
+    const QString category = list->GetItemText(0, 1);
+    CDBPack rs;
+    rs.Open(QStringLiteral("SELECT ClassID FROM Person_Class WHERE Class = '%1'").arg(category));
+    const int classId = int(rs.GetLong("ClassID"));
+    rs.Close();
+
+    panel->OnCategorySelected(classId);
+    ASSERT_LT(list->GetItemCount(), all);
+    for (int r = 0; r < list->GetItemCount(); ++r)
+        EXPECT_EQ(list->GetItemText(r, 1), category);
+    EXPECT_EQ(panel->GetCommandTitle(CCtrlWndPerson::SearchView), QStringLiteral("通讯录查找结果 - 全部"));
+    panel->OnCategorySelected(255);
+    EXPECT_EQ(list->GetItemCount(), all);
+    frame.EndUserSession();
+}
+
+TEST_F(SampleAddressBookTest, ANewDateFieldIsEmptyAndGregorianForThePersonsThereBefore)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndPerson::TableView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->AddUserColumn(QStringLiteral("纪念日"), AddressField::DateType));
+    const QString column = panel->Schema().Fields().last().ColName;
+    frame.ExecuteCommand(CCtrlWndPerson::FieldView);
+    frame.ExecuteCommand(CCtrlWndPerson::TableView);
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        auto& dialog = static_cast<CAddressInput&>(d);
+        auto* field = qobject_cast<AddressDateField*>(dialog.Editor()->ControlOf(column));
+        ASSERT_NE(field, nullptr);
+        QDate date;
+        EXPECT_TRUE(field->GetDate(&date));
+        EXPECT_FALSE(date.isValid());
+        EXPECT_TRUE(field->IsSolar());
+        EXPECT_TRUE(dialog.Editor()->SolarRadioOf(column)->isChecked());
+        dialog.CancelButton()->click();
+    });
+    panel->EditPerson(0);
+    EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CAddressInput")});
+    frame.EndUserSession();
+}
+TEST_F(SampleAddressBookTest, ListLayoutsAreFiledByDatabaseAndTheUserDatabaseKeepsItsOwn)
+{
+    // 管理员 of the user database, person 1 like the sample's 张明, widened the name column
+    // before layouts were filed by database: the value stays where it is.
+    RegSetDWord(OpenAppRegKey(QStringLiteral("User1\\T150")), QStringLiteral("Col0"), 222);
+    MessageBoxScript boxes;
+    {
+        CMainFrame frame;
+        LogOnAndOpen(frame, CCtrlWndPerson::TableView);
+        auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NE(panel->List()->GetColumnWidth(0), 222);
+        panel->List()->SetColumnWidth(0, 155);
+        frame.EndUserSession();
+    }
+    EXPECT_EQ(RegGetDWord(OpenAppRegKey(QStringLiteral("Sample\\User1\\T150")), QStringLiteral("Col0")), 155u);
+    EXPECT_EQ(RegGetDWord(OpenAppRegKey(QStringLiteral("User1\\T150")), QStringLiteral("Col0")), 222u);
+
+    ASSERT_TRUE(CreateTestDatabase(0));
+    ASSERT_TRUE(OpenDatabase(0));
+    CMainFrame frame;
+    RegisterPimModule(frame.Modules());
+    frame.resize(1100, 640);
+    frame.show();
+    frame.SetDemoDatabase(false);
+    frame.SetRequestedUser(1);
+    frame.StartUserSession();
+    frame.ExecuteCommand(CCtrlWndPerson::TableView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->List()->GetColumnWidth(0), 222);
+    frame.EndUserSession();
+}
+TEST_F(SampleAddressBookTest, ANameCutAtItsLimitNeverSplitsACharacter)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndPerson::CategoryView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    const QString kept(19, QChar(u'甲'));
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("1157"))->setText(kept + QStringLiteral("\U0001F600"));
+        d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+    });
+    ASSERT_TRUE(panel->AddCategory());
+    CDBPack rs;
+    rs.Open(QStringLiteral("SELECT Class FROM Person_Class ORDER BY ClassID DESC LIMIT 1"));
+    EXPECT_EQ(rs.GetString("Class"), kept);
     frame.EndUserSession();
 }
 } // namespace
