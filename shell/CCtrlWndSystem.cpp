@@ -8,6 +8,7 @@
 #include "foundation/db/DBPack.h"
 #include "foundation/db/DatabaseMaintenance.h"
 #include "foundation/db/SqlTexts.h"
+#include "foundation/text/StringTable.h"
 #include "shell/CDBBackup.h"
 #include "shell/CDBWnd.h"
 #include "shell/CMainFrameBase.h"
@@ -17,6 +18,7 @@
 #include "shell/UserAdmin.h"
 #include "shell/UserStore.h"
 
+#include <QDir>
 #include <QMenu>
 #include <QTimer>
 
@@ -608,9 +610,21 @@ void CCtrlWndSystem::afterRestore()
     CMainFrameBase* frame = GetMainFrame();
     // Nothing reads the restored file before it is brought up to date.
     if (frame && !frame->UpgradeDatabase()) {
-        ::RestoreDatabase(RestoreSafetyCopyPath(), true);
-        OwnMessageBox(QStringLiteral("所选择的数据库不能使用，已恢复为还原前的数据库。"), QString(), MB_ICONINFORMATION);
+        QString error;
+        const bool putBack = PutBackSafetyCopy(true, &error) == RestoreDone;
         dropCaches();
+        if (putBack) {
+            OwnMessageBox(QStringLiteral("所选择的数据库不能使用，已恢复为还原前的数据库。"), QString(), MB_ICONINFORMATION);
+            return;
+        }
+        // The file in use is the one judged unusable: nothing may read it, and the exit-time
+        // backup must not rotate a sound copy out for it.
+        OwnMessageBox(QStringLiteral("所选择的数据库不能使用，还原前的数据库也未能放回%1。\n\n"
+                                     "还原前的数据库保存在“%2”。\n\n程序将关闭，不使用所选择的数据库。")
+                          .arg(error.isEmpty() ? QString() : QStringLiteral("（%1）").arg(error),
+                               QDir::toNativeSeparators(RestoreSafetyCopyPath())),
+                      LoadStringText(552), MB_ICONERROR);
+        frame->ExitAtOnce();
         return;
     }
     dropCaches();

@@ -54,7 +54,8 @@ bool ListModel::setColumnCount(int count, bool rowNumbers, bool checkBoxes)
     return true;
 }
 
-void ListModel::setColumn(int col, int width, const QString& title, int align, bool visible, int type, bool fixed)
+void ListModel::setColumn(int col, int width, const QString& title, int align, bool visible, const CellKind& kind,
+                          bool fixed)
 {
     if (col < 0 || col >= m_columns.size())
         return;
@@ -64,7 +65,16 @@ void ListModel::setColumn(int col, int width, const QString& title, int align, b
     c.align = align;
     c.fixed = fixed;
     c.visible = visible || fixed;
-    c.type = type;
+    c.kind = kind;
+}
+
+void ListModel::setColumnKind(int col, const CellKind& kind)
+{
+    if (col < 0 || col >= m_columns.size())
+        return;
+    if (!(m_columns[col].kind == kind) && col == m_sortColumn)
+        m_sorted = false;
+    m_columns[col].kind = kind;
 }
 
 void ListModel::setColumnVisible(int col, bool visible)
@@ -419,7 +429,7 @@ bool ListModel::sortIfDue()
         return false;
     }
     const QList<int> order = SortedRowOrder(m_rows, columnTexts(m_sortColumn),
-                                            m_columns.at(m_sortColumn).type == ListColumn::Numeric, m_sortAscending);
+                                            m_columns.at(m_sortColumn).kind, m_sortAscending);
     // Put the rows in place by following the permutation's cycles: no second list of rows.
     std::vector<int> newIndex(size_t(m_rows.size()));
     for (int i = 0; i < order.size(); ++i)

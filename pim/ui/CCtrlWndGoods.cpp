@@ -31,11 +31,18 @@ struct ColumnText
     const char* title;
     int width;
     int align;
+    CellKind::Type kind = CellKind::Text; // dates as "yyyy-MM-dd", the value with two places
 };
 constexpr ColumnText Columns[] = {
-    {"物品名称", 120, ListColumn::Left}, {"类别", 80, ListColumn::Left},      {"购买日期", 90, ListColumn::Left},
-    {"价值", 80, ListColumn::Right},     {"经销商", 100, ListColumn::Left},   {"购买地址", 140, ListColumn::Left},
-    {"客服电话", 100, ListColumn::Left}, {"发票", 50, ListColumn::Center},    {"备注", 160, ListColumn::Left},
+    {"物品名称", 120, ListColumn::Left},
+    {"类别", 80, ListColumn::Left},
+    {"购买日期", 90, ListColumn::Left, CellKind::Date},
+    {"价值", 80, ListColumn::Right, CellKind::Number},
+    {"经销商", 100, ListColumn::Left},
+    {"购买地址", 140, ListColumn::Left},
+    {"客服电话", 100, ListColumn::Left},
+    {"发票", 50, ListColumn::Center},
+    {"备注", 160, ListColumn::Left},
 };
 static_assert(std::size(Columns) == GoodsStore::ColumnCount);
 } // namespace
@@ -86,7 +93,8 @@ void CCtrlWndGoods::setupGoodsColumns()
     CListWnd* list = List();
     list->SetColumnCount(GoodsStore::ColumnCount, false, true);
     for (int c = 0; c < GoodsStore::ColumnCount; ++c)
-        list->SetColumn(c, Columns[c].width, QString::fromUtf8(Columns[c].title), Columns[c].align);
+        list->SetColumn(c, Columns[c].width, QString::fromUtf8(Columns[c].title), Columns[c].align, true,
+                        Columns[c].kind == CellKind::Number ? CellKind::Amount() : CellKind(Columns[c].kind));
     list->SetSort(true, 1, true);
     // The search result keeps a layout of its own.
     LoadListColumns(list, CurrentCommand(), false);

@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QMouseEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -495,6 +496,41 @@ TEST_F(RestoreTest, ARestoredFileThatCannotBeBroughtUpToDateIsPutBack)
     EXPECT_TRUE(panel->RestoreDatabase());
     EXPECT_EQ(boxes.last().text, QStringLiteral("所选择的数据库不能使用，已恢复为还原前的数据库。"));
     EXPECT_TRUE(UserStore().LoadUserRow(2)); // the data of before
+    EXPECT_FALSE(frame.ExitsAtOnce());
+
+    // The safety copy still holds the data of before, not the file that was judged unusable.
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Person WHERE Person_No = 2")));
+    ASSERT_EQ(PutBackSafetyCopy(true), RestoreDone);
+    EXPECT_TRUE(UserStore().LoadUserRow(2));
+}
+
+TEST_F(RestoreTest, APutBackThatFailsIsToldWithTheKeptCopyAndTheProgramEnds)
+{
+    CCtrlWndSystem* panel = open(1);
+    ASSERT_NE(panel, nullptr);
+    chosen = backup;
+    frame.upgradeFails = true;
+    // The place the put-back stages its copy in is taken: the copy back cannot be made.
+    const QString staging = programFolder.filePath(QStringLiteral(".Larkmere.mdb.restore"));
+    frame.duringUpgrade = [staging] { QDir().mkpath(staging); };
+    boxes.answer(IDYES);
+    boxes.answer(IDOK);
+    panel->RestoreDatabase();
+    ASSERT_EQ(boxes.shown().size(), 2);
+    const QString told = boxes.last().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("所选择的数据库不能使用，还原前的数据库也未能放回"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(RestoreSafetyCopyPath()))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("已恢复为还原前的数据库")));
+    EXPECT_EQ(boxes.last().caption, QStringLiteral("操作错误"));
+    // The session ends without the exit-time work, which would back the unusable file up.
+    EXPECT_TRUE(frame.ExitsAtOnce());
+    EXPECT_EVENTUALLY(!frame.isVisible());
+    EXPECT_FALSE(QFile::exists(programFolder.filePath(QStringLiteral("Backup/Larkmere_1.mdb"))));
+
+    // The copy it names holds the data of before.
+    QDir(staging).removeRecursively();
+    ASSERT_EQ(PutBackSafetyCopy(true), RestoreDone);
+    EXPECT_TRUE(UserStore().LoadUserRow(2));
 }
 
 // ---- In the real frame ----
