@@ -23,6 +23,8 @@ CWordExport::CWordExport()
     // the face and size as its own character format.
     QTextCharFormat text;
     text.setFontFamilies({body.family()});
+    // Qt's document writer reads the face from the format's old single-family property.
+    text.setProperty(QTextFormat::OldFontFamily, body.family());
     text.setFontPointSize(BodyPointSize);
     m_cursor.movePosition(QTextCursor::End);
     m_cursor.setBlockCharFormat(text);

@@ -11,7 +11,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <optional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -106,22 +106,19 @@ void sortBy(benchmark::State& state, int column)
     setColumns(list);
     load(list);
     const ListModel original = list.model();
-    std::optional<ListModel> model;
+    std::unique_ptr<ListModel> model;
     for (auto _ : state) {
         // The list sorts its own rows in place: the copy it sorts here is made, and the sorted
         // one freed, outside the timing.
         state.PauseTiming();
         model.reset();
-        model.emplace(original);
+        model = std::make_unique<ListModel>(original);
         model->setText(0, 0, model->text(0, 0));
         model->setRowColor(0, model->row(0)->back);
         state.ResumeTiming();
         model->setSort(true, column, true);
         benchmark::DoNotOptimize(model->sortIfDue());
     }
-    state.PauseTiming();
-    model.reset();
-    state.ResumeTiming();
 }
 
 void BM_SortTextColumn(benchmark::State& state) { sortBy(state, LedgerNameColumn); }

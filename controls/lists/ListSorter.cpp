@@ -19,9 +19,10 @@ double ListTextToNumber(const QString& text)
     // Only ASCII can belong to a C number, so the conversion stops at the first other character.
     char buffer[64];
     const qsizetype n = std::min<qsizetype>(text.size(), qsizetype(sizeof buffer) - 1);
+    const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
     qsizetype i = 0;
     for (; i < n; ++i) {
-        const char16_t c = text.at(i).unicode();
+        const char16_t c = data[i];
         if (c == 0 || c > 0x7F)
             break;
         buffer[i] = char(c);

@@ -165,3 +165,38 @@ inline QHash<QString, XlsxCell> XlsxCells(const QString& path)
     }
     return cells;
 }
+
+// The face and size each piece of text of an .odt's body is set in, as "face/size" (empty
+// parts when the file leaves them to the reader's default), one entry per paragraph with text.
+inline QStringList OdtTextFonts(const QString& path)
+{
+    const QByteArray xml = ReadZipPart(path, "content.xml");
+    QHash<QString, QString> styles; // text style name -> "face/size"
+    {
+        QXmlStreamReader reader(xml);
+        QString name;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (reader.isStartElement() && reader.name() == u"style")
+                name = reader.attributes().value(QLatin1String("style:name")).toString();
+            else if (reader.isStartElement() && reader.name() == u"text-properties")
+                styles.insert(name, reader.attributes().value(QLatin1String("fo:font-family")).toString() + u'/'
+                                        + reader.attributes().value(QLatin1String("fo:font-size")).toString());
+        }
+    }
+    QStringList fonts;
+    QXmlStreamReader reader(xml);
+    QStringList open; // the span styles around the current text
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == u"span")
+            open.append(reader.attributes().value(QLatin1String("text:style-name")).toString());
+        else if (reader.isEndElement() && reader.name() == u"span")
+            open.removeLast();
+        else if ((reader.isCharacters() && !reader.isWhitespace())
+                 || (reader.isStartElement() && reader.name() == u"s"))
+            fonts.append(open.isEmpty() ? QStringLiteral("/") : styles.value(open.last(), QStringLiteral("/")));
+    }
+    fonts.removeDuplicates();
+    return fonts;
+}
