@@ -280,6 +280,8 @@ void CUserInfo::accept()
     m_nScheme = m_model.Scheme();
     m_ownColors = m_model.OwnColors();
     m_curColors = m_model.CurrentColors();
+    if (m_store && !m_store())
+        return;
     COwnDialog::accept();
 }
 
