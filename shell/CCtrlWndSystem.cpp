@@ -494,18 +494,15 @@ bool CCtrlWndSystem::AddUser()
     if (!m_users)
         return false;
     CUserInput dialog(false, window());
+    int personNo = 0;
+    // Stored before the dialog closes: a refusal keeps what was typed.
+    dialog.m_store = [&] {
+        return toldUserResult(UserAdmin().AddUser(dialog.m_strName, dialog.m_strPassword, dialog.m_nState,
+                                                  dialog.m_rights, &personNo),
+                              &dialog);
+    };
     if (dialog.DoModal() != IDOK)
         return false;
-    int personNo = 0;
-    switch (UserAdmin().AddUser(dialog.m_strName, dialog.m_strPassword, dialog.m_nState, dialog.m_rights, &personNo)) {
-    case UserAdminResult::Done:
-        break;
-    case UserAdminResult::NameTaken:
-        OwnMessageBoxId(604, 0, MB_ICONINFORMATION);
-        return false;
-    default:
-        return false; // the data layer has told why
-    }
     const int row = m_users->AddItem();
     fillUserRow(row, personNo, dialog.m_strName, 1, dialog.m_nState, dialog.m_rights);
     m_users->Refresh();
@@ -516,24 +513,46 @@ bool CCtrlWndSystem::AddUser()
     return true;
 }
 
+bool CCtrlWndSystem::toldUserResult(UserAdminResult result, QWidget* parent)
+{
+    switch (result) {
+    case UserAdminResult::Done:
+        return true;
+    case UserAdminResult::NameTaken:
+        OwnMessageBoxId(604, 0, MB_ICONINFORMATION, parent);
+        return false;
+    case UserAdminResult::NoSuchUser:
+        OwnMessageBox(QStringLiteral("该用户已经不存在，可能已被其他用户删除。\n\n用户列表将重新读取。"), QString(),
+                      MB_ICONINFORMATION, parent);
+        if (m_users)
+            loadUsers();
+        return false;
+    default:
+        return false; // the data layer has told why
+    }
+}
+
 bool CCtrlWndSystem::EditUser(int row)
 {
     if (!m_users || row < 0 || row >= m_users->GetItemCount())
         return false;
     const int personNo = m_users->GetItemData(row).toInt();
-    CUserInput dialog(true, window());
-    dialog.m_nPersonNo = personNo;
-    if (dialog.DoModal() != IDOK)
-        return false;
-    switch (UserAdmin().UpdateUser(personNo, dialog.m_strName, dialog.m_nState, dialog.m_rights)) {
-    case UserAdminResult::Done:
-        break;
-    case UserAdminResult::NameTaken:
-        OwnMessageBoxId(604, 0, MB_ICONINFORMATION);
-        return false;
-    default:
+    // A user another member removed meanwhile is not shown as an empty form.
+    if (!UserAdmin().LoadUser(personNo)) {
+        toldUserResult(UserAdminResult::NoSuchUser, window());
         return false;
     }
+    CUserInput dialog(true, window());
+    dialog.m_nPersonNo = personNo;
+    dialog.m_store = [&] {
+        const UserAdminResult result = UserAdmin().UpdateUser(personNo, dialog.m_strName, dialog.m_nState, dialog.m_rights);
+        const bool stored = toldUserResult(result, &dialog);
+        if (result == UserAdminResult::NoSuchUser)
+            dialog.reject(); // nothing left to keep the typing for
+        return stored;
+    };
+    if (dialog.DoModal() != IDOK)
+        return false;
     fillUserRow(row, personNo, dialog.m_strName, dialog.m_nLevel, dialog.m_nState, dialog.m_rights);
     selectRow(row);
     return true;

@@ -166,5 +166,7 @@ void CUserInput::accept()
         m_name->selectAll();
         return;
     }
+    if (m_store && !m_store())
+        return;
     COwnDialog::accept();
 }

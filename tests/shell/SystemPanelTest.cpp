@@ -12,6 +12,7 @@
 #include "controls/lists/CListWnd.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
+#include "foundation/db/PlainMessage.h"
 #include "foundation/db/DatabaseFileCopy.h"
 #include "foundation/db/DatabaseMaintenance.h"
 #include "foundation/text/StringTable.h"
@@ -585,5 +586,73 @@ TEST_F(SampleSystemPanelTest, TheAdministratorOpensTheThreeViews)
     frame.ExecuteCommand(PanelCommands::Back);
     EXPECT_EQ(panel->CurrentCommand(), CCtrlWndSystem::UsersView);
     EXPECT_EQ(panel->UsersList()->GetItemCount(), 3);
+    frame.EndUserSession();
+}
+
+TEST_F(SampleSystemPanelTest, AUserWriteThatIsRefusedKeepsTheFormAndAUserGoneIsNotShownEmpty)
+{
+    MessageBoxScript boxes;
+    PlainMessageRecorder dataErrors;
+    CMainFrame frame;
+    frame.resize(1000, 640);
+    frame.show();
+    frame.SetDemoDatabase(true);
+    frame.SetRequestedUser(1);
+    frame.StartUserSession();
+    frame.ExecuteCommand(CCtrlWndSystem::UsersView);
+    auto* panel = qobject_cast<CCtrlWndSystem*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    CListWnd* list = panel->UsersList();
+    const int users = list->GetItemCount();
+
+    // A refused write keeps the dialog open with the name, password and rights typed.
+    ASSERT_TRUE(ExecuteSql(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Person BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    {
+        DialogScript script;
+        script.next([&](COwnDialog& d) {
+            auto& input = static_cast<CUserInput&>(d);
+            input.nameField()->setText(QStringLiteral("奶奶"));
+            input.passwordField()->setText(QStringLiteral("mima"));
+            input.rightBox(UserRights::SystemSet)->setChecked(false);
+            d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+            EXPECT_TRUE(d.isVisible()) << "closed although nothing was stored";
+            EXPECT_EQ(input.nameField()->text(), QStringLiteral("奶奶"));
+            EXPECT_EQ(list->GetItemCount(), users);
+            EXPECT_TRUE(ExecuteSql(QStringLiteral("DROP TRIGGER refuse")));
+            d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_TRUE(panel->AddUser());
+    }
+    EXPECT_FALSE(dataErrors.texts().isEmpty()) << "the refusal was told";
+    ASSERT_EQ(list->GetItemCount(), users + 1);
+    const int added = list->GetItemData(users).toInt();
+    EXPECT_FALSE(UserStore().LoadUserRights(added).has(UserRights::SystemSet));
+
+    // Another member removed the user meanwhile: no empty form, the list is read again.
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Person WHERE Person_No = %1").arg(added)));
+    {
+        DialogScript none;
+        boxes.answer(IDOK);
+        EXPECT_FALSE(panel->EditUser(users));
+        EXPECT_TRUE(none.ran().isEmpty());
+    }
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("该用户已经不存在"))) << boxes.last().text.toStdString();
+    EXPECT_EQ(list->GetItemCount(), users);
+
+    // Removed while the form is open: said, the form closes, the list is read again.
+    const int kept = list->GetItemData(users - 1).toInt();
+    DialogScript open;
+    open.next([&](COwnDialog& d) {
+        static_cast<CUserInput&>(d).nameField()->setText(QStringLiteral("新名字"));
+        EXPECT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Person WHERE Person_No = %1").arg(kept)));
+        boxes.answer(IDOK);
+        d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_FALSE(panel->EditUser(users - 1));
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("该用户已经不存在")));
+    EXPECT_EQ(list->GetItemCount(), users - 1);
     frame.EndUserSession();
 }
