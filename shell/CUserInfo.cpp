@@ -2,6 +2,7 @@
 
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/buttons/ButtonST.h"
+#include "controls/fields/WholeCharacters.h"
 #include "controls/dialogs/CFolderDialog.h"
 #include "controls/dialogs/DialogTheme.h"
 #include "controls/dialogs/OwnMessageBox.h"
@@ -29,6 +30,7 @@ QLineEdit* textEdit(QWidget* parent, const char* id)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(id));
     edit->setMaxLength(MaxTextLength);
+    KeepWholeCharacters(edit);
     return edit;
 }
 

@@ -654,5 +654,20 @@ TEST_F(SampleSystemPanelTest, AUserWriteThatIsRefusedKeepsTheFormAndAUserGoneIsN
     EXPECT_FALSE(panel->EditUser(users - 1));
     EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("该用户已经不存在")));
     EXPECT_EQ(list->GetItemCount(), users - 1);
+
+    // A name cut at the field's limit inside an emoji keeps no half of it, so it can be stored.
+    {
+        const QString name = QString(CUserInput::kMaxLength - 1, u'甲') + QString::fromUcs4(U"\U0001F600");
+        open.next([&](COwnDialog& d) {
+            static_cast<CUserInput&>(d).nameField()->insert(name);
+            d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        });
+        const int before = int(dataErrors.texts().size());
+        EXPECT_TRUE(panel->AddUser());
+        EXPECT_EQ(int(dataErrors.texts().size()), before) << dataErrors.texts().join(u'\n').toStdString();
+        ASSERT_EQ(list->GetItemCount(), users);
+        EXPECT_EQ(list->GetItemText(users - 1, 0), QString(CUserInput::kMaxLength - 1, u'甲'));
+        EXPECT_EQ(UserStore().LoadUserRow(list->GetItemData(users - 1).toInt())->name, list->GetItemText(users - 1, 0));
+    }
     frame.EndUserSession();
 }
