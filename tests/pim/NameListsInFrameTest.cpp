@@ -11,6 +11,7 @@
 #include "controls/lists/CListWnd.h"
 #include "shell/CExcelWrapper.h"
 #include "shell/CMainFrame.h"
+#include "shell/PaneItem.h"
 #include "shell/DesktopLauncher.h"
 #include "shell/ExportFiles.h"
 #include "SamplePimTest.h"
@@ -74,6 +75,23 @@ INSTANTIATE_TEST_SUITE_P(
                       NameList{"NotebookCategories", CCtrlWndNoteBook::CategoryView, 0},
                       NameList{"DiaryCategories", CCtrlWndDiary::CategoryView, 0}),
     [](const ::testing::TestParamInfo<NameList>& info) { return std::string(info.param.name); });
+
+TEST_F(SamplePimTest, TheCategoryLinksOfTheTaskPaneStandInPinyinOrder)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndGoods::GoodsView);
+    auto* panel = qobject_cast<CCtrlWndGoods*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    PaneItem* group = panel->FindItem(nullptr, CPimListPanel::CategoryNavPosition);
+    ASSERT_NE(group, nullptr);
+    QStringList links;
+    for (const auto& item : group->children)
+        links << item->text;
+    // By code point 其 (U+5176) would come before 家 (U+5BB6).
+    EXPECT_EQ(links, (QStringList{"家具", "家用电器", "其他", "数码产品", "所有类别"}));
+    frame.EndUserSession();
+}
 
 TEST_F(SamplePimTest, TheSamplesNamesInPinyinOrderAreNotInCodePointOrder)
 {
