@@ -30,7 +30,6 @@ public:
     void SetColumnCount(int count, bool rowNumbers, bool checkBoxes);
     void SetColumn(int col, int width, const QString& title, int align = ListColumn::Left, bool visible = true,
                    const CellKind& kind = CellKind::Text, bool fixed = false);
-    void SetColumnKind(int col, const CellKind& kind) { m_model.setColumnKind(col, kind); }
     void SetColumnVisible(int col, bool visible);
     void SetColumnWidth(int col, int width);
     int GetColumnWidth(int col) const;

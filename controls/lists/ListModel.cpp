@@ -68,15 +68,6 @@ void ListModel::setColumn(int col, int width, const QString& title, int align, b
     c.kind = kind;
 }
 
-void ListModel::setColumnKind(int col, const CellKind& kind)
-{
-    if (col < 0 || col >= m_columns.size())
-        return;
-    if (!(m_columns[col].kind == kind) && col == m_sortColumn)
-        m_sorted = false;
-    m_columns[col].kind = kind;
-}
-
 void ListModel::setColumnVisible(int col, bool visible)
 {
     if (col < 0 || col >= m_columns.size())

@@ -17,8 +17,6 @@ public:
     // Columns. SetColumnCount works only while there are no columns; false otherwise.
     bool setColumnCount(int count, bool rowNumbers, bool checkBoxes);
     void setColumn(int col, int width, const QString& title, int align, bool visible, const CellKind& kind, bool fixed);
-    // What a column's cells hold (a list made from a table declares it column by column).
-    void setColumnKind(int col, const CellKind& kind);
     void setColumnVisible(int col, bool visible);
     void setColumnWidth(int col, int width);
     int columnWidth(int col) const; // 0 for a hidden column or a bad index
