@@ -115,7 +115,9 @@ void CCkCtrlWnd::LoadListColumns(CListWnd* list, int tableId, bool redraw)
             list->SetColumnWidth(i, widths.at(i));
     }
     if (list->IsSortEnabled()) {
-        const ListLayoutStore::Sort sort = store.LoadSort();
+        ListLayoutStore::Sort own;
+        list->GetSort(&own.column, &own.ascending);
+        const ListLayoutStore::Sort sort = store.LoadSort(own);
         list->SetSort(true, sort.column, sort.ascending);
     }
     if (redraw)

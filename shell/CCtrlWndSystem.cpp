@@ -8,6 +8,7 @@
 #include "foundation/db/DBPack.h"
 #include "foundation/db/DatabaseMaintenance.h"
 #include "foundation/db/SqlTexts.h"
+#include "foundation/text/StringTable.h"
 #include "shell/CDBBackup.h"
 #include "shell/CDBWnd.h"
 #include "shell/CMainFrameBase.h"
@@ -17,6 +18,7 @@
 #include "shell/UserAdmin.h"
 #include "shell/UserStore.h"
 
+#include <QDir>
 #include <QMenu>
 #include <QTimer>
 
@@ -492,18 +494,15 @@ bool CCtrlWndSystem::AddUser()
     if (!m_users)
         return false;
     CUserInput dialog(false, window());
+    int personNo = 0;
+    // Stored before the dialog closes: a refusal keeps what was typed.
+    dialog.m_store = [&] {
+        return toldUserResult(UserAdmin().AddUser(dialog.m_strName, dialog.m_strPassword, dialog.m_nState,
+                                                  dialog.m_rights, &personNo),
+                              &dialog);
+    };
     if (dialog.DoModal() != IDOK)
         return false;
-    int personNo = 0;
-    switch (UserAdmin().AddUser(dialog.m_strName, dialog.m_strPassword, dialog.m_nState, dialog.m_rights, &personNo)) {
-    case UserAdminResult::Done:
-        break;
-    case UserAdminResult::NameTaken:
-        OwnMessageBoxId(604, 0, MB_ICONINFORMATION);
-        return false;
-    default:
-        return false; // the data layer has told why
-    }
     const int row = m_users->AddItem();
     fillUserRow(row, personNo, dialog.m_strName, 1, dialog.m_nState, dialog.m_rights);
     m_users->Refresh();
@@ -514,24 +513,46 @@ bool CCtrlWndSystem::AddUser()
     return true;
 }
 
+bool CCtrlWndSystem::toldUserResult(UserAdminResult result, QWidget* parent)
+{
+    switch (result) {
+    case UserAdminResult::Done:
+        return true;
+    case UserAdminResult::NameTaken:
+        OwnMessageBoxId(604, 0, MB_ICONINFORMATION, parent);
+        return false;
+    case UserAdminResult::NoSuchUser:
+        OwnMessageBox(QStringLiteral("该用户已经不存在，可能已被其他用户删除。\n\n用户列表将重新读取。"), QString(),
+                      MB_ICONINFORMATION, parent);
+        if (m_users)
+            loadUsers();
+        return false;
+    default:
+        return false; // the data layer has told why
+    }
+}
+
 bool CCtrlWndSystem::EditUser(int row)
 {
     if (!m_users || row < 0 || row >= m_users->GetItemCount())
         return false;
     const int personNo = m_users->GetItemData(row).toInt();
-    CUserInput dialog(true, window());
-    dialog.m_nPersonNo = personNo;
-    if (dialog.DoModal() != IDOK)
-        return false;
-    switch (UserAdmin().UpdateUser(personNo, dialog.m_strName, dialog.m_nState, dialog.m_rights)) {
-    case UserAdminResult::Done:
-        break;
-    case UserAdminResult::NameTaken:
-        OwnMessageBoxId(604, 0, MB_ICONINFORMATION);
-        return false;
-    default:
+    // A user another member removed meanwhile is not shown as an empty form.
+    if (!UserAdmin().LoadUser(personNo)) {
+        toldUserResult(UserAdminResult::NoSuchUser, window());
         return false;
     }
+    CUserInput dialog(true, window());
+    dialog.m_nPersonNo = personNo;
+    dialog.m_store = [&] {
+        const UserAdminResult result = UserAdmin().UpdateUser(personNo, dialog.m_strName, dialog.m_nState, dialog.m_rights);
+        const bool stored = toldUserResult(result, &dialog);
+        if (result == UserAdminResult::NoSuchUser)
+            dialog.reject(); // nothing left to keep the typing for
+        return stored;
+    };
+    if (dialog.DoModal() != IDOK)
+        return false;
     fillUserRow(row, personNo, dialog.m_strName, dialog.m_nLevel, dialog.m_nState, dialog.m_rights);
     selectRow(row);
     return true;
@@ -608,9 +629,21 @@ void CCtrlWndSystem::afterRestore()
     CMainFrameBase* frame = GetMainFrame();
     // Nothing reads the restored file before it is brought up to date.
     if (frame && !frame->UpgradeDatabase()) {
-        ::RestoreDatabase(RestoreSafetyCopyPath(), true);
-        OwnMessageBox(QStringLiteral("所选择的数据库不能使用，已恢复为还原前的数据库。"), QString(), MB_ICONINFORMATION);
+        QString error;
+        const bool putBack = PutBackSafetyCopy(true, &error) == RestoreDone;
         dropCaches();
+        if (putBack) {
+            OwnMessageBox(QStringLiteral("所选择的数据库不能使用，已恢复为还原前的数据库。"), QString(), MB_ICONINFORMATION);
+            return;
+        }
+        // The file in use is the one judged unusable: nothing may read it, and the exit-time
+        // backup must not rotate a sound copy out for it.
+        OwnMessageBox(QStringLiteral("所选择的数据库不能使用，还原前的数据库也未能放回%1。\n\n"
+                                     "还原前的数据库保存在“%2”。\n\n程序将关闭，不使用所选择的数据库。")
+                          .arg(error.isEmpty() ? QString() : QStringLiteral("（%1）").arg(error),
+                               QDir::toNativeSeparators(RestoreSafetyCopyPath())),
+                      LoadStringText(552), MB_ICONERROR);
+        frame->ExitAtOnce();
         return;
     }
     dropCaches();

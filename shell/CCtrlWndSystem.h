@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+enum class UserAdminResult;
+
 class BookkeepingServices;
 class CDBWnd;
 class CListWnd;
@@ -86,6 +88,9 @@ private:
     QWidget* showDatabase();
     QWidget* showChart();
     void loadUsers();
+    // Tells what a refused user change means (a name taken, a user gone: the list is read
+    // again); true when it was done.
+    bool toldUserResult(UserAdminResult result, QWidget* parent);
     void fillUserRow(int row, int personNo, const QString& name, int level, int state, const UserRights& rights);
     void selectRow(int row);
     // The row a change or delete command acts on; -1 after its message when there is none.

@@ -82,8 +82,7 @@ void CMainFrame::StartUserSession()
     if (m_session.user.voucherInput == ProfessionalEntryMode) {
         OwnMessageBoxId(235, 552, MB_ICONINFORMATION, this);
         // Leaves without the exit-time work; nothing more is started for this session.
-        m_exitAtOnce = true;
-        QTimer::singleShot(0, this, [this] { close(); });
+        ExitAtOnce();
         return;
     }
     m_music->StartSession(m_session.user.personNo, m_session.user.workMusic);

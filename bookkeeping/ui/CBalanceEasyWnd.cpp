@@ -10,7 +10,7 @@ CBalanceEasyWnd::CBalanceEasyWnd(QWidget* parent)
     SetColumnCount(5, false, false);
     SetColumn(0, 120, QString(), ListColumn::Left, true, ListColumn::Text, true);
     for (int col = 1; col < 5; ++col)
-        SetColumn(col, 120, QString(), ListColumn::Right, true, ListColumn::Text, true);
+        SetColumn(col, 120, QString(), ListColumn::Right, true, CellKind::Amount(), true);
     SetBkColor(0, RGB(255, 255, 255));
 }
 

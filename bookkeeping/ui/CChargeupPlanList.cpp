@@ -37,7 +37,7 @@ CChargeupPlanList::CChargeupPlanList(QWidget* parent)
     list->SetColumn(2, 60, QStringLiteral("状态"), ListColumn::Center);
     list->SetColumn(3, 80, QStringLiteral("记账类型"));
     list->SetColumn(4, 160, QStringLiteral("说  明"));
-    list->SetColumn(5, 80, QStringLiteral("金  额"), ListColumn::Right);
+    list->SetColumn(5, 80, QStringLiteral("金  额"), ListColumn::Right, true, CellKind::Amount());
     list->SetColumn(6, 80, QStringLiteral("制  单"), ListColumn::Right);
 }
 

@@ -48,9 +48,10 @@ void CListWnd::SetColumnCount(int count, bool rowNumbers, bool checkBoxes)
     invalidateRows();
 }
 
-void CListWnd::SetColumn(int col, int width, const QString& title, int align, bool visible, int type, bool fixed)
+void CListWnd::SetColumn(int col, int width, const QString& title, int align, bool visible, const CellKind& kind,
+                         bool fixed)
 {
-    m_model.setColumn(col, width, title, align, visible, type, fixed);
+    m_model.setColumn(col, width, title, align, visible, kind, fixed);
     invalidateRows();
 }
 

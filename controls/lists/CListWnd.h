@@ -29,7 +29,7 @@ public:
     // Columns. SetColumnCount works only on a list without columns (ResetContent first).
     void SetColumnCount(int count, bool rowNumbers, bool checkBoxes);
     void SetColumn(int col, int width, const QString& title, int align = ListColumn::Left, bool visible = true,
-                   int type = ListColumn::Text, bool fixed = false);
+                   const CellKind& kind = CellKind::Text, bool fixed = false);
     void SetColumnVisible(int col, bool visible);
     void SetColumnWidth(int col, int width);
     int GetColumnWidth(int col) const;

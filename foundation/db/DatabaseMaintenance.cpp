@@ -167,7 +167,10 @@ int BackupDatabaseTo(const QString& path, QString* error)
     return CopyDatabaseFile(source, path, error) ? BackupToDone : BackupToFailed;
 }
 
-int RestoreDatabase(const QString& source, bool reopen, QString* error)
+namespace {
+enum class SafetyCopy { Keep, Leave };
+
+int replaceUserDatabase(const QString& source, SafetyCopy safety, bool reopen, QString* error)
 {
     const QString target = userDatabasePath();
     if (IsSameFile(source, target))
@@ -181,13 +184,24 @@ int RestoreDatabase(const QString& source, bool reopen, QString* error)
     const QString staged = GetProgramDir() + QStringLiteral("/.") + kUserDatabase + QStringLiteral(".restore");
     int result = RestoreFailed;
     if (CopyDatabaseFile(source, staged, error)
-        && (!QFileInfo::exists(target) || keepSafetyCopy(target, error))
+        && (safety == SafetyCopy::Leave || !QFileInfo::exists(target) || keepSafetyCopy(target, error))
         && takeOverMode(target, staged, error) && dropLogOf(target, error)
         && MoveFileOver(staged, target, error))
         result = RestoreDone;
     QFile::remove(staged);
     reopenIf(reopen);
     return result;
+}
+} // namespace
+
+int RestoreDatabase(const QString& source, bool reopen, QString* error)
+{
+    return replaceUserDatabase(source, SafetyCopy::Keep, reopen, error);
+}
+
+int PutBackSafetyCopy(bool reopen, QString* error)
+{
+    return replaceUserDatabase(RestoreSafetyCopyPath(), SafetyCopy::Leave, reopen, error);
 }
 
 bool CompactDatabase(bool reopen)

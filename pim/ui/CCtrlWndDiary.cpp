@@ -234,11 +234,14 @@ void CCtrlWndDiary::prepareList(int view)
         RemoveItem(nullptr, CategoryNavPosition);
         m_list->SetColumnCount(1, false, true);
         m_list->SetColumn(0, 200, QStringLiteral("类别名称"));
+        // Names in the order a reader looks them up; the diaries stand in their statement's order.
+        m_list->SetSort(true, 0, true);
         FillClassList(DiaryCategories::Table(), m_list);
         setPaneLine(CountLine, QStringLiteral("日记类别：共有%1个类别").arg(m_list->GetItemCount()));
     } else {
+        m_list->SetSort(false, 0, true);
         m_list->SetColumnCount(5, false, true);
-        m_list->SetColumn(0, 90, QStringLiteral("日期"));
+        m_list->SetColumn(0, 90, QStringLiteral("日期"), ListColumn::Left, true, CellKind::Dates());
         m_list->SetColumn(1, 80, QStringLiteral("类别"));
         m_list->SetColumn(2, 70, QStringLiteral("天气"));
         m_list->SetColumn(3, 360, QStringLiteral("内容"));

@@ -31,15 +31,20 @@ struct ColumnText
     const char* title;
     int width;
     int align;
+    CellKind::Type kind = CellKind::Text; // dates as "yyyy-MM-dd", the value with two places
 };
 constexpr ColumnText Columns[] = {
-    {"物品名称", 120, ListColumn::Left}, {"类别", 80, ListColumn::Left},      {"购买日期", 90, ListColumn::Left},
-    {"价值", 80, ListColumn::Right},     {"经销商", 100, ListColumn::Left},   {"购买地址", 140, ListColumn::Left},
-    {"客服电话", 100, ListColumn::Left}, {"发票", 50, ListColumn::Center},    {"备注", 160, ListColumn::Left},
+    {"物品名称", 120, ListColumn::Left},
+    {"类别", 80, ListColumn::Left},
+    {"购买日期", 90, ListColumn::Left, CellKind::Date},
+    {"价值", 80, ListColumn::Right, CellKind::Number},
+    {"经销商", 100, ListColumn::Left},
+    {"购买地址", 140, ListColumn::Left},
+    {"客服电话", 100, ListColumn::Left},
+    {"发票", 50, ListColumn::Center},
+    {"备注", 160, ListColumn::Left},
 };
 static_assert(std::size(Columns) == GoodsStore::ColumnCount);
-// The value: a number in exports and when sorted.
-constexpr int ValueColumn = 3;
 } // namespace
 
 QString CCtrlWndGoods::ViewTitle(int view) const
@@ -89,7 +94,7 @@ void CCtrlWndGoods::setupGoodsColumns()
     list->SetColumnCount(GoodsStore::ColumnCount, false, true);
     for (int c = 0; c < GoodsStore::ColumnCount; ++c)
         list->SetColumn(c, Columns[c].width, QString::fromUtf8(Columns[c].title), Columns[c].align, true,
-                        c == ValueColumn ? ListColumn::Numeric : ListColumn::Text);
+                        Columns[c].kind == CellKind::Number ? CellKind::Amount() : CellKind(Columns[c].kind));
     list->SetSort(true, 1, true);
     // The search result keeps a layout of its own.
     LoadListColumns(list, CurrentCommand(), false);

@@ -30,6 +30,18 @@
 namespace {
 constexpr int DefaultColumnWidth = 100;
 constexpr int DateColumnWidth = 140;
+
+// Whole numbers, numbers with two places, and solar dates as "yyyy-MM-dd" (a lunar date shows
+// as its words and stays text).
+CellKind AddressColumnKind(const AddressField& field)
+{
+    switch (field.ColType) {
+    case AddressField::IntType: return CellKind::Numbers(0);
+    case AddressField::DecimalType: return CellKind::Amount();
+    case AddressField::DateType: return CellKind::Dates();
+    default: return CellKind::Text;
+    }
+}
 constexpr int ContentId = 100;
 
 struct ViewTexts
@@ -258,10 +270,7 @@ void CCtrlWndPerson::SetupTableColumns()
     for (const AddressField& f : shown) {
         // Wide enough for a lunar date ("一九八二年八月十五").
         const int width = f.ColType == AddressField::DateType ? DateColumnWidth : DefaultColumnWidth;
-        // Whole and decimal numbers stay numbers in exports and sort by value.
-        const bool number = f.ColType == AddressField::IntType || f.ColType == AddressField::DecimalType;
-        m_list->SetColumn(f.DisplayOrder, width, f.DisplayName, ListColumn::Left, true,
-                          number ? ListColumn::Numeric : ListColumn::Text);
+        m_list->SetColumn(f.DisplayOrder, width, f.DisplayName, ListColumn::Left, true, AddressColumnKind(f));
     }
     m_list->SetSort(true, 1, true);
 }
