@@ -48,3 +48,8 @@ QSize GetAverageCharSize(const QPainter* painter, const QFont* font)
                                    QStringLiteral("7h,gW[&{2NA"));
     return QSize(r.width() / 11, r.height());
 }
+
+TextMeasure WidthIn(const QFont& font)
+{
+    return [metrics = QFontMetrics(font)](const QString& text) { return metrics.horizontalAdvance(text); };
+}
