@@ -21,11 +21,9 @@ QFont itemFont(const QFont& base, bool hovered, bool current)
     return f;
 }
 
-// The item's text in lines of the area's width, broken between phrases rather than inside a word
-// ("纪念日管 / 理").
 QString paneLines(const QFont& font, const QString& text, int width)
 {
-    return WrapToWidth(text, width, WidthIn(font)).join(QLatin1Char('\n'));
+    return TaskPaneLines(font, text, width).join(QLatin1Char('\n'));
 }
 
 QColor textColor(const PaneLaidOutItem& laid, bool hovered)
@@ -129,6 +127,11 @@ void drawButtons(QPainter& p, const TaskPaneView& v)
     }
 }
 } // namespace
+
+QStringList TaskPaneLines(const QFont& font, const QString& text, int width)
+{
+    return WrapToWidth(text, width, WidthIn(font));
+}
 
 PaneMetrics TaskPaneMetrics(const QFont& font)
 {
