@@ -347,6 +347,31 @@ TEST_F(SystemPanelTest, DatabasePageReplacesTheUsersList)
     EXPECT_EQ(boxes.last().text, QStringLiteral("数据库压缩成功！"));
 }
 
+// Long lines of Latin text (the program folder) were wrapped by columns half a Chinese character
+// wide and lost their last character at the column's edge.
+TEST_F(SystemPanelTest, DatabasePageLinesFitTheirColumn)
+{
+    ASSERT_TRUE(panel->SwitchPage(CCtrlWndSystem::DatabaseView, false));
+    CDBWnd* page = panel->DatabasePage();
+    ASSERT_NE(page, nullptr);
+    place(page);
+    host.show();
+    for (const int width : {690, 420}) {
+        page->resize(width, 500);
+        page->grab();
+        const QFontMetrics metrics(page->GetDefaultFont());
+        int lines = 0;
+        for (const DBPageSection& section : page->PageLayout().Sections()) {
+            for (const QString& line : section.lines) {
+                ++lines;
+                EXPECT_LE(metrics.horizontalAdvance(line), section.band.width()) << line.toStdString();
+            }
+        }
+        EXPECT_GT(lines, 6);
+        saveScreenshot(page, QStringLiteral("fit-database-page-%1").arg(width));
+    }
+}
+
 // ---- The database page ----
 
 TEST(DBPageLayoutTest, MarginsCentreAColumnOf660PixelsInWideWindows)
