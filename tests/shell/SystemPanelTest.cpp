@@ -10,6 +10,7 @@
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/SystemDialogScript.h"
 #include "controls/lists/CListWnd.h"
+#include "shell/UserAdmin.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
 #include "foundation/db/DatabaseFileCopy.h"
@@ -160,6 +161,26 @@ TEST_F(SystemPanelTest, UsersListShowsLevelStateAndRights)
     EXPECT_FALSE(panel->SwitchPage(CCtrlWndSystem::UsersView, false)); // shown already
     EXPECT_TRUE(panel->SwitchPage(CCtrlWndSystem::UsersView, true));
     saveScreenshot(&host, QStringLiteral("system_users_list"));
+}
+
+// A user with every right but one has a long rights text: the column shows it whole.
+TEST_F(SystemPanelTest, TheRightsColumnShowsTheLongestRightsWhole)
+{
+    UserRights rights = UserRights::All();
+    rights.allow[UserRights::SystemSet] = 0;
+    int personNo = 0;
+    ASSERT_EQ(UserAdmin().AddUser(QStringLiteral("爷爷"), QString(), 0, rights, &personNo), UserAdminResult::Done);
+    ASSERT_TRUE(panel->SwitchPage(CCtrlWndSystem::UsersView, false));
+    CListWnd* list = panel->UsersList();
+    place(list);
+    host.show();
+    const QFontMetrics metrics(list->RowFont());
+    for (int row = 0; row < list->GetItemCount(); ++row) {
+        const QString text = list->GetItemText(row, 3);
+        EXPECT_LE(metrics.horizontalAdvance(text) + 2 * ListLayout::TextInset, list->GetColumnWidth(3))
+            << text.toStdString();
+    }
+    saveScreenshot(&host, QStringLiteral("fit-users-rights-column"));
 }
 
 TEST_F(SystemPanelTest, AddingAUserAppendsAndSelectsHisRow)
