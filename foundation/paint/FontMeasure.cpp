@@ -2,6 +2,8 @@
 
 #include "FontMapping.h"
 
+#include <QFontInfo>
+#include <algorithm>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -52,4 +54,14 @@ QSize GetAverageCharSize(const QPainter* painter, const QFont* font)
 TextMeasure WidthIn(const QFont& font)
 {
     return [metrics = QFontMetrics(font)](const QString& text) { return metrics.horizontalAdvance(text); };
+}
+
+QFont FontFittingHeight(const QFont& font, int height)
+{
+    QFont fitted = font;
+    int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    fitted.setPixelSize(std::max(1, size));
+    while (size > 6 && QFontMetrics(fitted).height() > height)
+        fitted.setPixelSize(--size);
+    return fitted;
 }

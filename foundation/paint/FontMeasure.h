@@ -27,3 +27,6 @@ QSize GetAverageCharSize(const QPainter* painter, const QFont* font);
 #include "foundation/text/TextFit.h"
 // The width of a text in the font, for the fitting and wrapping helpers of TextFit.h.
 TextMeasure WidthIn(const QFont& font);
+
+// The font at the largest pixel size, at most its own, whose line height fits in `height`.
+QFont FontFittingHeight(const QFont& font, int height);
