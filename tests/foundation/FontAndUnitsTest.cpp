@@ -2,11 +2,13 @@
 #include "foundation/paint/FontMapping.h"
 #include "foundation/paint/FontMeasure.h"
 #include "foundation/paint/IconTable.h"
+#include "support/Screenshot.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QRawFont>
 #include <QImage>
 #include <QPainter>
@@ -36,6 +38,12 @@ TEST(FontMapping, TheProgramsFacesHoldEveryCharacterItShows)
         shown += QString::fromUtf8(text.readAll());
     }
     ASSERT_TRUE(shown.contains(QStringLiteral("餐饮")));
+    // A widget without a font of its own, as the item lists show the sample's items.
+    QLabel label(QStringLiteral("餐饮  交通  工资收入  初始财产录入(I)  农历二○二六年十一月初九"));
+    label.setStyleSheet(QStringLiteral("background: white; padding: 6px"));
+    label.adjustSize();
+    EXPECT_EQ(QFontInfo(label.font()).family(), QStringLiteral("Noto Sans CJK SC"));
+    saveScreenshot(&label, QStringLiteral("fit-program-face"));
     for (const QString& face : {QGuiApplication::font().family(), MapFontFace(QStringLiteral("宋体")),
                                 MapFontFace(QStringLiteral("黑体")), MapFontFace(QStringLiteral("楷体_GB2312"))}) {
         const QRawFont raw = QRawFont::fromFont(QFont(face));
