@@ -48,19 +48,8 @@ QRect CalendarLayout::TipRect(const QRect& cell)
     return QRect(cell.left() + (cell.width() - w) / 2, cell.top() + (cell.height() - h) / 2, w, h);
 }
 
-QString WrapFestivalText(const QString& text, int charWidth, int width)
+QStringList FitFestivalText(const QString& text, const QSize& box, int lineHeight, const TextMeasure& measure)
 {
-    const int perLine = charWidth > 0 ? width / charWidth : 0;
-    if (perLine < 2 || text.isEmpty())
-        return text;
-    QString wrapped;
-    for (qsizetype at = 0; at < text.size();) {
-        qsizetype length = std::min<qsizetype>(perLine, text.size() - at);
-        // A character of two units (a name with an emoji or a rare character) stays whole.
-        if (text.at(at + length - 1).isHighSurrogate() && at + length < text.size())
-            ++length;
-        wrapped += text.mid(at, length) + QLatin1Char('\n');
-        at += length;
-    }
-    return wrapped;
+    const int lines = lineHeight > 0 ? std::max(1, box.height() / lineHeight) : 1;
+    return FitToLines(text, box.width(), lines, measure);
 }

@@ -1,5 +1,7 @@
 #include "CListWnd.h"
 
+#include "foundation/paint/FontMeasure.h"
+
 #include "CListWndEdit.h"
 #include "foundation/paint/QtColor.h"
 
@@ -65,6 +67,13 @@ void CListWnd::SetColumnWidth(int col, int width)
 {
     m_model.setColumnWidth(col, width);
     invalidateRows();
+}
+
+void CListWnd::FitColumnToContents(int col)
+{
+    const int needed = m_layout.contentWidth(col, WidthIn(HeaderFont()), WidthIn(RowFont()));
+    if (needed > GetColumnWidth(col))
+        SetColumnWidth(col, needed);
 }
 
 int CListWnd::GetColumnWidth(int col) const

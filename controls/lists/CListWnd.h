@@ -33,6 +33,8 @@ public:
     void SetColumnVisible(int col, bool visible);
     void SetColumnWidth(int col, int width);
     int GetColumnWidth(int col) const;
+    // Widens the column to show its title and every cell whole; never narrows it.
+    void FitColumnToContents(int col);
     int GetColumnCount() const { return m_model.columnCount(); }
     const ListColumn* GetColumnArray() const;
     void GetColumns(bool visibleOnly, QStringList& titles, QList<int>& indexes) const;

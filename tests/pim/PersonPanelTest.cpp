@@ -32,7 +32,10 @@
 #include "controls/fields/CComboEx.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTest>
 #include <QLineEdit>
@@ -546,6 +549,59 @@ TEST_F(SampleAddressBookTest, ANameCutAtItsLimitNeverSplitsACharacter)
     CDBPack rs;
     rs.Open(QStringLiteral("SELECT Class FROM Person_Class ORDER BY ClassID DESC LIMIT 1"));
     EXPECT_EQ(rs.GetString("Class"), kept);
+    frame.EndUserSession();
+}
+
+// The printed book squeezed all its columns onto the page and cut phone numbers ("013912").
+TEST_F(SampleAddressBookTest, ThePrintedBookLosesNoCharacterOfAnyCell)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndPerson::TableView, {1000, 640});
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    std::vector<PrintColumn> columns;
+    ASSERT_GT(panel->GetPrintColumns(&columns), 10);
+    RecordingPrintSurface surface(TwipRect{0, 0, 11905, 16837}); // A4 portrait
+    panel->Print(&surface, 1, 1, 10, 10, 10, 10, &columns);
+    const QList<QList<PrintOp>> pages = surface.pages();
+    ASSERT_FALSE(pages.isEmpty());
+    int cells = 0;
+    bool phone = false;
+    for (const PrintOp& op : pages.first()) {
+        if (op.kind != PrintOp::Text || op.text.isEmpty())
+            continue;
+        surface.SetFontHeight(op.fontHeight);
+        EXPECT_LE(surface.TextWidth(op.text), op.rect.width()) << op.text.toStdString();
+        ++cells;
+        phone = phone || op.text.startsWith(QStringLiteral("139"));
+    }
+    EXPECT_GT(cells, 12);
+    EXPECT_TRUE(phone) << "the mobile numbers are printed";
+
+    // The page as paper shows it, a twentieth of a twip a pixel.
+    QImage paper(596, 842, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.scale(0.05, 0.05);
+    painter.setPen(QPen(Qt::black, 15));
+    for (const PrintOp& op : pages.first()) {
+        const QRect rect(op.rect.left, op.rect.top, op.rect.right - op.rect.left, op.rect.bottom - op.rect.top);
+        if (op.kind == PrintOp::Line) {
+            painter.drawLine(op.rect.left, op.rect.top, op.rect.right, op.rect.bottom);
+        } else if (op.kind == PrintOp::Rect) {
+            painter.drawRect(rect);
+        } else if (op.kind == PrintOp::Text) {
+            QFont face(QStringLiteral("Noto Serif CJK SC"));
+            face.setPixelSize(qMax(1, op.fontHeight * 3 / 4));
+            painter.setFont(face);
+            painter.drawText(rect, int(op.align) | Qt::TextSingleLine, op.text);
+        }
+    }
+    painter.end();
+    const QString dir = QStringLiteral(SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    EXPECT_TRUE(paper.save(QDir(dir).filePath(QStringLiteral("fit-printed-address-book.png"))));
     frame.EndUserSession();
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/SystemDialogScript.h"
 #include "controls/lists/CListWnd.h"
+#include "shell/UserAdmin.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
 #include "foundation/db/PlainMessage.h"
@@ -162,6 +163,26 @@ TEST_F(SystemPanelTest, UsersListShowsLevelStateAndRights)
     EXPECT_FALSE(panel->SwitchPage(CCtrlWndSystem::UsersView, false)); // shown already
     EXPECT_TRUE(panel->SwitchPage(CCtrlWndSystem::UsersView, true));
     saveScreenshot(&host, QStringLiteral("system_users_list"));
+}
+
+// A user with every right but one has a long rights text: the column shows it whole.
+TEST_F(SystemPanelTest, TheRightsColumnShowsTheLongestRightsWhole)
+{
+    UserRights rights = UserRights::All();
+    rights.allow[UserRights::SystemSet] = 0;
+    int personNo = 0;
+    ASSERT_EQ(UserAdmin().AddUser(QStringLiteral("爷爷"), QString(), 0, rights, &personNo), UserAdminResult::Done);
+    ASSERT_TRUE(panel->SwitchPage(CCtrlWndSystem::UsersView, false));
+    CListWnd* list = panel->UsersList();
+    place(list);
+    host.show();
+    const QFontMetrics metrics(list->RowFont());
+    for (int row = 0; row < list->GetItemCount(); ++row) {
+        const QString text = list->GetItemText(row, 3);
+        EXPECT_LE(metrics.horizontalAdvance(text) + 2 * ListLayout::TextInset, list->GetColumnWidth(3))
+            << text.toStdString();
+    }
+    saveScreenshot(&host, QStringLiteral("fit-users-rights-column"));
 }
 
 TEST_F(SystemPanelTest, AddingAUserAppendsAndSelectsHisRow)
@@ -347,6 +368,31 @@ TEST_F(SystemPanelTest, DatabasePageReplacesTheUsersList)
 
     EXPECT_TRUE(panel->OnCommand(CCtrlWndSystem::Compact));
     EXPECT_EQ(boxes.last().text, QStringLiteral("数据库压缩成功！"));
+}
+
+// Long lines of Latin text (the program folder) were wrapped by columns half a Chinese character
+// wide and lost their last character at the column's edge.
+TEST_F(SystemPanelTest, DatabasePageLinesFitTheirColumn)
+{
+    ASSERT_TRUE(panel->SwitchPage(CCtrlWndSystem::DatabaseView, false));
+    CDBWnd* page = panel->DatabasePage();
+    ASSERT_NE(page, nullptr);
+    place(page);
+    host.show();
+    for (const int width : {690, 420}) {
+        page->resize(width, 500);
+        page->grab();
+        const QFontMetrics metrics(page->GetDefaultFont());
+        int lines = 0;
+        for (const DBPageSection& section : page->PageLayout().Sections()) {
+            for (const QString& line : section.lines) {
+                ++lines;
+                EXPECT_LE(metrics.horizontalAdvance(line), section.band.width()) << line.toStdString();
+            }
+        }
+        EXPECT_GT(lines, 6);
+        saveScreenshot(page, QStringLiteral("fit-database-page-%1").arg(width));
+    }
 }
 
 // ---- The database page ----
