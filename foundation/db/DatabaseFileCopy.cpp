@@ -210,8 +210,16 @@ bool SyncFolderOf(const QString& path)
     return ok;
 }
 
-bool IsProgramTemporaryFile(const QString& fileName)
+bool IsProgramTemporaryFile(const QString& name)
 {
+    // SQLite's companions of a cut copy go with it.
+    QString fileName = name;
+    for (const QLatin1String end : {QLatin1String("-journal"), QLatin1String("-wal"), QLatin1String("-shm")}) {
+        if (fileName.endsWith(end)) {
+            fileName.chop(end.size());
+            break;
+        }
+    }
     const qsizetype tag = fileName.lastIndexOf(QLatin1String(kTemporaryTag));
     return fileName.startsWith(QLatin1Char('.')) && tag > 1
            && fileName.size() - tag - static_cast<qsizetype>(qstrlen(kTemporaryTag)) == 6;

@@ -23,8 +23,8 @@ DatabaseContent CheckDatabaseContent(sqlite3* db, PageCheck pages);
 // The text the user reads for a content problem: "文件不是本系统的数据库", "数据库文件已损坏".
 QString DatabaseContentText(DatabaseContent content);
 
-// Whether a file name is one of the hidden temporary copies this program makes (a crash can
-// leave one behind).
+// Whether a file name is one of the hidden temporary copies this program makes, or a SQLite
+// companion of one ("-journal", "-wal", "-shm"): a crash can leave them behind.
 bool IsProgramTemporaryFile(const QString& fileName);
 
 // Syncs the folder that holds `path`, so a rename in it survives a power cut.

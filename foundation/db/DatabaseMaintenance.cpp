@@ -164,6 +164,8 @@ int BackupDatabaseTo(const QString& path, QString* error)
     // With the sample open, a "backup" onto Larkmere.mdb would replace the user's own data.
     if (IsSameFile(path, source) || IsSameFile(path, userDatabasePath()))
         return BackupToSameFile;
+    // Known before the copy begins, so that the next start finds what a crash leaves there.
+    WriteSettingText(SettingKeys::BackupToFolder, QFileInfo(path).absolutePath());
     return CopyDatabaseFile(source, path, error) ? BackupToDone : BackupToFailed;
 }
 
@@ -226,6 +228,9 @@ int RemoveStaleTemporaryFiles()
         folders.append(readBackupSettings().folder);
     else
         folders.append(GetProgramDir() + QStringLiteral("/Backup"));
+    const QString chosen = ReadSettingText(SettingKeys::BackupToFolder);
+    if (!chosen.isEmpty())
+        folders.append(chosen);
     // The restore's and the backup's intermediate files have fixed names.
     const QStringList fixedNames{QStringLiteral(".") + kUserDatabase + QStringLiteral(".restore"),
                                  BackupBaseName() + QStringLiteral("_1.mdb.new"),
