@@ -152,7 +152,7 @@ bool UpdateJournal::read(QList<Entry>* entries, QStringList* madeFolders) const
     return ended;
 }
 
-void UpdateJournal::removeLeftovers(const QString& target) const
+void UpdateJournal::RemoveLeftovers(const QString& target)
 {
     // FileReplacement's temporary copies: ".name.XXXXXX" beside the file.
     const QFileInfo info(target);
@@ -188,7 +188,7 @@ UpdateJournal::Outcome UpdateJournal::Recover(QString* error)
     for (qsizetype i = entries.size() - 1; i >= 0; --i) {
         const Entry& entry = entries.at(i);
         const QString target = m_programDir + QLatin1Char('/') + entry.name;
-        removeLeftovers(target);
+        RemoveLeftovers(target);
         const QString backup = BackupPath(entry.name);
         if (entry.existed) {
             // Without a backup the file was not reached yet, or was put back already.

@@ -51,10 +51,11 @@ public:
     // The lock and the recovery together, for the programs' start; a folder without a journal
     // costs one look.
     static Outcome RecoverFolder(const QString& programDir, QString* error = nullptr);
+    // Removes the temporary copies (".name.XXXXXX") a cut replacement of `target` left beside it.
+    static void RemoveLeftovers(const QString& target);
 
 private:
     bool read(QList<Entry>* entries, QStringList* madeFolders) const;
-    void removeLeftovers(const QString& target) const;
 
     QString m_programDir;
     int m_lock = -1;
