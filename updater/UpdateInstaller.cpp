@@ -88,10 +88,14 @@ bool UpdateInstaller::Install(const QList<UpdateFileEntry>& files, const Progres
     if (!journal.Write(entries, madeFolders, error))
         return false;
 
+    // A put-back that fails too is said, not hidden behind the copy's reason: the journal then
+    // stays, and the next start tries again.
     const auto undo = [&journal, error](const QString& reason) {
-        setError(error, reason);
-        QString ignored;
-        journal.Recover(&ignored);
+        QString notPutBack;
+        if (journal.Recover(&notPutBack) == UpdateJournal::Outcome::Failed)
+            setError(error, reason + QStringLiteral("\n") + notPutBack);
+        else
+            setError(error, reason);
         return false;
     };
     const int count = int(entries.size());

@@ -14,7 +14,9 @@ bool IsSameFile(const QString& first, const QString& second);
 bool CheckDatabaseFile(const QString& path, QString* error = nullptr);
 
 // What is wrong with an opened database file, if anything.
-enum class DatabaseContent { Sound, NotDatabase, Damaged };
+// A read that failed for another reason than the file's content: a full disk, a log that
+// cannot be written beside it, or a file that cannot be read.
+enum class DatabaseContent { Sound, NotDatabase, Damaged, DiskFull, LogNotWritable, Unreadable };
 // Checks a database opened with the key: the program's tables must be there, and `pages`
 // walks every page (quick for the open, full for a copy) so a damaged one is found. Reads only.
 enum class PageCheck { Quick, Full };
