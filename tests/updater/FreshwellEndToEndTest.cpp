@@ -229,6 +229,18 @@ TEST_F(FreshwellEndToEnd, InstallKilledHalfWayIsPutBackAtTheNextStart)
     EXPECT_EQ(read(home + "/Config/Festival.xml"), QByteArray("<festivals new/>"));
 }
 
+// "无法更新文件。" alone left the user guessing: the file and the reason follow it.
+TEST_F(FreshwellEndToEnd, AFileThatCannotBeReplacedIsNamedWithTheReason)
+{
+    ::chmod(QFile::encodeName(home + "/Config/Festival.xml").constData(), 0444);
+    const Snapshot before = snapshot();
+    const QByteArray log = runUpdater("无法更新文件。");
+    EXPECT_TRUE(log.contains("无法更新文件。")) << log.constData();
+    EXPECT_TRUE(log.contains("Festival.xml")) << log.constData();
+    EXPECT_TRUE(log.contains("只读")) << log.constData();
+    EXPECT_EQ(snapshot(), before);
+}
+
 TEST_F(FreshwellEndToEnd, CutDownloadOrWrongDigestLeavesTheProgramFolderAsItWas)
 {
     const Snapshot before = snapshot();
