@@ -34,7 +34,7 @@ enum BackupToResult {
 // backup folder of the settings (statement 360), N = RetainFile. On the day of the last
 // backup ("BackupTime") only Larkmere_1.mdb is refreshed. Results 2 to 4 leave the
 // connection closed.
-int AutoBackupDatabase(bool reopen);
+int AutoBackupDatabase(bool reopen, QString* error = nullptr);
 
 // Copies the database in use to `path` while the connection stays open; never over the
 // file in use nor over the user database.

@@ -24,6 +24,9 @@ inline constexpr SettingKey ManualBackupFreq{SettingScope::Root, "ManualBackupFr
 inline constexpr SettingKey AutoUpdate{SettingScope::Root, "AutoUpdate", 0};
 // A text: scheme and host of the update server; missing or empty means the maker's own.
 inline constexpr SettingKey UpdateServer{SettingScope::Root, "UpdateServer", 0};
+// A text: the folder of the last backup the user saved under a name of his choice; the start-up
+// sweep removes what a cut copy left there.
+inline constexpr SettingKey BackupToFolder{SettingScope::Root, "BackupToFolder", 0};
 inline constexpr SettingKey TypeUser{SettingScope::Root, "TypeUser", 0};
 inline constexpr SettingKey InitRichItem{SettingScope::Root, "InitRichItem", 0}; // a text
 // A text: the database key; missing or empty means the key the program builds.

@@ -9,13 +9,13 @@
 #include "pim/ui/CSelectAddress.h"
 #include "pim/ui/CClassInput.h"
 #include "pim/ui/ClassTableDialogs.h"
+#include "pim/ui/SheetReadProgress.h"
 
 #include "controls/lists/CListWnd.h"
 #include "controls/bars/CaptionInfo.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/dialogs/SystemDialogs.h"
 #include "foundation/sheets/SheetCells.h"
-#include "foundation/sheets/SheetReader.h"
 #include "foundation/text/StringTable.h"
 #include "pim/AddressImport.h"
 #include "foundation/db/DBPack.h"
@@ -683,11 +683,18 @@ bool CCtrlWndPerson::OnImportExcel()
                                           QStringLiteral("Excel电子表格 (*.xls *.xlsx)|*.xls;*.xlsx||"));
     if (path.isEmpty())
         return false;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     SheetCells cells;
     ImportSheet sheet;
     QString error;
-    bool ok = ReadFirstSheet(path, &cells, &error) && BuildImportSheet(cells, &sheet, &error);
+    // Read on a worker, with progress and "取消": a hostile file must not freeze the window.
+    SheetReadProgress reading(this);
+    if (!reading.Read(path, &cells, &error)) {
+        if (!reading.Cancelled())
+            OwnMessageBox(error, LoadStringText(552), MB_ICONSTOP, this);
+        return false;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    bool ok = BuildImportSheet(cells, &sheet, &error);
     if (ok) {
         if (!m_schemaLoaded)
             m_schemaLoaded = m_schema.LoadColumnDefinitions();

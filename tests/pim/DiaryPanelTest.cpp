@@ -21,6 +21,7 @@
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
 #include "foundation/settings/ProgramFolder.h"
+#include "foundation/db/PlainMessage.h"
 #include "shell/CMainFrame.h"
 #include "shell/CUserLogon.h"
 #include "shell/UserStore.h"
@@ -223,6 +224,20 @@ TEST_F(DiaryPanelTest, NewPageOnATakenDayAppendsToTheOwnPage)
     CDBPack rs;
     rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM Diary"));
     EXPECT_EQ(rs.GetLong("N"), 6);
+}
+
+// A low then a high surrogate, reversed for storing, would read as one valid character: the
+// text is refused as typed and the page keeps what it had.
+TEST_F(DiaryPanelTest, BrokenTextIsRefusedAsTypedNotStoredReversed)
+{
+    PlainMessageRecorder plain;
+    ASSERT_TRUE(panel->OpenView(CCtrlWndDiary::TodayView, false));
+    ASSERT_EQ(panel->m_nLogNo, 4);
+    edit(QStringLiteral("晴") + QChar(0xDE00) + QChar(0xD83D));
+    EXPECT_FALSE(panel->SavePage());
+    EXPECT_EQ(stored(4), QStringLiteral("在家做饭。"));
+    ASSERT_EQ(plain.texts().size(), 1);
+    EXPECT_TRUE(plain.texts().at(0).contains(QStringLiteral("无效的字符")));
 }
 
 TEST_F(DiaryPanelTest, CatalogueListsTheVisiblePagesAndARowOpensItsPage)

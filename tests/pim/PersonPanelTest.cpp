@@ -33,14 +33,19 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QRadioButton>
 #include <QTest>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <zip.h>
 
 namespace {
 class PersonPanelTest : public DatabaseTest
@@ -294,6 +299,81 @@ TEST_F(PersonPanelTest, ImportFromASpreadsheetAddsThePersonsAndItsColumns)
     EXPECT_EQ(boxes.last().caption, QStringLiteral("操作错误"));
     EXPECT_FALSE(boxes.last().text.isEmpty());
     EXPECT_EQ(list->GetItemCount(), 6);
+}
+
+// A small .xlsx with a cell at the sheet's far corner once froze the window for minutes: it is
+// refused in words and the book keeps its persons.
+TEST_F(PersonPanelTest, AHostileWorkbookIsRefusedAtOnce)
+{
+    ASSERT_TRUE(panel->OpenView(CCtrlWndPerson::TableView, false));
+    place();
+    CListWnd* list = panel->List();
+    const int persons = list->GetItemCount();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("远处.xlsx"));
+    {
+        int error = 0;
+        zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        ASSERT_NE(zip, nullptr);
+        static const QByteArray sheet =
+            R"(<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>姓名</t></is></c>)"
+            R"(<c r="XFD1" t="inlineStr"><is><t>电话</t></is></c></row>)"
+            R"(<row r="1048576"><c r="XFD1048576"><v>1</v></c></row></sheetData></worksheet>)";
+        zip_source_t* source = zip_source_buffer(zip, sheet.constData(), zip_uint64_t(sheet.size()), 0);
+        ASSERT_GE(zip_file_add(zip, "xl/worksheets/sheet1.xml", source, ZIP_FL_ENC_UTF_8), 0);
+        ASSERT_EQ(zip_close(zip), 0);
+    }
+    SystemDialogScript dialogs;
+    dialogs.chooseFile(path);
+    EXPECT_FALSE(panel->OnImportExcel());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("电子表格中的数据范围太大，无法导入。"));
+    EXPECT_EQ(list->GetItemCount(), persons);
+}
+
+// The read runs beside the window with a progress bar: "取消" ends it without a word, and the
+// book is as it was.
+TEST_F(PersonPanelTest, AReadThatTakesLongShowsProgressAndCanBeCancelled)
+{
+    ASSERT_TRUE(panel->OpenView(CCtrlWndPerson::TableView, false));
+    place();
+    CListWnd* list = panel->List();
+    const int persons = list->GetItemCount();
+    QTemporaryDir folder;
+    const QString slow = folder.filePath(QStringLiteral("helper"));
+    QFile script(slow);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexec sleep 60\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const XlsReaderProgramOverride helper(slow);
+    SystemDialogScript dialogs;
+    dialogs.chooseFile(QStringLiteral(TEST_FIXTURE_DIR "/address-import.xls"));
+    bool shown = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(widget);
+            if (progress && progress->objectName() == QLatin1String("SheetReadProgress") && progress->isVisible()) {
+                if (!shown)
+                    saveScreenshot(progress, QStringLiteral("sheet_read_progress"));
+                shown = true;
+                auto* cancel = progress->findChild<QPushButton*>();
+                ASSERT_NE(cancel, nullptr);
+                EXPECT_EQ(cancel->text(), QStringLiteral("取消"));
+                cancel->click();
+            }
+        }
+    });
+    look.start(50);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(panel->OnImportExcel());
+    look.stop();
+    EXPECT_TRUE(shown);
+    EXPECT_LT(clock.elapsed(), 20000) << "cancelled, not waited out";
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(list->GetItemCount(), persons);
 }
 
 TEST_F(PersonPanelTest, AnXlsImportGoesThroughTheHelperAndAHelperThatCrashesKeepsTheBook)
