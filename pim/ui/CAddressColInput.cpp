@@ -1,4 +1,5 @@
 #include "CAddressColInput.h"
+#include "foundation/text/TextFormat.h"
 
 #include "pim/AddressSchema.h"
 #include "pim/ui/NameDialogParts.h"
@@ -87,7 +88,7 @@ QString CAddressColInput::takenBy(const QString& caption) const
 
 void CAddressColInput::accept()
 {
-    const QString caption = m_caption->text().left(MaxCaptionLength);
+    const QString caption = LeftCharacters(m_caption->text(), MaxCaptionLength);
     if (caption.trimmed().isEmpty()) {
         RefuseName(this, m_caption, 566);
         return;

@@ -1,4 +1,5 @@
 #include "CClassInput.h"
+#include "foundation/text/TextFormat.h"
 
 #include "pim/ui/NameDialogParts.h"
 
@@ -78,7 +79,7 @@ void CClassInput::accept()
 {
     m_strName = m_name->text();
     if (m_nMaxLength > 0)
-        m_strName.truncate(m_nMaxLength);
+        m_strName = LeftCharacters(m_strName, m_nMaxLength);
     if (m_strName.isEmpty()) {
         RefuseName(this, m_name, 566);
         return;
