@@ -1,7 +1,5 @@
 #include "bookkeeping/DatabaseItemSource.h"
 
-#include "bookkeeping/ItemTypes.h"
-
 #include "foundation/db/DBPack.h"
 #include "foundation/db/SqlTexts.h"
 
@@ -17,12 +15,8 @@ QList<ItemEntry> DatabaseItemSource::LoadItems()
     if (!rs.Open(LoadSqlText(290), {SqlArg::Text(QString())}))
         return entries;
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        const QString code = rs.GetString("Item_No");
-        const int itemType = rs.GetShort("ItemType");
-        // Cards live below a group; a top-level card item is that group while it has no card yet
-        // (a new book's chart).
-        const bool cardGroup = itemType == ItemType::CreditCard && ItemCode::LevelOf(code) == 1;
-        entries.append({code, rs.GetString("Item_Name"), itemType, rs.GetLong("NUM") == 1 && !cardGroup});
+        entries.append({rs.GetString("Item_No"), rs.GetString("Item_Name"), rs.GetShort("ItemType"),
+                        rs.GetLong("NUM") == 1});
     }
     return entries;
 }

@@ -18,7 +18,6 @@
 #include "foundation/db/Database.h"
 #include "foundation/text/StringTable.h"
 #include "support/Screenshot.h"
-#include "support/TestDatabase.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -258,48 +257,6 @@ TEST_F(CardDialogsTest, ChartPageAddsAndChangesCardItemsWithTheCardDialog)
     EXPECT_EQ(GetItemName(QStringLiteral("20201")), QStringLiteral("招商卡"));
     EXPECT_EQ(ReadCreditCard(QStringLiteral("20201")).BillDate, 25);
     EXPECT_EQ(dialogs.ran(), (QStringList{"CCreditCardInput", "CCreditCardInput"}));
-}
-
-// A new household's book: its chart has the card group, so the first card is added at once.
-class NewBookCardTest : public DatabaseTest
-{
-protected:
-    void SetUp() override
-    {
-        DatabaseTest::SetUp();
-        ASSERT_TRUE(CreateTestDatabase(0));
-        CloseDatabase();
-        ASSERT_TRUE(OpenDatabase(0));
-        ClearItemCache();
-        ClearCreditCardCache();
-    }
-    void TearDown() override
-    {
-        ClearItemCache();
-        ClearCreditCardCache();
-        DatabaseTest::TearDown();
-    }
-};
-
-TEST_F(NewBookCardTest, TheFirstCardGoesIntoTheNewChartsCardGroup)
-{
-    MessageBoxScript boxes;
-    DialogScript dialogs;
-    CCreditCardList list;
-    list.show();
-    EXPECT_EQ(list.List()->GetItemCount(), 0);
-    dialogs.next([](COwnDialog& dialog) {
-        auto& input = static_cast<CCreditCardInput&>(dialog);
-        EXPECT_EQ(input.m_strItemNo, QStringLiteral("20201"));
-        input.NameEdit()->setText(QStringLiteral("工行卡"));
-        input.accept();
-    });
-    list.OnCommand(CCreditCardList::Add);
-    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.last().text.toStdString();
-    ASSERT_EQ(list.List()->GetItemCount(), 1);
-    EXPECT_EQ(list.List()->GetItemData(0), QStringLiteral("20201"));
-    EXPECT_EQ(GetItemType(QStringLiteral("20201")), 8);
-    EXPECT_EQ(GetItemType(QStringLiteral("202")), 8); // the branch shows its card's type
 }
 
 } // namespace
