@@ -143,7 +143,14 @@ void CChargeupPlanList::SetPlanState(int state)
     for (int row : rows) {
         if (list->GetItemText(row, StateColumn) == text)
             continue;
-        if (!PlanStore::SetPlanState(list->GetItemData(row).toInt(), state, Clock::now().date()))
+        const int planId = list->GetItemData(row).toInt();
+        // A plan deleted elsewhere is not shown as switched.
+        if (!PlanStore::PlanExists(planId)) {
+            OwnMessageBox(QStringLiteral("这个预约记账已被删除。"), QString(), MB_ICONINFORMATION, this);
+            list->DeleteItem(row);
+            continue;
+        }
+        if (!PlanStore::SetPlanState(planId, state, Clock::now().date()))
             break;
         list->SetItemText(row, StateColumn, text);
     }

@@ -150,6 +150,29 @@ TEST_F(PlanChangesInFrameTest, OkOfAPlanDeletedMeanwhileKeepsTheDialogOpen)
     });
 }
 
+// Switching on a plan that another window deleted: the list says so and drops its row.
+TEST_F(PlanChangesInFrameTest, SwitchingAPlanDeletedElsewhereSaysSo)
+{
+    const int rent = addRent(1, QStringLiteral("2008-05-01"));
+    CChargeupPlanList list;
+    list.m_viewCommand = AccountCommand::IncomeExpense;
+    list.m_personNo = 1;
+    list.show();
+    int row = -1;
+    for (int r = 0; r < list.List()->GetItemCount(); ++r) {
+        if (list.List()->GetItemData(r) == QString::number(rent))
+            row = r;
+    }
+    ASSERT_GE(row, 0);
+    const int rows = list.List()->GetItemCount();
+    ASSERT_TRUE(PlanStore::DeletePlan(rent));
+    MessageBoxScript boxes;
+    list.List()->SetItemsChecked({row}, true);
+    list.OnCommand(CChargeupPlanList::SwitchOn);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("这个预约记账已被删除。"));
+    EXPECT_EQ(list.List()->GetItemCount(), rows - 1);
+}
+
 class PlanConfirmationWaitsTest : public SampleBookFrameTest
 {
 protected:
