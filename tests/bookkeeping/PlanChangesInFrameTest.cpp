@@ -181,19 +181,6 @@ protected:
         openSample(QDateTime(QDate(2008, 9, 30), QTime(20, 0)), {1000, 760});
         logOn();
     }
-    CChargeupPlanConfirm* waitForWindow(const QString& title)
-    {
-        auto& executor = *static_cast<BookkeepingPlanExecutor*>(frame.Modules().Plans());
-        CChargeupPlanConfirm* found = nullptr;
-        const bool shown = QTest::qWaitFor(
-            [&] {
-                const QList<CChargeupPlanConfirm*> open = executor.OpenWindows();
-                found = open.size() == 1 && open[0]->windowTitle() == title ? open[0] : nullptr;
-                return found != nullptr;
-            },
-            5000);
-        return shown ? found : nullptr;
-    }
     static int planOf(const QString& content)
     {
         CDBPack rs;
