@@ -300,6 +300,9 @@ void CChargeUp::OnTypeRadio(int index)
         m_amount2Field->SetValue(0.0, 2);
     }
     SetupEntryType(type);
+    // A deposit chosen after another type gets its type too (活期存款 unless one is set).
+    if (type == EntryType::Deposit && m_depositField->GetCurSel() < 0)
+        InitDepositTypes();
 }
 
 void CChargeUp::ArrangeLayout()

@@ -162,8 +162,8 @@ TEST_F(EntryAmountsInFrameTest, AnEmojiWhereLineTwoCutsTheDescriptionIsKeptWhole
     EXPECT_EQ(lines[2].content, QString(43, QChar(u'取')) + QStringLiteral("😀(利息)"));
 }
 
-// A withdrawal saved with save-and-new, then a deposit in the same dialog: the deposit type is
-// 活期存款 again, and OK stores.
+// A withdrawal stored, then a new entry: the dialog opens on 取款 as remembered and is switched
+// to 存款. The deposit type is 活期存款, and OK stores.
 TEST_F(EntryAmountsInFrameTest, SwitchingBackToDepositChoosesTheCurrentAccountType)
 {
     frame.ExecuteCommand(AccountCommand::DepositWithdraw);
@@ -177,13 +177,19 @@ TEST_F(EntryAmountsInFrameTest, SwitchingBackToDepositChoosesTheCurrentAccountTy
         radio(d, QStringLiteral("取款"))->click();
         d.ContentField()->setText(QStringLiteral("取钱"));
         d.Amount1Field()->setText(QStringLiteral("50"));
-        d.SaveAndNewButton()->click();
+        d.OkButton()->click();
+    });
+    frame.ExecuteCommand(LedgerCommands::NewEntryCommand);
+    dialogs.next([&](COwnDialog& dialog) {
+        auto& d = static_cast<CChargeUp&>(dialog);
+        EXPECT_TRUE(radio(d, QStringLiteral("取款"))->isChecked());
         radio(d, QStringLiteral("存款"))->click();
         EXPECT_EQ(d.DepositField()->GetCurSel(), 0);
         d.ContentField()->setText(QStringLiteral("存钱"));
         d.Amount1Field()->setText(QStringLiteral("100"));
         d.OkButton()->click();
         EXPECT_FALSE(d.isVisible()) << boxes.last().text.toStdString();
+        d.reject();
     });
     frame.ExecuteCommand(LedgerCommands::NewEntryCommand);
     EXPECT_EQ(voucherCount(), before + 2);
