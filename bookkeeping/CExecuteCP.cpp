@@ -110,14 +110,49 @@ void CExecuteCP::BookDuePlans()
 {
     // The confirmation may have waited long: what is due is counted from now.
     const CDateTime now = presentMoment();
-    for (const ChargeupPlan& plan : std::as_const(m_plans))
-        runPlan(plan, now);
+    // A plan deleted or switched off while the confirmation waited is neither booked nor reported.
+    for (qsizetype i = 0; i < m_plans.size();) {
+        if (runPlan(m_plans[i], now))
+            ++i;
+        else
+            m_plans.removeAt(i);
+    }
 }
 
-void CExecuteCP::runPlan(const ChargeupPlan& plan, const CDateTime& now)
+// The plan as it stands in the book, with this run's choices of the confirmation window.
+static bool currentPlan(const ChargeupPlan& loaded, ChargeupPlan* plan)
 {
+    ChargeupPlan current;
+    if (!ReadChargeupPlan(loaded.PlanID, &current) || current.State != PlanState::On)
+        return false;
+    current.book = loaded.book;
+    current.changedForRun = loaded.changedForRun;
+    if (loaded.changedForRun) {
+        current.Input_Type = loaded.Input_Type;
+        current.Content = loaded.Content;
+        for (int i = 0; i < 3; ++i)
+            current.item[i] = loaded.item[i];
+        current.amount1 = loaded.amount1;
+        current.amount2 = loaded.amount2;
+        current.DepositCode = loaded.DepositCode;
+        current.line0Debit = loaded.line0Debit;
+    }
+    *plan = current;
+    return true;
+}
+
+bool CExecuteCP::runPlan(ChargeupPlan& loaded, const CDateTime& now)
+{
+    ChargeupPlan plan;
+    if (!currentPlan(loaded, &plan))
+        return false;
+    // A plan that asks for confirmation now and was not shown waits for the next run.
+    if (plan.Chargeup_Type == PlanWay::Confirm && loaded.Chargeup_Type != PlanWay::Confirm)
+        return false;
     // Only the plans that ask for it can be cancelled.
-    const bool book = plan.book || plan.Chargeup_Type != PlanWay::Confirm;
+    const bool book = loaded.book || loaded.Chargeup_Type != PlanWay::Confirm;
+    plan.Chargeup_Type = loaded.Chargeup_Type;
+    loaded = plan;
     const PlanSchedule::Due due = scheduleOf(plan).DueFrom(plan.Last_Chargeup, now);
     for (const CDateTime& date : due.dates) {
         QString refusal;
@@ -127,10 +162,11 @@ void CExecuteCP::runPlan(const ChargeupPlan& plan, const CDateTime& now)
             if (!refusal.isEmpty() && m_host)
                 m_host->Tell(QStringLiteral("%1的预约记账“%2”未能记账：%3")
                                  .arg(date.Format(QStringLiteral("%Y-%m-%d")), plan.Content, refusal));
-            return;
+            return true;
         }
     }
     SetLastChargeup(plan, due.next);
+    return true;
 }
 
 bool CExecuteCP::handleOccurrence(const ChargeupPlan& plan, const CDateTime& date, bool book, QString* refusal)
@@ -140,16 +176,22 @@ bool CExecuteCP::handleOccurrence(const ChargeupPlan& plan, const CDateTime& dat
         return false;
     if (isHandled(plan.PlanID, date))
         return true; // another run has booked or cancelled this day
+    // Read again inside the transaction: another window or process may have deleted, switched
+    // off or changed the plan since the run began.
+    ChargeupPlan current;
+    if (!currentPlan(plan, &current))
+        return false;
     if (book) {
         VoucherHeader header;
         header.Input_Time = date;
         header.Input_Type = plan.Input_Type;
         header.Person_No = m_personNo;
         header.PlanID = plan.PlanID;
-        header.DepositCode = plan.DepositCode;
-        QString content = plan.Content;
+        header.Input_Type = current.Input_Type;
+        header.DepositCode = current.DepositCode;
+        QString content = current.Content;
         ExpandPlanText(content, date);
-        if (SaveVoucher(header, BuildPlanVoucherLines(plan, content), 0, refusal) == 0)
+        if (SaveVoucher(header, BuildPlanVoucherLines(current, content), 0, refusal) == 0)
             return false;
     }
     return ExecuteSql(LoadSqlText(1691), {SqlArg::Int(plan.PlanID), SqlArg::Date(date)})
@@ -198,7 +240,14 @@ int CExecuteCP::ProcessCreditCards()
             continue;
         const CardBillAmounts amounts = GetCardBillAmounts(card, period.billDate, period.dueDate);
         // Only what is still open: a part repaid by hand is not paid twice.
-        const double open = amounts.balance - amounts.repaid;
+        const double open = RoundToCents(amounts.balance - amounts.repaid);
+        if (open > kZero && GetItemType(card.PayItem_No) <= 0) {
+            // Never to an item that is gone: the book would not balance by item.
+            if (m_host)
+                m_host->Tell(QStringLiteral("%1的信用卡“%2”还款未能记账：还款科目已不存在，请在信用卡设置中重新选择还款科目。")
+                                 .arg(period.dueDate.toString(QStringLiteral("yyyy-MM-dd")), GetItemName(card.Item_No)));
+            continue;
+        }
         if (open > kZero) {
             QString refusal;
             if (!BookCardRepayment(card, period.dueDate, open, &refusal) && !refusal.isEmpty() && m_host)

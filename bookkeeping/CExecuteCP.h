@@ -47,7 +47,8 @@ public:
 private:
     // Writes the voucher (when `book`), the handled row and the advance, all or nothing.
     bool handleOccurrence(const ChargeupPlan& plan, const CDateTime& date, bool book, QString* refusal);
-    void runPlan(const ChargeupPlan& plan, const CDateTime& now);
+    // Books the due days of a loaded plan as the plan now stands; false when it is gone or off.
+    bool runPlan(ChargeupPlan& plan, const CDateTime& now);
 
     int m_personNo;
     PlanRunHost* m_host;

@@ -43,6 +43,8 @@ struct ChargeupPlan
     // Type 10: the total received; types 41 and 13: the interest; 0 for two-line types.
     double amount2 = 0.0;
     bool line0Debit = false;
+    // Set when the entry was changed in the confirmation window for this run only.
+    bool changedForRun = false;
 };
 
 // "直接记账", "直接记账并向我提示记账内容", "记账前需经过我确认"; empty for another value.

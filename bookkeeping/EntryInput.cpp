@@ -20,14 +20,18 @@ const ItemEntry* findItem(const QList<ItemEntry>& items, const QString& code)
 
 double cents(double value)
 {
-    return std::round(value * 100.0) / 100.0;
+    return RoundToCents(value);
 }
 
 } // namespace
 
-InputRefusal ValidateInput(const EntryValues& input, int depositPosition, const QList<ItemEntry>& items,
+InputRefusal ValidateInput(const EntryValues& typed, int depositPosition, const QList<ItemEntry>& items,
                            CheckedEntry* checked)
 {
+    // Rounded to cents once, here: an amount that rounds to zero is no amount.
+    EntryValues input = typed;
+    input.amount1 = cents(input.amount1);
+    input.amount2 = cents(input.amount2);
     const int type = input.inputType;
     const bool threeLines = GetEntryLineCount(StoredEntryType(type)) == 3;
     if (!(input.amount1 > 0.0))

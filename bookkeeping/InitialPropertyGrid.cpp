@@ -4,6 +4,7 @@
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/ItemTypes.h"
 #include "bookkeeping/VoucherNumber.h"
+#include "bookkeeping/VoucherLines.h"
 #include "bookkeeping/VoucherStore.h"
 #include "foundation/db/SqlTransaction.h"
 #include "foundation/text/TextFormat.h"
@@ -149,7 +150,7 @@ bool InitialPropertyGrid::ParseGridAmount(const QString& text, double* value)
     const double number = text.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(number))
         return false;
-    *value = number;
+    *value = RoundToCents(number);
     return true;
 }
 

@@ -44,7 +44,9 @@ void ItemChart::deriveBranchTypes()
         }
         if (found)
             continue;
-        for (int j = i + 1; j < stored.size(); ++j) {
+        // Only its own descendants: a branch without leaves (a new book's card group) keeps its
+        // stored type rather than the next branch's.
+        for (int j = i + 1; j < stored.size() && stored[j].Item_No.startsWith(stored[i].Item_No); ++j) {
             if (stored[j].leaf) {
                 m_entries[i].ItemType = stored[j].ItemType;
                 break;

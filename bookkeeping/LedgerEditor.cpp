@@ -60,6 +60,27 @@ int LedgerEditor::NumberOf(int row) const
     return std::abs(GetKeyPart(rows()[row].key, 0).toInt());
 }
 
+bool LedgerEditor::RowShowsVoucher(int row) const
+{
+    const int number = NumberOf(row);
+    VoucherHeader header;
+    QList<VoucherLine> lines;
+    if (number == 0 || !LoadVoucher(number, &header, &lines))
+        return false;
+    LedgerRow fresh;
+    LedgerTotals totals;
+    if (!m_model.FillEntryRow(fresh, EntryOfVoucher(header, lines), totals) || fresh.kind != rows()[row].kind)
+        return false;
+    // The balance depends on the rows above, not on the voucher.
+    const int balance = LedgerModel::GetFieldColumn(m_model.view(), 3);
+    const QStringList& shown = rows()[row].cells;
+    for (int c = 0; c < fresh.cells.size(); ++c) {
+        if (c != balance && fresh.cells[c] != shown.value(c))
+            return false;
+    }
+    return true;
+}
+
 int LedgerEditor::RowOfNumber(int number) const
 {
     for (int i = 0; i < rows().size(); ++i) {

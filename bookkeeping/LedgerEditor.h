@@ -47,6 +47,9 @@ public:
 
     // The voucher number of a row (without the sign of a generated row); 0 for other rows.
     int NumberOf(int row) const;
+    // Whether the book still holds under the row's key the voucher the row shows (a run of the
+    // plans or another window may have renumbered the month meanwhile).
+    bool RowShowsVoucher(int row) const;
     int RowOfNumber(int number) const;
     // The message that tells where a generated row's entry is made (745, 154, 199).
     static int GeneratedRowMessage(const LedgerRow& row);

@@ -167,9 +167,17 @@ QList<ItemPeriodTotals> GetPeriodTotals(bool income, PeriodKind periodKind, int 
     case PeriodKind::Weeks:
     case PeriodKind::Days: {
         CDateTime end;
-        if (!rangeEnd(257, fromNo, toNo, &start))
+        const bool hasFirst = rangeEnd(257, fromNo, toNo, &start);
+        const bool hasLast = rangeEnd(258, fromNo, toNo, &end);
+        if (!hasFirst && !hasLast) {
+            // A range without a voucher has no days: no row dated today.
+            count = 0;
+            start = CDateTime();
+            break;
+        }
+        if (!hasFirst)
             start = today();
-        if (!rangeEnd(258, fromNo, toNo, &end))
+        if (!hasLast)
             end = today();
         start = start.DatePart();
         if (periodKind == PeriodKind::Weeks) {
@@ -330,4 +338,15 @@ int GetItemUsage(const QString& itemNo)
             usage |= flag;
     }
     return usage;
+}
+
+QStringList GetCardsPaidFrom(const QString& itemNo)
+{
+    QStringList cards;
+    CDBPack rs;
+    if (!rs.Open(LoadSqlText(1694), {SqlArg::Text(itemNo), SqlArg::Text(itemNo)}))
+        return cards;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        cards.append(rs.GetString("Item_No"));
+    return cards;
 }

@@ -52,6 +52,8 @@ enum : int { Vouchers = 0x01, Plans = 0x10 };
 }
 // Whether voucher lines (0x01) or scheduled plans (0x10) use the item.
 int GetItemUsage(const QString& itemNo);
+// The credit cards (their items) that are repaid from the item; never the item's own card.
+QStringList GetCardsPaidFrom(const QString& itemNo);
 
 // "Item_No IN ('101','102')" for the items stored with that type; empty when there are none.
 QString BuildItemListCondition(int itemType);

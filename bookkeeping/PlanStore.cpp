@@ -6,6 +6,50 @@
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
 
+#include <algorithm>
+
+namespace {
+
+// The stored plan's rule, state and next search day.
+struct StoredPlanHead
+{
+    int rule[4] = {};
+    int state = 0;
+    CDateTime last;
+};
+
+bool readPlanHead(int planId, StoredPlanHead* head)
+{
+    CDBPack rs;
+    if (!rs.Open(LoadSqlText(686), {SqlArg::Int(planId)}) || rs.IsEOF())
+        return false;
+    const int rule[4] = {rs.GetShort("YYear"), rs.GetShort("MMonth"), rs.GetShort("DDay"), rs.GetShort("Week")};
+    std::copy(rule, rule + 4, head->rule);
+    head->state = rs.GetShort("State");
+    head->last = rs.IsNull("Last_Chargeup") ? CDateTime::Invalid() : rs.GetDate("Last_Chargeup");
+    return true;
+}
+
+// Where the next occurrence of a changed plan is searched from. A new rule starts the day after
+// the last occurrence handled, so it neither skips nor repeats one; a plan switched on is not
+// booked for the days it was off.
+CDateTime nextSearchDay(int planId, const StoredPlanHead& old, const ChargeupPlan& plan, const QDate& today)
+{
+    CDateTime last = old.last;
+    const int rule[4] = {plan.YYear, plan.MMonth, plan.DDay, plan.Week};
+    if (!std::equal(rule, rule + 4, old.rule)) {
+        CDBPack rs;
+        if (rs.Open(LoadSqlText(1692), {SqlArg::Int(planId)}) && !rs.IsEOF())
+            last = rs.GetDate("Due_Date").DatePart().AddDays(1);
+    }
+    const CDateTime start = CDateTime::FromQDate(today);
+    if (old.state != 0 && plan.State == 0 && (!last.IsValid() || last < start))
+        last = start;
+    return last;
+}
+
+} // namespace
+
 namespace PlanStore {
 
 int SavePlan(const ChargeupPlan& plan, const EntryValues& entry, int personNo, const QDate& today)
@@ -16,6 +60,13 @@ int SavePlan(const ChargeupPlan& plan, const EntryValues& entry, int personNo, c
         return 0;
     int planId = plan.PlanID;
     if (planId > 0) {
+        StoredPlanHead old;
+        if (!readPlanHead(planId, &old))
+            return 0; // deleted meanwhile
+        const CDateTime last = nextSearchDay(planId, old, plan, today);
+        if (last.IsValid() && !(old.last.IsValid() && last == old.last)
+            && !ExecuteSql(LoadSqlText(1693), {SqlArg::Date(last), SqlArg::Int(planId)}))
+            return 0;
         if (!ExecuteSql(LoadSqlText(680),
                         {SqlArg::Int(plan.YYear), SqlArg::Int(plan.MMonth), SqlArg::Int(plan.Week),
                          SqlArg::Int(plan.DDay), SqlArg::Int(inputType), SqlArg::Int(plan.Chargeup_Type),
@@ -44,6 +95,12 @@ int SavePlan(const ChargeupPlan& plan, const EntryValues& entry, int personNo, c
             return 0;
     }
     return transaction.Commit() ? planId : 0;
+}
+
+bool PlanExists(int planId)
+{
+    StoredPlanHead head;
+    return readPlanHead(planId, &head);
 }
 
 bool DeletePlan(int planId)

@@ -19,9 +19,13 @@ struct PlanListRow
 
 namespace PlanStore {
 // Writes the plan's header (rule, entry type, way, state, deposit code) and the lines of
-// `entry`; a new plan (PlanID 0) is created by `personNo` and searched from `today` on. The
-// PlanID, or 0 when nothing was written.
+// `entry`; a new plan (PlanID 0) is created by `personNo` and searched from `today` on. A
+// changed rule is searched from the day after the last occurrence handled, a plan switched on
+// from today at the earliest. The PlanID, or 0 when nothing was written (a changed plan deleted
+// meanwhile).
 int SavePlan(const ChargeupPlan& plan, const EntryValues& entry, int personNo, const QDate& today);
+// Whether the plan is stored.
+bool PlanExists(int planId);
 // The plan and its lines; the entries it booked stay.
 bool DeletePlan(int planId);
 // Switches the plan on (0) or off (1); switching on moves a past Last_Chargeup to today, so

@@ -1,11 +1,22 @@
 #include "bookkeeping/VoucherLines.h"
 
 #include "bookkeeping/EntryTypes.h"
+#include "foundation/text/TextFormat.h"
 
 #include <cmath>
 
-QList<VoucherLine> BuildVoucherLines(const EntryValues& entry)
+double RoundToCents(double value)
 {
+    return std::round(value * 100.0) / 100.0;
+}
+
+QList<VoucherLine> BuildVoucherLines(const EntryValues& typed)
+{
+    // Every line derives from the amounts in whole cents: lines rounded each on its own would
+    // stop balancing.
+    EntryValues entry = typed;
+    entry.amount1 = RoundToCents(entry.amount1);
+    entry.amount2 = RoundToCents(entry.amount2);
     const int type = StoredEntryType(entry.inputType);
 
     VoucherLine first;
@@ -26,7 +37,7 @@ QList<VoucherLine> BuildVoucherLines(const EntryValues& entry)
         break;
     case EntryType::Withdraw:
     case EntryType::CardRepayment:
-        second.cash = entry.amount1 + entry.amount2;
+        second.cash = RoundToCents(entry.amount1 + entry.amount2);
         break;
     default:
         second.cash = entry.amount1;
@@ -39,12 +50,12 @@ QList<VoucherLine> BuildVoucherLines(const EntryValues& entry)
     VoucherLine third;
     third.index = 2;
     third.itemNo = entry.itemNo[2];
-    const QString lead = entry.content.left(ThirdLineContentLength);
+    const QString lead = LeftCharacters(entry.content, ThirdLineContentLength);
     if (type == EntryType::SellInvestment) {
         // A sale above the principal is a gain (credit on the income item), below it a loss.
         third.content = lead + QStringLiteral("(收益)");
         third.isDebit = !(entry.amount2 > entry.amount1);
-        third.cash = std::fabs(entry.amount2 - entry.amount1);
+        third.cash = RoundToCents(std::fabs(entry.amount2 - entry.amount1));
     } else {
         third.content = lead + QStringLiteral("(利息)");
         third.cash = entry.amount2;

@@ -26,6 +26,10 @@ struct EntryValues
     double amount2 = 0.0;
 };
 
+// An amount rounded to whole cents, as every amount is once where it is typed or computed, so
+// that lines derived from it balance to the cent.
+double RoundToCents(double value);
+
 // The lines in order 0, 1, 2 (the entry type taken as stored, so 11 books as 3).
 QList<VoucherLine> BuildVoucherLines(const EntryValues& entry);
 // Characters of the description kept before the suffix of line 2.

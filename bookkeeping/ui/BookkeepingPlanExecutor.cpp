@@ -7,6 +7,11 @@
 
 #include <QApplication>
 
+namespace {
+// The open panel reloads what the bookings renumbered (the home page its figures).
+constexpr int kBookChangedCommand = 1199;
+} // namespace
+
 BookkeepingPlanExecutor::BookkeepingPlanExecutor(int personNo) : m_personNo(personNo) {}
 
 BookkeepingPlanExecutor::~BookkeepingPlanExecutor()
@@ -41,8 +46,16 @@ void BookkeepingPlanExecutor::Start(std::function<void()> finished)
     }
     m_runs.removeAll(nullptr);
     auto* run = new PlanRun(user, std::move(finished));
-    if (main)
+    if (main) {
         run->SetLook(main->Theme(), main->UIFont());
+        UserRights rights;
+        main->GetUserRights(user, &rights);
+        run->SetDialogUser(rights.has(UserRights::SystemSet), main->UserSettings().voucherInput);
+    }
+    run->SetBookedHandler([this] {
+        if (CMainFrame* main = frame())
+            main->ExecuteCommand(kBookChangedCommand);
+    });
     m_runs.append(run);
     run->Start();
 }

@@ -1,5 +1,7 @@
 #include "CBudgetHomeInput.h"
 
+#include "CChargeUp.h"
+
 #include "bookkeeping/AccountCommands.h"
 #include "bookkeeping/HomeBudgetStore.h"
 #include "controls/buttons/ButtonST.h"
@@ -304,6 +306,11 @@ bool CBudgetHomeInput::SaveFields()
     m_frequency->GetCurSelData(&data);
     item.CashFrequency = int(data);
     CDateTime date;
+    // A typed year before 1900 is refused, not taken as "no date".
+    for (CDateEditEx* field : {m_start, m_end}) {
+        if (field->isEnabled() && !field->GetDate(&date))
+            return refuse(CChargeUp::EarlyYearText, field);
+    }
     item.StartDate = m_start->isEnabled() && m_start->GetDate(&date) ? date.DatePart() : CDateTime::Invalid();
     item.EndDate = m_end->isEnabled() && m_end->GetDate(&date) ? date.DatePart() : CDateTime::Invalid();
     if (item.HasStart() && item.HasEnd() && item.EndDate < item.StartDate)

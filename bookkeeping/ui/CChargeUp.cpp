@@ -193,8 +193,9 @@ void CChargeUp::InitDepositTypes()
     for (int i = 0; i < GetDepositTypeCount(); ++i)
         m_depositField->AddString(GetDepositTypeName(i));
     const int position = FindDepositCode(m_depositCode);
-    if (position >= 0 && m_inputType == EntryType::Deposit)
-        m_depositField->SetCurSel(position);
+    // A deposit always has a type: 活期存款 unless the entry names another.
+    if (m_inputType == EntryType::Deposit)
+        m_depositField->SetCurSel(position >= 0 ? position : 0);
     GetDlgItem(1190)->setGeometry(GetDlgItem(1189)->geometry());
     m_depositField->setGeometry(m_selectors[2]->geometry());
 }
@@ -299,6 +300,9 @@ void CChargeUp::OnTypeRadio(int index)
         m_amount2Field->SetValue(0.0, 2);
     }
     SetupEntryType(type);
+    // A deposit chosen after another type gets its type too (活期存款 unless one is set).
+    if (type == EntryType::Deposit && m_depositField->GetCurSel() < 0)
+        InitDepositTypes();
 }
 
 void CChargeUp::ArrangeLayout()
@@ -371,8 +375,12 @@ bool CChargeUp::ValidateInput()
         m_items[i] = checked.items[i];
     m_amount1 = checked.values.amount1;
     m_amount2 = checked.values.amount2;
-    if (!m_planFlag)
-        m_dateField->GetDate(&m_date);
+    // A year before 1900 is refused, not stored as 1900.
+    if (!m_planFlag && !m_dateField->GetDate(&m_date)) {
+        OwnMessageBoxId(EarlyYearText, 552, MB_ICONINFORMATION, this);
+        m_dateField->setFocus();
+        return false;
+    }
     m_depositCode = checked.depositCode;
     return true;
 }
@@ -398,6 +406,8 @@ void CChargeUp::accept()
     if (m_viewOnly || (m_edit && !m_mayChange))
         return;
     if (!ValidateInput())
+        return;
+    if (m_store && !m_store(*this))
         return;
     SaveRememberedType(kRememberPrefix, m_user, m_viewCommand, m_radio);
     COwnDialog::accept();

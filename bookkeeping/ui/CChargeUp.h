@@ -26,6 +26,8 @@ class CChargeUp : public COwnDialog
 public:
     static constexpr int TemplateId = 406;
     static constexpr int SaveAndNewId = 787;
+    // "日期的年份不能早于1900年…": a date field holds a year before 1900.
+    static constexpr int EarlyYearText = 45302;
 
     // `edit`: an existing voucher is shown (set m_voucherNo). `templateId` 0 is this dialog's.
     explicit CChargeUp(bool edit, QWidget* parent = nullptr, int templateId = 0);
@@ -44,6 +46,9 @@ public:
     // whether it did (it tells the user why not).
     using SaveAndNewHandler = std::function<bool(CChargeUp& dialog)>;
     void SetSaveAndNewHandler(SaveAndNewHandler handler) { m_saveAndNew = std::move(handler); }
+    // OK hands the checked entry to the owner, which stores it; the dialog closes only when it
+    // did, and keeps everything typed otherwise.
+    void SetStoreHandler(SaveAndNewHandler handler) { m_store = std::move(handler); }
 
     // The values after OK (or at save-and-new).
     int m_inputType = 0;
@@ -125,4 +130,7 @@ private:
     bool m_mayChange = true;
     bool m_laidOut = false;
     SaveAndNewHandler m_saveAndNew;
+
+protected:
+    SaveAndNewHandler m_store;
 };

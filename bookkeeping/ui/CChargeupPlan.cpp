@@ -122,6 +122,8 @@ void CChargeupPlan::accept()
         return;
     m_rule = m_rules->Rule();
     m_state = m_rules->State();
+    if (m_store && !m_store(*this))
+        return;
     SaveRememberedType(kRememberPrefix, User(), m_viewCommand, m_radio);
     COwnDialog::accept();
 }
@@ -163,13 +165,14 @@ void CChargeupPlan::OnInsertToken()
     edit->setFocus();
 }
 
-bool RunPlanDialog(QWidget* parent, int viewCommand, int planId, PlanInput* out)
+bool RunPlanDialog(QWidget* parent, int viewCommand, int planId, const PlanSaver& save)
 {
     CChargeupPlan dialog(planId > 0, nullptr, parent);
     dialog.m_viewCommand = viewCommand;
     dialog.m_planId = planId;
-    if (dialog.DoModal() != IDOK)
-        return false;
-    *out = dialog.Result();
-    return true;
+    // The list knows the session's user; the dialog may have no frame above it to ask.
+    if (const auto* list = qobject_cast<const CChargeupPlanList*>(parent))
+        dialog.SetUser(list->m_personNo, list->m_systemSet, list->m_voucherInput);
+    dialog.SetStoreHandler([&save](CChargeUp& d) { return save(static_cast<CChargeupPlan&>(d).Result()); });
+    return dialog.DoModal() == IDOK;
 }

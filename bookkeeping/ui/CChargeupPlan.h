@@ -54,4 +54,5 @@ private:
 };
 
 // Runs the plan dialog for the plan list: a new plan of the view (planId 0) or a stored plan.
-bool RunPlanDialog(QWidget* parent, int viewCommand, int planId, PlanInput* out);
+// OK stores through `save` and closes only when it stored; true when it did.
+bool RunPlanDialog(QWidget* parent, int viewCommand, int planId, const PlanSaver& save);

@@ -80,9 +80,8 @@ bool CChargeupPlanList::OnCommand(int command)
 
 void CChargeupPlanList::OnAdd()
 {
-    PlanInput input;
-    if (m_editor && m_editor(this, m_viewCommand, 0, &input))
-        SavePlan(input, false, -1);
+    if (m_editor)
+        m_editor(this, m_viewCommand, 0, [this](const PlanInput& input) { return SavePlan(input, false, -1); });
 }
 
 void CChargeupPlanList::EditRow(int row)
@@ -90,9 +89,9 @@ void CChargeupPlanList::EditRow(int row)
     CListWnd* list = List();
     if (row < 0 || row >= list->GetItemCount())
         return;
-    PlanInput input;
-    if (m_editor && m_editor(this, m_viewCommand, list->GetItemData(row).toInt(), &input))
-        SavePlan(input, true, row);
+    if (m_editor)
+        m_editor(this, m_viewCommand, list->GetItemData(row).toInt(),
+                 [this, row](const PlanInput& input) { return SavePlan(input, true, row); });
 }
 
 bool CChargeupPlanList::SavePlan(const PlanInput& input, bool edit, int row)
@@ -102,8 +101,12 @@ bool CChargeupPlanList::SavePlan(const PlanInput& input, bool edit, int row)
     plan.Input_Type = StoredEntryType(plan.Input_Type);
     plan.PlanID = edit ? list->GetItemData(row).toInt() : 0;
     const int planId = PlanStore::SavePlan(plan, input.entry, m_personNo, Clock::now().date());
-    if (planId == 0)
-        return false; // the database message was shown; the list stays as it was
+    if (planId == 0) {
+        // A database failure was shown where it happened; a plan deleted meanwhile is told here.
+        if (edit && !PlanStore::PlanExists(plan.PlanID))
+            OwnMessageBox(QStringLiteral("这个预约记账已被删除，无法保存。"), QString(), MB_ICONINFORMATION, this);
+        return false; // the list stays as it was
+    }
     plan.PlanID = planId;
     plan.Content = input.entry.content;
     if (!edit)
@@ -142,7 +145,14 @@ void CChargeupPlanList::SetPlanState(int state)
     for (int row : rows) {
         if (list->GetItemText(row, StateColumn) == text)
             continue;
-        if (!PlanStore::SetPlanState(list->GetItemData(row).toInt(), state, Clock::now().date()))
+        const int planId = list->GetItemData(row).toInt();
+        // A plan deleted elsewhere is not shown as switched.
+        if (!PlanStore::PlanExists(planId)) {
+            OwnMessageBox(QStringLiteral("这个预约记账已被删除。"), QString(), MB_ICONINFORMATION, this);
+            list->DeleteItem(row);
+            continue;
+        }
+        if (!PlanStore::SetPlanState(planId, state, Clock::now().date()))
             break;
         list->SetItemText(row, StateColumn, text);
     }
@@ -173,6 +183,10 @@ void OpenPlanList(CCkCtrlWnd* panel, int viewCommand)
     dialog.m_editor = RunPlanDialog;
     if (auto* frame = panel ? qobject_cast<CMainFrame*>(panel->GetMainFrame()) : nullptr) {
         dialog.m_personNo = frame->CurrentUser();
+        UserRights rights;
+        frame->GetUserRights(frame->CurrentUser(), &rights);
+        dialog.m_systemSet = rights.has(UserRights::SystemSet);
+        dialog.m_voucherInput = frame->UserSettings().voucherInput;
         dialog.m_userName = [frame](int personNo) { return frame->GetUserName(personNo); };
     }
     dialog.DoModal();

@@ -15,20 +15,27 @@ struct PlanInput
     EntryValues entry;
 };
 
+// Stores what the plan dialog's OK gives; false (the user told why) when it did not.
+using PlanSaver = std::function<bool(const PlanInput& input)>;
+
 class CChargeupPlanList : public ToolbarListDialog
 {
     Q_OBJECT
 public:
     enum PlanCommand { SwitchOn = 816, SwitchOff = 817, PlanRecords = 772, AllRecords = 773 };
     static constexpr int PlanKindColumn = 1; // 记账方式
-    // Runs the plan dialog for a new plan (planId 0) or a stored one; false when cancelled.
-    using PlanEditor = std::function<bool(QWidget* parent, int viewCommand, int planId, PlanInput* out)>;
+    // Runs the plan dialog for a new plan (planId 0) or a stored one; its OK stores through
+    // `save` and closes only on success. False when cancelled.
+    using PlanEditor = std::function<bool(QWidget* parent, int viewCommand, int planId, const PlanSaver& save)>;
 
     explicit CChargeupPlanList(QWidget* parent = nullptr);
 
     // Set by the caller before DoModal.
     int m_viewCommand = 0;
     int m_personNo = 0;
+    // The session's rights as the plan dialog needs them (item management, the item dialog's mode).
+    bool m_systemSet = false;
+    int m_voucherInput = 0;
     std::function<QString(int)> m_userName;
     PlanEditor m_editor;
 

@@ -36,10 +36,11 @@ QString noteOf(PlanWindowMode mode)
                                            : QStringLiteral("说明：这里只显示直接记账并向您提示的预约记账结果。");
 }
 
-// The plan dialog on a copy of the record, its rule, way and state locked.
-bool editInPlanDialog(QWidget* parent, ChargeupPlan& plan)
+// The plan dialog on a copy of the record, its rule, way and state locked, for `user`.
+bool editInPlanDialog(QWidget* parent, ChargeupPlan& plan, int user, bool systemSet, int voucherInput)
 {
     CChargeupPlan dialog(true, &plan, parent);
+    dialog.SetUser(user, systemSet, voucherInput);
     dialog.m_planId = plan.PlanID;
     dialog.SetLockFrequency(true);
     if (dialog.DoModal() != IDOK)
@@ -58,12 +59,22 @@ bool editInPlanDialog(QWidget* parent, ChargeupPlan& plan)
 } // namespace
 
 CChargeupPlanWnd::CChargeupPlanWnd(QWidget* parent)
-    : CScrollWndExBtn(parent), m_rowFont(GetDefaultFont()), m_editor(editInPlanDialog)
+    : CScrollWndExBtn(parent), m_rowFont(GetDefaultFont())
 {
+    m_editor = [this](QWidget* owner, ChargeupPlan& plan) {
+        return editInPlanDialog(owner, plan, m_user, m_systemSet, m_voucherInput);
+    };
     m_boldFont = QFont(MapFontFace(ConstText::FontSong));
     m_boldFont.setPixelSize(14);
     m_boldFont.setWeight(QFont::Bold);
     connect(this, &CScrollWndExBtn::buttonClicked, this, &CChargeupPlanWnd::OnRowCommand);
+}
+
+void CChargeupPlanWnd::SetDialogUser(int user, bool systemSet, int voucherInput)
+{
+    m_user = user;
+    m_systemSet = systemSet;
+    m_voucherInput = voucherInput;
 }
 
 void CChargeupPlanWnd::SetPlans(QList<ChargeupPlan>* plans)
@@ -156,6 +167,7 @@ void CChargeupPlanWnd::OnRowCommand(unsigned id)
             record.amount2 = copy.amount2;
             record.DepositCode = copy.DepositCode;
             record.line0Debit = IsDebitEntry(copy.Input_Type, GetItemType(copy.item[0]), 0);
+            record.changedForRun = true;
         }
     }
     m_layoutValid = false;

@@ -30,6 +30,8 @@ public:
     void SetMode(PlanWindowMode mode);
     void SetRowFont(const QFont& font);
     void SetPlanEditor(PlanEditor editor) { m_editor = std::move(editor); }
+    // The session's user and whether it may manage items: the window has no owner to ask.
+    void SetDialogUser(int user, bool systemSet, int voucherInput);
     // Confirmation mode: two buttons for each plan that asks for it, from 110 upwards.
     void CreateRowButtons();
     // A click on a row button.
@@ -76,4 +78,7 @@ private:
     QList<QList<std::pair<QString, QString>>> m_fields; // per shown block
     bool m_layoutValid = false;
     PlanEditor m_editor;
+    int m_user = 0;
+    bool m_systemSet = false;
+    int m_voucherInput = 0;
 };

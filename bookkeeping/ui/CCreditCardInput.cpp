@@ -174,5 +174,7 @@ void CCreditCardInput::accept()
     m_card.AfterBillDays = monthly ? 0 : days;
     m_card.PayMode = int(repayment);
     m_card.PayItem_No = m_payItem->GetItemCode(m_payItem->Model().CurrentIndex());
+    if (m_store && !m_store())
+        return;
     COwnDialog::accept();
 }

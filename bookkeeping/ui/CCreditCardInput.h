@@ -3,6 +3,8 @@
 #include "bookkeeping/CreditCardRecord.h"
 #include "controls/dialogs/OwnDialog.h"
 
+#include <functional>
+
 class CButtonST;
 class CComboEx;
 class CSelectItemWnd;
@@ -29,6 +31,10 @@ public:
     QLineEdit* DaysEdit() const { return m_days; }
     CComboEx* RepaymentBox() const { return m_repayment; }
     CSelectItemWnd* PayItemSelector() const { return m_payItem; }
+
+    // Set by the caller: OK stores through it and closes only when it stored; a refusal or a
+    // database failure (told where it happened) keeps the dialog open with everything typed.
+    std::function<bool()> m_store;
 
 public:
     // OK: checks the input first; the dialog stays open on a refusal.

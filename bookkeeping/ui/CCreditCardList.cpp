@@ -77,12 +77,14 @@ void CCreditCardList::OnAdd()
     }
     CCreditCardInput input(false, this);
     input.m_strItemNo = code;
+    input.m_store = [this, &input] {
+        if (CreditCardStore::AddCard(input.m_card, input.m_strName, input.m_bTransfer))
+            return true;
+        OwnMessageBoxId(SaveFailedText, 552, MB_ICONSTOP, &input);
+        return false;
+    };
     if (input.DoModal() != IDOK)
         return;
-    if (!CreditCardStore::AddCard(input.m_card, input.m_strName, input.m_bTransfer)) {
-        OwnMessageBoxId(SaveFailedText, 552, MB_ICONSTOP, this);
-        return;
-    }
     const int row = List()->AddItem();
     List()->SetItemData(row, code);
     writeRow(row, input.m_strName, input.m_card);
@@ -99,12 +101,14 @@ void CCreditCardList::EditRow(int row)
     input.m_strItemNo = code;
     input.m_strName = list->GetItemText(row, 0);
     input.m_card = ReadCreditCard(code);
+    input.m_store = [this, &input] {
+        if (CreditCardStore::ChangeCard(input.m_card, input.m_strName))
+            return true;
+        OwnMessageBoxId(SaveFailedText, 552, MB_ICONSTOP, &input);
+        return false;
+    };
     if (input.DoModal() != IDOK)
         return;
-    if (!CreditCardStore::ChangeCard(input.m_card, input.m_strName)) {
-        OwnMessageBoxId(SaveFailedText, 552, MB_ICONSTOP, this);
-        return;
-    }
     writeRow(row, input.m_strName, input.m_card);
     ShowRow(row);
 }

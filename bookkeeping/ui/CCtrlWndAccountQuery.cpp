@@ -353,8 +353,12 @@ void CCtrlWndAccountQuery::OnFind()
         if (dialog.DoModal() != IDOK)
             return;
         const int itemView = GetReportCommandOfItemType(GetItemType(dialog.m_itemNo), true);
-        if (itemView == 0) // an item without a type has no detail table
+        if (itemView == 0) { // an item without a type has no detail table
+            OwnMessageBox(QStringLiteral("科目“%1”还没有设置科目类型，无法显示明细表。\n\n设置科目类型请在系统管理菜单下的记账科目管理中进行。")
+                              .arg(GetItemName(dialog.m_itemNo)),
+                          QString(), MB_ICONINFORMATION, this);
             return;
+        }
         openStep(itemView, dialog.m_itemNo, VoucherNumber::MonthFirstOf(dialog.m_fromMonth),
                  VoucherNumber::MonthLastOf(dialog.m_toMonth));
     } else if (isBalance(view)) {

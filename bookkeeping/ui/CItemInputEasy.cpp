@@ -75,5 +75,7 @@ void CItemInputEasy::accept()
         }
         m_bMoveParentData = true;
     }
+    if (m_store && !m_store())
+        return;
     COwnDialog::accept();
 }

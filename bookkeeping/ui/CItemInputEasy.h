@@ -3,6 +3,8 @@
 // voucher lines asks whether they move to the new item.
 #include "controls/dialogs/OwnDialog.h"
 
+#include <functional>
+
 class CButtonST;
 class QLabel;
 class QLineEdit;
@@ -22,6 +24,10 @@ public:
     bool m_bMoveParentData = false;
 
     QLineEdit* NameEdit() const { return m_name; }
+
+    // Set by the caller: OK stores through it and closes only when it stored; a refusal or a
+    // database failure (told where it happened) keeps the dialog open with everything typed.
+    std::function<bool()> m_store;
 
 public:
     // OK: checks the input first; the dialog stays open on a refusal.

@@ -1,5 +1,7 @@
 #include "CSelectDetailScope.h"
 
+#include "CChargeUp.h"
+
 #include "CSetItem.h"
 
 #include "bookkeeping/ItemCache.h"
@@ -121,8 +123,13 @@ void CSelectDetailScope::accept()
     }
     CDateTime from;
     CDateTime to;
-    if (!m_fromField->GetDate(&from) || !m_toField->GetDate(&to))
-        return;
+    for (CDateEditEx* field : {m_fromField, m_toField}) {
+        if (!field->GetDate(field == m_fromField ? &from : &to)) {
+            OwnMessageBoxId(CChargeUp::EarlyYearText, 552, MB_ICONHAND, this);
+            field->setFocus();
+            return;
+        }
+    }
     m_fromMonth = from;
     m_toMonth = to;
     if (from > to) {

@@ -181,15 +181,18 @@ void ChartOfAccountsPage::AddItem(bool child)
     if (type == ItemType::CreditCard) {
         CCreditCardInput dialog(false, m_tree->window());
         dialog.m_strItemNo = code;
-        if (dialog.DoModal() != IDOK || !CreditCardStore::AddCard(dialog.m_card, dialog.m_strName, dialog.m_bTransfer))
+        dialog.m_store = [&dialog] { return CreditCardStore::AddCard(dialog.m_card, dialog.m_strName, dialog.m_bTransfer); };
+        if (dialog.DoModal() != IDOK)
             return;
         name = dialog.m_strName;
     } else {
         CItemInputEasy dialog(false, m_tree->window());
         dialog.m_strItemNo = code;
         dialog.m_strLocation = ItemTree::GetNodePath(parent);
-        if (dialog.DoModal() != IDOK
-            || !ItemChartStore::AddItem({code, dialog.m_strName, type, parentCode, parent->name, dialog.m_bMoveParentData}))
+        dialog.m_store = [&] {
+            return ItemChartStore::AddItem({code, dialog.m_strName, type, parentCode, parent->name, dialog.m_bMoveParentData});
+        };
+        if (dialog.DoModal() != IDOK)
             return;
         name = dialog.m_strName;
     }
@@ -212,7 +215,8 @@ void ChartOfAccountsPage::EditItem()
         dialog.m_strItemNo = code;
         dialog.m_strName = node->name;
         dialog.m_card = ReadCreditCard(code);
-        if (dialog.DoModal() != IDOK || !CreditCardStore::ChangeCard(dialog.m_card, dialog.m_strName))
+        dialog.m_store = [&dialog] { return CreditCardStore::ChangeCard(dialog.m_card, dialog.m_strName); };
+        if (dialog.DoModal() != IDOK)
             return;
         node->name = dialog.m_strName;
     } else {
@@ -220,7 +224,8 @@ void ChartOfAccountsPage::EditItem()
         dialog.m_strItemNo = code;
         dialog.m_strName = node->name;
         dialog.m_strLocation = ItemTree::GetNodePath(node->parent);
-        if (dialog.DoModal() != IDOK || !ItemChartStore::RenameItem(code, dialog.m_strName, type))
+        dialog.m_store = [&] { return ItemChartStore::RenameItem(code, dialog.m_strName, type); };
+        if (dialog.DoModal() != IDOK)
             return;
         node->name = dialog.m_strName;
     }
@@ -245,6 +250,16 @@ void ChartOfAccountsPage::DeleteItem()
     }
     if (code.size() == ItemCode::TopLength) {
         OwnMessageBoxId(673, 0, MB_ICONINFORMATION);
+        return;
+    }
+    // A card repaid from the item would book its repayments on an item that is gone.
+    if (const QStringList cards = GetCardsPaidFrom(code); !cards.isEmpty()) {
+        QStringList names;
+        for (const QString& card : cards)
+            names.append(QStringLiteral("“%1”").arg(GetItemName(card)));
+        OwnMessageBox(QStringLiteral("此科目是信用卡%1的还款科目，不能删除。\n\n请先在信用卡设置中更改还款科目。")
+                          .arg(names.join(QStringLiteral("、"))),
+                      QString(), MB_ICONINFORMATION);
         return;
     }
     if (OwnMessageBoxId(559, 618, MB_YESNO | MB_ICONQUESTION) != IDYES)

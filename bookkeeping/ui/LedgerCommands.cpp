@@ -25,6 +25,7 @@ namespace {
 using namespace AccountCommand;
 
 constexpr int kCaptionError = 552;
+const QString kVoucherMovedText = QStringLiteral("这条记录已被更改或删除。");
 
 int monthOf(const CDateTime& date)
 {
@@ -153,6 +154,24 @@ void LedgerCommands::showRows(int currentRow)
         list->EnsureCurSelVisible(true);
     }
     list->Refresh();
+}
+
+bool LedgerCommands::rowsStillCurrent(const QList<int>& listRows)
+{
+    const LedgerEditor e = editor();
+    for (int listRow : listRows) {
+        const int key = m_panel.RowKey(listRow);
+        if (key <= 0 || !CCtrlWndAccountEasy::IsEntryKey(key))
+            continue; // refused on its own below
+        if (!e.RowShowsVoucher(modelRow(listRow))) {
+            // The month was renumbered behind the list: act on nothing by its old number.
+            OwnMessageBox(kVoucherMovedText + QStringLiteral("列表已重新载入，请重新选择后再操作。"),
+                          LoadStringText(kCaptionError), MB_ICONINFORMATION, &m_panel);
+            m_panel.OnCommand(CCtrlWndAccountEasy::BookChangedCommand);
+            return false;
+        }
+    }
+    return true;
 }
 
 int LedgerCommands::rightClickRow() const
@@ -286,8 +305,8 @@ void LedgerCommands::NewEntry()
     CChargeUp dialog(false, &m_panel);
     prepareDialog(dialog);
     dialog.SetSaveAndNewHandler([this](CChargeUp& d) { return SaveEntry(d, false, -1); });
-    if (dialog.DoModal() == IDOK)
-        SaveEntry(dialog, false, -1);
+    dialog.SetStoreHandler([this](CChargeUp& d) { return SaveEntry(d, false, -1); });
+    dialog.DoModal();
 }
 
 void LedgerCommands::EditEntry(int row)
@@ -303,11 +322,13 @@ void LedgerCommands::EditEntry(int row)
         OwnMessageBoxId(747, kCaptionError, MB_ICONHAND, &m_panel);
         return;
     }
+    if (!rowsStillCurrent({row}))
+        return;
     CChargeUp dialog(true, &m_panel);
     prepareDialog(dialog);
     dialog.m_voucherNo = key;
-    if (dialog.DoModal() == IDOK)
-        SaveEntry(dialog, true, row);
+    dialog.SetStoreHandler([this, row](CChargeUp& d) { return SaveEntry(d, true, row); });
+    dialog.DoModal();
 }
 
 void LedgerCommands::ShowEntryReadOnly(int row)
@@ -327,10 +348,13 @@ void LedgerCommands::ShowEntryReadOnly(int row)
 bool LedgerCommands::SaveEntry(CChargeUp& dialog, bool edit, int row)
 {
     const int replacing = edit ? modelRow(row) : -1;
-    if (edit && replacing < 0)
-        return false;
     QString refusal;
     LedgerEditor e = editor();
+    if (edit && (replacing < 0 || !e.RowShowsVoucher(replacing))) {
+        // Changed or deleted elsewhere while the dialog was open: nothing is overwritten.
+        OwnMessageBox(kVoucherMovedText, LoadStringText(kCaptionError), MB_ICONINFORMATION, &dialog);
+        return false;
+    }
     const LedgerEditor::Result result = e.SaveEntry(dialog.Entry(), user(), replacing, &refusal);
     if (result.number == 0) {
         // A database failure was reported where it happened.
@@ -356,6 +380,8 @@ void LedgerCommands::DeleteEntries(const QList<int>& listRows)
     if (OwnMessageBoxId(559, 0, MB_YESNO | MB_ICONQUESTION, &m_panel) != IDYES)
         return;
     if (GetAccountCommandKind(m_panel.LedgerView()) != AccountCommandKind::Ledger)
+        return;
+    if (!rowsStillCurrent(listRows))
         return;
     OnceMessages messages(&m_panel);
     QList<int> rows = listRows;
@@ -386,6 +412,8 @@ void LedgerCommands::DeleteEntries(const QList<int>& listRows)
 
 void LedgerCommands::AuditEntries(const QList<int>& listRows, bool audit)
 {
+    if (!rowsStillCurrent(listRows))
+        return;
     OnceMessages messages(&m_panel);
     QList<int> rows = listRows;
     std::sort(rows.begin(), rows.end(), std::greater<int>());

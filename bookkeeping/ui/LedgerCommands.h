@@ -71,6 +71,9 @@ private:
     void showRows(int currentRow);
     // The right-clicked row, or message 238 and -1.
     int rightClickRow() const;
+    // Whether every entry row still shows the voucher under its key; otherwise says so, reloads
+    // the list and returns false.
+    bool rowsStillCurrent(const QList<int>& listRows);
     int user() const;
     QString userName() const;
     bool systemSet() const;

@@ -7,7 +7,7 @@
 #include "controls/dialogs/OwnMessageBox.h"
 
 PlanRun::PlanRun(int personNo, std::function<void()> finished)
-    : m_executor(personNo, this), m_finished(std::move(finished))
+    : m_executor(personNo, this), m_finished(std::move(finished)), m_personNo(personNo)
 {
 }
 
@@ -35,6 +35,8 @@ void PlanRun::Start()
 void PlanRun::book()
 {
     m_executor.BookDuePlans();
+    if (m_booked)
+        m_booked();
     if (m_executor.CountPlansOfType(PlanWay::DirectAndReport) > 0)
         showWindow(PlanWindowMode::Report, &PlanRun::finish);
     else
@@ -61,6 +63,7 @@ void PlanRun::showWindow(PlanWindowMode mode, void (PlanRun::*next)())
 {
     // No owner: the main window stays usable while the user looks at it.
     auto* window = new CChargeupPlanConfirm(&m_executor.Plans(), mode);
+    window->Window()->SetDialogUser(m_personNo, m_systemSet, m_voucherInput);
     if (m_theme) {
         CChargeupPlanWnd* body = window->Window();
         int flag = 0;

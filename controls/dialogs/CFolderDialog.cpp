@@ -1,4 +1,5 @@
 #include "CFolderDialog.h"
+#include "foundation/text/TextFormat.h"
 
 #include "MessageBoxTypes.h"
 #include "SystemDialogScript.h"
@@ -49,7 +50,7 @@ QString CFolderDialog::ShortenPath(const QString& path)
 {
     if (path.size() <= kShownCharacters)
         return path;
-    return path.left(kShownCharacters) + QStringLiteral("...");
+    return LeftCharacters(path, kShownCharacters) + QStringLiteral("...");
 }
 
 int CFolderDialog::DoModal()

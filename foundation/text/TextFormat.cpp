@@ -179,3 +179,13 @@ QString FileFilterToQt(const QString& filter)
     }
     return out.join(QStringLiteral(";;"));
 }
+
+QString LeftCharacters(const QString& text, int count)
+{
+    int units = 0;
+    for (int characters = 0; units < text.size() && characters < count; ++characters) {
+        const bool pair = text.at(units).isHighSurrogate() && units + 1 < text.size() && text.at(units + 1).isLowSurrogate();
+        units += pair ? 2 : 1;
+    }
+    return text.left(units);
+}

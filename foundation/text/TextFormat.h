@@ -20,6 +20,9 @@ QString FormatDateText(const CDateTime& value, bool withTime = false);
 // anything else is the zero date 1899-12-30.
 CDateTime ParseDateText(const QString& text);
 QString RemoveSpaces(const QString& text);
+// The first `count` characters of the text, a character outside the basic plane (an emoji, a
+// rare CJK character) counted as one and never split.
+QString LeftCharacters(const QString& text, int count);
 QString StringOrEmpty(const char16_t* text);
 
 QString MultiByteToCString(const QByteArray& bytes, unsigned codePage);

@@ -1,4 +1,5 @@
 #include "CAddressColInput.h"
+#include "foundation/text/TextFormat.h"
 
 #include "pim/AddressSchema.h"
 #include "pim/ui/NameDialogParts.h"

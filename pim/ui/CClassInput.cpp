@@ -1,4 +1,5 @@
 #include "CClassInput.h"
+#include "foundation/text/TextFormat.h"
 
 #include "pim/ui/NameDialogParts.h"
 

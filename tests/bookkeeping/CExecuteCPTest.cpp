@@ -103,6 +103,7 @@ TEST_F(CExecuteCPTest, WaysOfBookingConfirmBeforeAndReportAfter)
         plans[0].book = false;
         plans[3].Content = QStringLiteral("<M>改");
         plans[3].amount1 = 55.5;
+        plans[3].changedForRun = true; // as the window marks its change
     };
     run();
     EXPECT_EQ(host.shown, (QList<PlanWindowMode>{PlanWindowMode::Confirm, PlanWindowMode::Report}));

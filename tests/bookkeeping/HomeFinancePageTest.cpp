@@ -101,6 +101,16 @@ TEST_F(HomeFinancePageTest, SampleMonthShowsItsFiguresAndLinksOpenTheBooks)
     EXPECT_EQ(query->opens.last().restoredNumbers, (QList<int>{200809000, 200809999}));
 }
 
+// The opening entries are the property a household starts with, not this month's income; the
+// summary counts what the income and expense table counts.
+TEST_F(HomeFinancePageTest, TheMonthsIncomeLeavesTheOpeningEntriesOut)
+{
+    start();
+    const QStringList shown = texts();
+    EXPECT_TRUE(shown.contains(QStringLiteral("9048.65")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("84688.65")));
+}
+
 TEST_F(HomeFinancePageTest, AnUntypedLeafItemShowsText761)
 {
     ASSERT_TRUE(ExecuteSql(QStringLiteral("INSERT INTO Item (Item_No, Item_Name, ItemType) VALUES ('50406', '杂项', 0)")));

@@ -9,7 +9,11 @@
 #include "bookkeeping/ui/CChargeupPlanConfirm.h"
 #include "bookkeeping/ui/CCtrlWndAccountEasy.h"
 #include "bookkeeping/ui/InitialPropertyCommands.h"
+#include "bookkeeping/ui/LedgerCommands.h"
 #include "controls/buttons/ButtonST.h"
+#include "controls/dialogs/DialogScript.h"
+#include "controls/dialogs/MessageBoxScript.h"
+#include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/lists/CListWnd.h"
 #include "controls/lists/CListWndEdit.h"
 #include "foundation/calendar/Clock.h"
@@ -36,19 +40,6 @@ protected:
         openSample(QDateTime(QDate(2008, 9, 30), QTime(20, 0)), {1000, 760});
         logOn();
     }
-    CChargeupPlanConfirm* waitForWindow(const QString& title)
-    {
-        auto& executor = *static_cast<BookkeepingPlanExecutor*>(frame.Modules().Plans());
-        CChargeupPlanConfirm* found = nullptr;
-        const bool shown = QTest::qWaitFor(
-            [&] {
-                const QList<CChargeupPlanConfirm*> open = executor.OpenWindows();
-                found = open.size() == 1 && open[0]->windowTitle() == title ? open[0] : nullptr;
-                return found != nullptr;
-            },
-            5000);
-        return shown ? found : nullptr;
-    }
     // Lets the run book and report; 1199 follows the report's close.
     void confirmPlans(CChargeupPlanConfirm* confirm)
     {
@@ -64,6 +55,21 @@ protected:
         for (int row = 0; row < ledger()->List()->GetItemCount(); ++row)
             out.append(ledger()->List()->GetItemData(row));
         return out;
+    }
+    int rowOfContent(const QString& content)
+    {
+        CListWnd* list = ledger()->List();
+        for (int row = 0; row < list->GetItemCount(); ++row) {
+            if (list->GetItemText(row, 1) == content)
+                return row;
+        }
+        return -1;
+    }
+    static int voucherOfContent(const QString& content)
+    {
+        CDBPack rs;
+        rs.Open(QStringLiteral("SELECT Voucher_No FROM Detail_Voucher WHERE Line_No = 0 AND Content = '%1'").arg(content));
+        return rs.IsEOF() ? 0 : int(rs.GetLong("Voucher_No"));
     }
     static int openingOf(const QString& item)
     {
@@ -148,6 +154,75 @@ TEST_F(LedgerReloadAfterPlansTest, TheGridKeepsItsUnsavedRowOnTheRenumberedVouch
     ASSERT_TRUE(LoadVoucher(openingOf(item), &header, &lines));
     EXPECT_DOUBLE_EQ(lines.at(0).cash, 4321.0);
     EXPECT_EQ(otherOpenings(item), othersBefore);
+}
+
+TEST_F(LedgerReloadAfterPlansTest, ARowDeletedWhileTheReportIsOpenIsTheRowShown)
+{
+    CChargeupPlanConfirm* confirm = waitForWindow(QStringLiteral("预约记账确认"));
+    ASSERT_NE(confirm, nullptr);
+    const QString card = QStringLiteral("刷卡超市购物");
+    // 张明's own purchase, so that he may delete it.
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("UPDATE Voucher SET Person_No = 1 WHERE Voucher_No = %1").arg(voucherOfContent(card))));
+    frame.ExecuteCommand(32900);
+    ASSERT_NE(ledger(), nullptr);
+    const int sale = voucherOfContent(QStringLiteral("卖出股票"));
+    ASSERT_NE(sale, 0);
+    confirm->OkButton()->click();
+    ASSERT_NE(waitForWindow(QStringLiteral("预约记账结果")), nullptr);
+    // The bookings moved the month's numbers; the report still waits.
+    ASSERT_EVENTUALLY(ledger()->List()->GetItemData(rowOfContent(card)) == QString::number(voucherOfContent(card)));
+    MessageBoxScript boxes;
+    boxes.answer(IDYES);
+    ledger()->List()->SetAllChecked(false);
+    ledger()->List()->SetItemsChecked({rowOfContent(card)}, true);
+    frame.ExecuteCommand(LedgerCommands::DeleteCheckedCommand);
+    EXPECT_EQ(voucherOfContent(card), 0);
+    EXPECT_EQ(rowOfContent(card), -1);
+    EXPECT_NE(voucherOfContent(QStringLiteral("卖出股票")), 0);
+}
+
+// A voucher booked behind the list's back moves the numbers after it: delete, change and audit of
+// a row whose number now names another voucher refuse, touch nothing and reload the list.
+TEST_F(LedgerReloadAfterPlansTest, CommandsOnARowWhoseNumberMovedRefuseAndReload)
+{
+    frame.ExecuteCommand(32900);
+    ASSERT_NE(ledger(), nullptr);
+    const QString card = QStringLiteral("刷卡超市购物");
+    const int commands[] = {LedgerCommands::DeleteCheckedCommand, LedgerCommands::ChangeCheckedCommand,
+                            LedgerCommands::AuditCheckedCommand};
+    int day = 2;
+    for (int command : commands) {
+        SCOPED_TRACE(command);
+        const int row = rowOfContent(card);
+        ASSERT_GE(row, 0);
+        const QString staleKey = ledger()->List()->GetItemData(row);
+        VoucherHeader header;
+        header.Input_Time = CDateTime(2008, 9, day++);
+        header.Input_Type = 3;
+        header.Person_No = 1;
+        QString refusal;
+        ASSERT_NE(SaveVoucher(header, {{0, QStringLiteral("早饭"), QStringLiteral("50401"), 5.0, true},
+                                       {1, QStringLiteral("早饭"), QStringLiteral("101"), 5.0, false}}, 0, &refusal), 0)
+            << refusal.toStdString();
+        const int staleVoucher = staleKey.toInt();
+        QList<VoucherLine> before;
+        ASSERT_TRUE(LoadVoucher(staleVoucher, &header, &before));
+        ASSERT_NE(before.first().content, card);
+        MessageBoxScript boxes;
+        boxes.answer(IDYES);
+        DialogScript dialogs;
+        ledger()->List()->SetAllChecked(false);
+        ledger()->List()->SetItemsChecked({row}, true);
+        frame.ExecuteCommand(command);
+        EXPECT_TRUE(dialogs.ran().isEmpty());
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("已被更改或删除"))) << boxes.last().text.toStdString();
+        VoucherHeader after;
+        ASSERT_TRUE(LoadVoucher(staleVoucher, &after, nullptr));
+        EXPECT_EQ(after.Checker_No, header.Checker_No);
+        EXPECT_NE(voucherOfContent(card), 0);
+        // Reloaded: the row shows its voucher's number again.
+        EXPECT_EQ(ledger()->List()->GetItemData(rowOfContent(card)), QString::number(voucherOfContent(card)));
+    }
 }
 
 } // namespace

@@ -168,6 +168,14 @@ TEST_F(PeriodTotalsTest, WeeksAndDaysStartAtTheFirstVoucher)
     EXPECT_EQ(count, 9);
     EXPECT_EQ(totals[0].amounts[1], 7.0);
     EXPECT_EQ(totals[1].amounts[8], 9.0);
+
+    // A range without a voucher has no days and no weeks, not one dated today.
+    for (PeriodKind kind : {PeriodKind::Days, PeriodKind::Weeks}) {
+        totals = GetPeriodTotals(true, kind, 202406000, 202406999, &count, &start);
+        EXPECT_EQ(count, 0);
+        for (const ItemPeriodTotals& item : totals)
+            EXPECT_TRUE(item.amounts.isEmpty());
+    }
 }
 
 TEST_F(PeriodTotalsTest, QuartersOfOneYear)

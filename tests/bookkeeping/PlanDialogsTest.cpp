@@ -103,12 +103,11 @@ protected:
         list.m_viewCommand = AccountCommand::IncomeExpense;
         list.m_personNo = 2;
         list.m_userName = [](int person) { return person == 2 ? QStringLiteral("张明") : QStringLiteral("管理员"); };
-        list.m_editor = [this](QWidget*, int view, int planId, PlanInput* out) {
+        list.m_editor = [this](QWidget*, int view, int planId, const PlanSaver& save) {
             editorCalls.append({view, planId});
             if (next.entry.inputType == 0)
                 return false;
-            *out = next;
-            return true;
+            return save(next);
         };
         exec(QStringLiteral("INSERT INTO Chargeup_Plan (PlanID, DDay, State, Last_Chargeup, Input_Type, Person_No) "
                             "VALUES (5, 5, 1, '2026-01-01', 3, 1), (6, 1, 0, '2026-01-01', 9, 1);"

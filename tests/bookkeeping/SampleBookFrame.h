@@ -4,6 +4,8 @@
 #include "bookkeeping/CreditCardRecord.h"
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/ui/BookkeepingModule.h"
+#include "bookkeeping/ui/BookkeepingPlanExecutor.h"
+#include "bookkeeping/ui/CChargeupPlanConfirm.h"
 #include "foundation/calendar/Clock.h"
 #include "foundation/db/Database.h"
 #include "shell/TestFrame.h"
@@ -11,6 +13,7 @@
 
 #include <QDateTime>
 #include <QSize>
+#include <QTest>
 #include <gtest/gtest.h>
 
 class SampleBookFrameTest : public DatabaseTest
@@ -35,6 +38,20 @@ protected:
     {
         frame.SetRequestedUser(1);
         frame.StartUserSession();
+    }
+    // The one plan window of the session's run with that title, once it shows; null after 5 s.
+    CChargeupPlanConfirm* waitForWindow(const QString& title)
+    {
+        auto& executor = *static_cast<BookkeepingPlanExecutor*>(frame.Modules().Plans());
+        CChargeupPlanConfirm* found = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                const QList<CChargeupPlanConfirm*> open = executor.OpenWindows();
+                found = open.size() == 1 && open[0]->windowTitle() == title ? open[0] : nullptr;
+                return found != nullptr;
+            },
+            5000);
+        return shown ? found : nullptr;
     }
     void TearDown() override
     {

@@ -6,6 +6,7 @@
 #include "bookkeeping/ui/CPieDialog.h"
 #include "bookkeeping/ui/CSelectScope.h"
 #include "controls/bars/CaptionInfo.h"
+#include "controls/dates/CDateEditEx.h"
 #include "controls/dialogs/DialogScript.h"
 #include "controls/dialogs/MessageBoxScript.h"
 #include "controls/dialogs/MessageBoxTypes.h"
@@ -169,6 +170,30 @@ TEST_F(StatisticsInFrameTest, ACancelledRangeKeepsTheRangeAndTheRadio)
     QTRY_VERIFY(panel()->Scope().mode == StatisticsScope::Years);
     EXPECT_EQ(subtitle(), QStringLiteral("日期范围：2025年 - 2026年"));
     EXPECT_GE(rowOfKey(QStringLiteral("2026")), 0);
+}
+
+// Days of a range the book has no entry in: no row, and none dated today.
+TEST_F(StatisticsInFrameTest, ADaysTableOfARangeWithoutEntriesIsEmpty)
+{
+    for (int view : {32921, 32922}) {
+        SCOPED_TRACE(view);
+        frame.ExecuteCommand(view);
+        ASSERT_NE(panel(), nullptr);
+        DialogScript dialogs;
+        dialogs.next([](COwnDialog& dialog) {
+            auto& scope = static_cast<CSelectScope&>(dialog);
+            scope.FromField()->SetDate(CDateTime(2024, 1, 1));
+            scope.ToField()->SetDate(CDateTime(2024, 1, 10));
+            scope.accept();
+        });
+        panel()->OnScopeModeChanged(StatisticsScope::Days);
+        QTRY_VERIFY(panel()->Scope().mode == StatisticsScope::Days);
+        for (int r = 0; r < list()->GetItemCount(); ++r) {
+            EXPECT_FALSE(list()->GetItemData(r).contains(QStringLiteral("2026"))) << list()->GetItemData(r).toStdString();
+            for (int c = 0; c < 2; ++c)
+                EXPECT_FALSE(list()->GetItemText(r, c).contains(QStringLiteral("2026"))) << list()->GetItemText(r, c).toStdString();
+        }
+    }
 }
 
 TEST_F(StatisticsInFrameTest, ChartDialogsActOnlyInTheirViews)

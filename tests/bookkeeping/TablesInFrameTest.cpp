@@ -4,6 +4,8 @@
 #include "bookkeeping/ui/BookkeepingModule.h"
 #include "bookkeeping/ui/CBalanceEasyWnd.h"
 #include "bookkeeping/ui/CCtrlWndAccountQuery.h"
+#include "bookkeeping/ui/CSelectDetailScope.h"
+#include "controls/dialogs/DialogScript.h"
 #include "controls/dialogs/MessageBoxScript.h"
 #include "controls/lists/CListWnd.h"
 #include "foundation/calendar/Clock.h"
@@ -186,6 +188,25 @@ TEST_F(TablesInFrameTest, ABalanceRowOpensItsDetailTableAsAHistoryStepAndTheLedg
     EXPECT_EQ(panel()->StartKey(), 200809000);
     EXPECT_EQ(panel()->EndKey(), 200809999);
     EXPECT_EQ(panel()->List()->GetItemText(1, 2), QStringLiteral("227.00"));
+}
+
+// 查找 on an item whose type was never set has no detail table to show: it says why.
+TEST_F(TablesInFrameTest, FindingAnItemWithoutATypeSaysSo)
+{
+    frame.OpenHomeLink(2, QStringLiteral("50403"));
+    ASSERT_NE(panel(), nullptr);
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("UPDATE Item SET ItemType = 0 WHERE Item_No = '50405'")));
+    ClearItemCache();
+    DialogScript dialogs;
+    dialogs.next([](COwnDialog& dialog) {
+        auto& scope = static_cast<CSelectDetailScope&>(dialog);
+        scope.m_itemNo = QStringLiteral("50405");
+        scope.accept();
+    });
+    frame.ExecuteCommand(CCtrlWndAccountQuery::Find);
+    EXPECT_EQ(dialogs.ran(), QStringList{"CSelectDetailScope"});
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("还没有设置科目类型"))) << boxes.last().text.toStdString();
+    EXPECT_EQ(panel()->ItemNo(), QStringLiteral("50403"));
 }
 
 } // namespace

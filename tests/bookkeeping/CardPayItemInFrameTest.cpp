@@ -1,0 +1,115 @@
+// The item a credit card is repaid from, on the sample book: the chart refuses to delete it, and
+// an automatic repayment whose item is gone is not booked.
+#include "ChartHostPanel.h"
+#include "SampleBookFrame.h"
+
+#include "bookkeeping/ui/BookkeepingPlanExecutor.h"
+#include "bookkeeping/ui/CChargeupPlanConfirm.h"
+#include "bookkeeping/ui/CCreditCardInput.h"
+#include "bookkeeping/ui/CCreditCardList.h"
+#include "bookkeeping/ui/CItemTreeWnd.h"
+#include "bookkeeping/ui/ChartOfAccountsPage.h"
+#include "controls/buttons/ButtonST.h"
+#include "controls/dialogs/DialogScript.h"
+#include "controls/dialogs/MessageBoxScript.h"
+#include "controls/lists/CListWnd.h"
+#include "controls/dialogs/MessageBoxTypes.h"
+#include "foundation/db/DBPack.h"
+#include "foundation/db/Database.h"
+#include "support/Eventually.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+class CardPayItemInFrameTest : public SampleBookFrameTest
+{
+protected:
+    void SetUp() override { openSample(QDateTime(QDate(2008, 9, 30), QTime(20, 0)), {1000, 760}); }
+
+    static bool itemExists(const QString& code)
+    {
+        CDBPack rs;
+        rs.Open(QStringLiteral("SELECT Item_No FROM Item WHERE Item_No = '%1'").arg(code));
+        return !rs.IsEOF();
+    }
+    static int repayments(const QString& card)
+    {
+        CDBPack rs;
+        rs.Open(QStringLiteral("SELECT COUNT(*) AS n FROM Voucher A JOIN Detail_Voucher B ON B.Voucher_No = A.Voucher_No "
+                               "WHERE A.Input_Type = 13 AND B.Line_No = 0 AND B.Item_No = '%1' AND A.Input_Time >= '2008-09-25'")
+                    .arg(card));
+        return int(rs.GetLong("n"));
+    }
+};
+
+// A new account without entries that pays the 招商银行 card: deleting it names the card.
+TEST_F(CardPayItemInFrameTest, TheItemACardIsRepaidFromIsNotDeleted)
+{
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("INSERT INTO Item (Item_No, Item_Name, ItemType) VALUES ('10203', '工资卡', 4)")));
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("UPDATE CreditCard SET PayItem_No = '10203' WHERE Item_No = '20201'")));
+    ClearItemCache();
+    ChartHostPanel panel;
+    panel.resize(700, 500);
+    panel.OpenView(33201, false);
+    auto* page = static_cast<ChartOfAccountsPage*>(panel.view.get());
+    panel.deliver({ChartOfAccountsPage::CategoryMessage, QString(), 99, 2, 99});
+    ItemTree& tree = page->Tree()->Tree();
+    ItemTreeNode* node = tree.FindNodeByCode(QStringLiteral("10203").mid(page->CategoryPrefix().size()));
+    ASSERT_NE(node, nullptr);
+    tree.SetCurrentNode(node);
+    MessageBoxScript boxes;
+    boxes.answer(IDYES);
+    panel.OnCommand(703);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("“招商银行信用卡”"))) << boxes.last().text.toStdString();
+    EXPECT_TRUE(itemExists(QStringLiteral("10203")));
+}
+
+// The 招商银行 card is repaid automatically on the 25th; its pay item was removed from an older
+// book's chart. The logon's run books no repayment and says why.
+TEST_F(CardPayItemInFrameTest, ARepaymentWhosePayItemIsGoneIsNotBookedAndSaysSo)
+{
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("UPDATE CreditCard SET PayItem_No = '10299' WHERE Item_No = '20201'")));
+    ClearCreditCardCache();
+    const int before = repayments(QStringLiteral("20201"));
+    MessageBoxScript boxes;
+    boxes.answerAlways(IDOK);
+    logOn();
+    auto& executor = *static_cast<BookkeepingPlanExecutor*>(frame.Modules().Plans());
+    // Confirm and close the report; the cards are repaid after it.
+    for (int step = 0; step < 2; ++step) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return executor.OpenWindows().size() == 1; }, 5000));
+        executor.OpenWindows().first()->OkButton()->click();
+        QTest::qWait(0);
+    }
+    ASSERT_EVENTUALLY(!boxes.shown().isEmpty() && boxes.last().text.contains(QStringLiteral("还款科目已不存在")));
+    EXPECT_EQ(repayments(QStringLiteral("20201")), before);
+}
+
+// The new card's code was taken meanwhile (another window added an item there): OK of the card
+// dialog fails to store and keeps the dialog open with what was typed.
+TEST_F(CardPayItemInFrameTest, ACardThatCannotBeStoredKeepsItsDialogOpen)
+{
+    MessageBoxScript boxes;
+    boxes.answerAlways(IDOK);
+    DialogScript dialogs;
+    CCreditCardList list(&frame);
+    list.show();
+    const int before = list.List()->GetItemCount();
+    dialogs.next([&](COwnDialog& dialog) {
+        auto& input = static_cast<CCreditCardInput&>(dialog);
+        input.NameEdit()->setText(QStringLiteral("工行卡"));
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("INSERT INTO Item (Item_No, Item_Name, ItemType) VALUES ('%1', '别的', 2)")
+                                   .arg(input.m_strItemNo)));
+        input.accept();
+        EXPECT_TRUE(input.isVisible());
+        EXPECT_EQ(input.NameEdit()->text(), QStringLiteral("工行卡"));
+        input.reject();
+    });
+    list.OnCommand(CCreditCardList::Add);
+    EXPECT_EQ(dialogs.ran(), QStringList{"CCreditCardInput"});
+    EXPECT_EQ(list.List()->GetItemCount(), before);
+}
+
+} // namespace
