@@ -9,6 +9,7 @@
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "shell/HistoryEntry.h"
 #include "shell/ListLayoutStore.h"
+#include "foundation/settings/SettingsBatch.h"
 
 CCkCtrlWnd::CCkCtrlWnd() = default;
 
@@ -117,6 +118,7 @@ void CCkCtrlWnd::SaveListColumns(CListWnd* list, int tableId)
 {
     if (!list)
         return;
+    const SettingsBatch batch;
     const ListLayoutStore store(CurrentUser(), tableId);
     QList<int> widths;
     QList<bool> hidden;
