@@ -125,8 +125,16 @@ void DetailTableBuilder::load(const QString& itemNo, int startKey, int endKey)
         // Through QDate: a date with its time of day would ask the system for the time zone.
         const QDate date = rs.GetDate("Input_Time").ToQDate();
         const int rowMonth = date.year() * 100 + date.month();
-        if (currentMonth == 0)
+        if (currentMonth == 0) {
+            // A first year whose lines all lie before the range closes with its own row, so
+            // they are not counted in the next year's.
+            const int startYear = VoucherNumber::Year(startKey);
+            if (rowMonth / 100 != startYear && (year.pos != 0.0 || year.neg != 0.0)) {
+                currentMonth = startYear * 100;
+                closeYear();
+            }
             currentMonth = rowMonth;
+        }
         if (rowMonth != currentMonth) {
             closeMonth();
             if (rowMonth / 100 != currentMonth / 100)
