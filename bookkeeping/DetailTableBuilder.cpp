@@ -4,6 +4,7 @@
 #include "bookkeeping/BalanceCaptions.h"
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/ItemTypes.h"
+#include "bookkeeping/KeptTotals.h"
 #include "bookkeeping/StatRowCaptions.h"
 #include "bookkeeping/VoucherNumber.h"
 #include "foundation/db/DBPack.h"
@@ -64,6 +65,30 @@ void DetailTableBuilder::addStatRow(const QString& caption, const Sums& sums)
     m_rows.append(row);
 }
 
+bool DetailTableBuilder::addKeptOpening(int itemType, const QStringList& codes, int startKey, Sums* cumulative,
+                                        Sums* year)
+{
+    // Everything before the range, and the part of it in the range's first year; the kept
+    // totals hold whole months.
+    if (startKey % 1000 > 1)
+        return false;
+    const int lastMonth = KeptTotals::LastWholeMonth(startKey - 1);
+    QHash<QString, KeptSums> before;
+    QHash<QString, KeptSums> thisYear;
+    if (!KeptTotals::SumsBetween(codes, 0, lastMonth, true, &before)
+        || !KeptTotals::SumsBetween(codes, VoucherNumber::Year(startKey) * 100 + 1, lastMonth, true, &thisYear))
+        return false;
+    const auto addSums = [itemType](Sums* sums, const QHash<QString, KeptSums>& kept) {
+        for (const KeptSums& item : kept) {
+            (IsPositiveSide(itemType, true) ? sums->pos : sums->neg) += item.debit / 100.0;
+            (IsPositiveSide(itemType, false) ? sums->pos : sums->neg) += item.credit / 100.0;
+        }
+    };
+    addSums(cumulative, before);
+    addSums(year, thisYear);
+    return true;
+}
+
 void DetailTableBuilder::load(const QString& itemNo, int startKey, int endKey)
 {
     m_rows.clear();
@@ -82,7 +107,7 @@ void DetailTableBuilder::load(const QString& itemNo, int startKey, int endKey)
     Sums year;
     Sums month;
 
-    if (!codes.isEmpty()) {
+    if (!codes.isEmpty() && !addKeptOpening(itemType, codes.values(), startKey, &cumulative, &year)) {
         const SqlArg list = SqlArg::Raw(quoted.join(QLatin1Char(',')));
         const int yearStart = VoucherNumber::Year(startKey) * 100000;
         CDBPack rs;
