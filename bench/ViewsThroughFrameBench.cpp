@@ -1,0 +1,165 @@
+// The views as the user waits for them, on a generated book (`--vouchers=N`, default 200 000,
+// about 833 vouchers a month ending in December 2024; today is 15 June 2022): the frame opens
+// the view as its menu or a history step does, the events are drained and the frame painted.
+// "Warm": after the home page, with the book's pages read before; "cold": the first view after a
+// fresh open of the book and a new logon. Run one size per process.
+// Goals at 200 000 (warm): ledger year under 150 ms, year detail table under 60 ms, month
+// balance table under 50 ms, the first statistics view after logon under 100 ms; cold under
+// twice warm; at 400 000 within 20 % of 50 000.
+#include "bench/BenchDatabase.h"
+#include "bench/VoucherBook.h"
+#include "bookkeeping/ItemCache.h"
+#include "bookkeeping/KeptTotals.h"
+#include "bookkeeping/ui/BookkeepingModule.h"
+#include "controls/dialogs/MessageBoxScript.h"
+#include "controls/dialogs/MessageBoxTypes.h"
+#include "foundation/calendar/Clock.h"
+#include "shell/CMainFrame.h"
+#include "shell/PanelCommands.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+CMainFrame* g_frame = nullptr;
+
+void drainAndPaint()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    g_frame->repaint();
+}
+
+void logOn()
+{
+    g_frame->SetRequestedUser(1);
+    g_frame->StartUserSession();
+    drainAndPaint();
+}
+
+// A fresh open of the book: the page cache and the item cache start empty.
+void reopenAndLogOn()
+{
+    g_frame->EndUserSession();
+    drainAndPaint();
+    CloseDatabase();
+    ClearItemCache();
+    OpenDatabase(0);
+    logOn();
+}
+
+void run(benchmark::State& state, const std::function<void()>& open, bool cold)
+{
+    for (auto _ : state) {
+        if (cold) {
+            reopenAndLogOn();
+        } else {
+            open(); // the book's pages of this view read once before
+            g_frame->ExecuteCommand(PanelCommands::Home);
+            drainAndPaint();
+        }
+        QElapsedTimer timer;
+        timer.start();
+        open();
+        drainAndPaint();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (!g_frame->CurrentPanel()) {
+            state.SkipWithError("no view opened");
+            return;
+        }
+    }
+}
+
+void LedgerYear()
+{
+    g_frame->OpenViewStep(32900, {}, {4, 202201000, 202212999, 0});
+}
+
+void LedgerMonth()
+{
+    g_frame->ExecuteCommand(32900);
+}
+
+void CashDetailTableYear()
+{
+    g_frame->OpenViewStep(32935, {QStringLiteral("101")}, {202201000, 202212999});
+}
+
+void BalanceTableMonth()
+{
+    g_frame->ExecuteCommand(32945);
+}
+
+void StatisticsMonths()
+{
+    g_frame->ExecuteCommand(32920);
+}
+
+void Register(const char* name, void (*open)())
+{
+    for (bool cold : {false, true}) {
+        benchmark::RegisterBenchmark((std::string(name) + (cold ? "/cold" : "/warm")).c_str(),
+                                     [open, cold](benchmark::State& state) { run(state, open, cold); })
+            ->UseManualTime()
+            ->Iterations(10)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int vouchers = 200000;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--vouchers=", 11) == 0) {
+            vouchers = std::atoi(argv[i] + 11);
+            for (int j = i; j + 1 < argc; ++j)
+                argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    Clock::setNowForTesting(QDateTime(QDate(2022, 6, 15), QTime(9, 0)));
+    MessageBoxScript boxes;
+    boxes.answerAlways(IDCANCEL);
+    BenchDatabase database;
+    QElapsedTimer made;
+    made.start();
+    // The kept totals are built as the logon's upgrade step builds them.
+    if (!database.ok() || sqlite3_exec(GetDatabaseHandle(), VoucherBookSql(vouchers).constData(), nullptr, nullptr, nullptr) != SQLITE_OK
+        || !KeptTotals::Ensure()) {
+        std::fprintf(stderr, "ViewsThroughFrameBench: the book could not be made\n");
+        return 1;
+    }
+    std::fprintf(stderr, "book of %d vouchers made in %.1f s\n", vouchers, made.nsecsElapsed() / 1e9);
+    auto frame = std::make_unique<CMainFrame>();
+    g_frame = frame.get();
+    RegisterBookkeepingModule(frame->Modules());
+    frame->resize(1280, 800);
+    frame->show();
+    logOn();
+
+    Register("LedgerYear", &LedgerYear);
+    Register("LedgerMonth", &LedgerMonth);
+    Register("CashDetailTableYear", &CashDetailTableYear);
+    Register("BalanceTableMonth", &BalanceTableMonth);
+    Register("StatisticsMonths", &StatisticsMonths);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    frame->EndUserSession();
+    frame.reset();
+    return 0;
+}
