@@ -12,6 +12,7 @@
 #include "controls/dialogs/MessageBoxScript.h"
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "foundation/calendar/Clock.h"
+#include "foundation/db/OpenMarker.h"
 #include "shell/CCotekeepApp.h"
 #include "shell/CCtrlWndMain.h"
 #include "shell/CHomeWnd.h"
@@ -82,6 +83,11 @@ void StartToLogonDialog(benchmark::State& state)
 {
     const QString folder = state.range(0) == 0 ? g_newFolder : g_bookFolder;
     for (auto _ : state) {
+        // book 2: the book after an exit that did not finish, whose open reads every page.
+        if (state.range(0) == 2) {
+            QFile marker(OpenMarker::PathFor(g_bookFolder + QStringLiteral("/Larkmere.mdb"), 99999999));
+            marker.open(QIODevice::WriteOnly);
+        }
         QTemporaryDir runtime;
         QProcess program;
         QProcessEnvironment env = programEnvironment(folder, runtime);
@@ -163,7 +169,7 @@ int logOnOnce(int argc, char** argv)
 }
 } // namespace
 
-BENCHMARK(StartToLogonDialog)->Arg(0)->Arg(1)->ArgNames({"book"})->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartToLogonDialog)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"book"})->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(LogonToHomePage)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

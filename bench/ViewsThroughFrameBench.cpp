@@ -3,6 +3,7 @@
 // the view as its menu or a history step does, the events are drained and the frame painted.
 // "Warm": after the home page, with the book's pages read before; "cold": the first view after a
 // fresh open of the book and a new logon. Run one size per process.
+// `--lines` times the views summing every earlier line instead, for comparison.
 // Goals at 200 000 (warm): ledger year under 150 ms, year detail table under 60 ms, month
 // balance table under 50 ms, the first statistics view after logon under 100 ms; cold under
 // twice warm; at 400 000 within 20 % of 50 000.
@@ -119,15 +120,23 @@ void Register(const char* name, void (*open)())
 int main(int argc, char** argv)
 {
     int vouchers = 200000;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--vouchers=", 11) == 0) {
-            vouchers = std::atoi(argv[i] + 11);
-            for (int j = i; j + 1 < argc; ++j)
-                argv[j] = argv[j + 1];
-            --argc;
-            break;
+    bool lines = false;
+    for (int i = 1; i < argc;) {
+        const bool count = std::strncmp(argv[i], "--vouchers=", 11) == 0;
+        const bool sumLines = std::strcmp(argv[i], "--lines") == 0;
+        if (!count && !sumLines) {
+            ++i;
+            continue;
         }
+        if (count)
+            vouchers = std::atoi(argv[i] + 11);
+        lines = lines || sumLines;
+        for (int j = i; j + 1 < argc; ++j)
+            argv[j] = argv[j + 1];
+        --argc;
     }
+    // --lines: the views sum the lines as they did before the kept totals served them.
+    KeptTotals::SetUnusedForTesting(lines);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
