@@ -96,8 +96,12 @@ void DetailTableBuilder::load(const QString& itemNo, int startKey, int endKey)
     // The item and the items below it of its type: lines of other types are left out.
     QSet<QString> codes;
     QStringList quoted;
+    QStringList below; // every item below, of any type: their lines close the months too
     for (const ItemEntry& entry : ItemCache::instance().chart().entries()) {
-        if (!itemNo.isEmpty() && entry.ItemType == itemType && entry.Item_No.startsWith(itemNo)) {
+        if (itemNo.isEmpty() || !entry.Item_No.startsWith(itemNo))
+            continue;
+        below.append(SqlStatement::quoteLiteral(entry.Item_No));
+        if (entry.ItemType == itemType) {
             codes.insert(entry.Item_No);
             quoted.append(SqlStatement::quoteLiteral(entry.Item_No));
         }
@@ -144,7 +148,7 @@ void DetailTableBuilder::load(const QString& itemNo, int startKey, int endKey)
 
     CDBPack rs;
     if (!codes.isEmpty())
-        rs.Open(LoadSqlText(298), {SqlArg::Text(itemNo), SqlArg::Text(itemNo), SqlArg::Int(startKey), SqlArg::Int(endKey)});
+        rs.Open(LoadSqlText(1076), {SqlArg::Raw(below.join(QLatin1Char(','))), SqlArg::Int(startKey), SqlArg::Int(endKey)});
     const bool expense = GetItemTypeOfReport(m_view) == ItemType::Expense;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         // Through QDate: a date with its time of day would ask the system for the time zone.
