@@ -178,16 +178,7 @@ int main(int argc, char** argv)
         return logOnOnce(argc, argv);
 
     // --vouchers=N: the generated book's size (default 200 000, at the same density per month).
-    int vouchers = 200000;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--vouchers=", 11) == 0) {
-            vouchers = std::atoi(argv[i] + 11);
-            for (int j = i; j + 1 < argc; ++j)
-                argv[j] = argv[j + 1];
-            --argc;
-            break;
-        }
-    }
+    const int vouchers = TakeBookArguments(argc, argv);
     QCoreApplication app(argc, argv);
     g_self = QCoreApplication::applicationFilePath();
     const QString built = QFileInfo(QStringLiteral(COTEKEEP_PROGRAM)).absolutePath();

@@ -119,22 +119,8 @@ void Register(const char* name, void (*open)())
 
 int main(int argc, char** argv)
 {
-    int vouchers = 200000;
     bool lines = false;
-    for (int i = 1; i < argc;) {
-        const bool count = std::strncmp(argv[i], "--vouchers=", 11) == 0;
-        const bool sumLines = std::strcmp(argv[i], "--lines") == 0;
-        if (!count && !sumLines) {
-            ++i;
-            continue;
-        }
-        if (count)
-            vouchers = std::atoi(argv[i] + 11);
-        lines = lines || sumLines;
-        for (int j = i; j + 1 < argc; ++j)
-            argv[j] = argv[j + 1];
-        --argc;
-    }
+    const int vouchers = TakeBookArguments(argc, argv, "--lines", &lines);
     // --lines: the views sum the lines as they did before the kept totals served them.
     KeptTotals::SetUnusedForTesting(lines);
     qputenv("QT_QPA_PLATFORM", "offscreen");

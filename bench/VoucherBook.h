@@ -29,6 +29,8 @@ COMMIT;
 )";
 
 #include <QByteArray>
+#include <cstdlib>
+#include <cstring>
 
 // A generated book of the same make with `vouchers` vouchers at the same density (about 833 a
 // month), ending in December 2024: more vouchers add earlier years (50 000: 2020-2024, 400 000:
@@ -43,4 +45,27 @@ inline QByteArray VoucherBookSql(int vouchers)
     sql.replace("240", QByteArray::number(months));
     sql.replace("2005", QByteArray::number(firstYear));
     return sql;
+}
+
+// Takes "--vouchers=N" (the book's size) and the flag `flag` (when given) out of the arguments
+// before the benchmark library reads them; 200 000 without it.
+inline int TakeBookArguments(int& argc, char** argv, const char* flag = nullptr, bool* flagGiven = nullptr)
+{
+    int vouchers = 200000;
+    for (int i = 1; i < argc;) {
+        const bool count = std::strncmp(argv[i], "--vouchers=", 11) == 0;
+        const bool named = flag && std::strcmp(argv[i], flag) == 0;
+        if (!count && !named) {
+            ++i;
+            continue;
+        }
+        if (count)
+            vouchers = std::atoi(argv[i] + 11);
+        if (named && flagGiven)
+            *flagGiven = true;
+        for (int j = i; j + 1 < argc; ++j)
+            argv[j] = argv[j + 1];
+        --argc;
+    }
+    return vouchers;
 }
