@@ -83,9 +83,13 @@ void StartToLogonDialog(benchmark::State& state)
 {
     const QString folder = state.range(0) == 0 ? g_newFolder : g_bookFolder;
     for (auto _ : state) {
-        // book 2: the book after an exit that did not finish, whose open reads every page.
+        // The run before was killed at its logon dialog, which leaves its open marker as an exit
+        // that did not finish would: a user's earlier exit finished (books 0 and 1), or did not
+        // (book 2, whose open reads every page).
+        const QString database = folder + QStringLiteral("/Larkmere.mdb");
+        OpenMarker::Forget(OpenMarker::LeftBehind(database));
         if (state.range(0) == 2) {
-            QFile marker(OpenMarker::PathFor(g_bookFolder + QStringLiteral("/Larkmere.mdb"), 99999999));
+            QFile marker(OpenMarker::PathFor(database, 99999999));
             marker.open(QIODevice::WriteOnly);
         }
         QTemporaryDir runtime;
