@@ -6,12 +6,19 @@
 // `--lines` times the views summing every earlier line instead, for comparison.
 // Goals at 200 000 (warm): ledger year under 150 ms, year detail table under 60 ms, month
 // balance table under 50 ms, the first statistics view after logon under 100 ms; cold under
-// twice warm; at 400 000 within 20 % of 50 000.
+// twice warm; at 400 000 within 20 % of 50 000; a new voucher under 30 ms with the month shown
+// and under 50 ms with the year.
 #include "bench/BenchDatabase.h"
 #include "bench/VoucherBook.h"
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/KeptTotals.h"
 #include "bookkeeping/ui/BookkeepingModule.h"
+#include "bookkeeping/ui/CChargeUp.h"
+#include "bookkeeping/ui/LedgerCommands.h"
+#include "controls/buttons/ButtonST.h"
+#include "controls/dates/CDateEditEx.h"
+#include "controls/fields/CNumberEdit.h"
+#include "controls/dialogs/DialogScript.h"
 #include "controls/dialogs/MessageBoxScript.h"
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "foundation/calendar/Clock.h"
@@ -20,6 +27,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <benchmark/benchmark.h>
 #include <clocale>
 #include <cstdio>
@@ -104,6 +113,34 @@ void StatisticsMonths()
     g_frame->ExecuteCommand(32920);
 }
 
+// A new expense of 10 June 2022 typed into the entry dialog with the ledger of the month or the
+// year shown: from OK to the updated list painted.
+void NewVoucher(benchmark::State& state, void (*showLedger)())
+{
+    for (auto _ : state) {
+        showLedger();
+        drainAndPaint();
+        QElapsedTimer timer;
+        DialogScript dialogs;
+        dialogs.next([&timer](COwnDialog& dialog) {
+            auto& entry = static_cast<CChargeUp&>(dialog);
+            entry.Radio(1)->click();
+            entry.ContentField()->setText(QStringLiteral("午饭"));
+            entry.Amount1Field()->setText(QStringLiteral("30"));
+            entry.DateField()->SetDate(CDateTime(2022, 6, 10));
+            timer.start();
+            entry.OkButton()->click();
+        });
+        g_frame->ExecuteCommand(LedgerCommands::NewEntryCommand);
+        drainAndPaint();
+        if (dialogs.ran().size() != 1 || !timer.isValid()) {
+            state.SkipWithError("the entry dialog did not run");
+            return;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+}
+
 void Register(const char* name, void (*open)())
 {
     for (bool cold : {false, true}) {
@@ -151,6 +188,11 @@ int main(int argc, char** argv)
     Register("CashDetailTableYear", &CashDetailTableYear);
     Register("BalanceTableMonth", &BalanceTableMonth);
     Register("StatisticsMonths", &StatisticsMonths);
+    for (const auto& [name, show] : {std::pair{"NewVoucherMonthShown", &LedgerMonth}, std::pair{"NewVoucherYearShown", &LedgerYear}})
+        benchmark::RegisterBenchmark(name, [show = show](benchmark::State& state) { NewVoucher(state, show); })
+            ->UseManualTime()
+            ->Iterations(10)
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
