@@ -52,13 +52,12 @@ bool makeBook(AddressSchema& schema)
                    .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))));
 }
 
+// Made once in main: each repetition removes a field of the same book.
+AddressSchema* g_schema = nullptr;
+
 void RemoveAFieldOf20000Persons(benchmark::State& state)
 {
-    AddressSchema schema;
-    if (!makeBook(schema)) {
-        state.SkipWithError("the address book could not be made");
-        return;
-    }
+    AddressSchema& schema = *g_schema;
     for (auto _ : state) {
         state.PauseTiming();
         // The field this round removes: the 20th, filled in every row.
@@ -84,10 +83,12 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     BenchDatabase database;
-    if (!database.ok()) {
-        std::fprintf(stderr, "AddressRebuildBench: no database\n");
+    AddressSchema schema;
+    if (!database.ok() || !makeBook(schema)) {
+        std::fprintf(stderr, "AddressRebuildBench: the address book could not be made\n");
         return 1;
     }
+    g_schema = &schema;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,9 +1,10 @@
 // The main program's start, each run in a fresh process as a user starts it: from the process's
 // start to its logon dialog (on the user database the build makes, and on the generated book of
-// 200 000 vouchers), and from the logon to a complete home page on that book, with the resident
+// 200 000 vouchers, or as many as --vouchers=N asks), and from the logon to a complete home page on that book, with the resident
 // memory of the process once the home page is complete. The home page's month is the book's
 // last, so its figures are read from a full month and year.
-// Goals: each time under 0.5 s; resident memory after the logon under 120 MB.
+// Goals: each time under 0.5 s; resident memory after the logon under 120 MB; the start to the
+// logon dialog on the book under 0.3 s at 200 000 vouchers and under 0.4 s at 400 000.
 #include "app/ProgramModules.h"
 #include "bench/BenchDatabase.h"
 #include "bench/VoucherBook.h"
@@ -11,6 +12,7 @@
 #include "controls/dialogs/MessageBoxScript.h"
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "foundation/calendar/Clock.h"
+#include "foundation/db/OpenMarker.h"
 #include "shell/CCotekeepApp.h"
 #include "shell/CCtrlWndMain.h"
 #include "shell/CHomeWnd.h"
@@ -29,6 +31,7 @@
 #include <benchmark/benchmark.h>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 constexpr double kGoalSeconds = 0.5;
@@ -80,6 +83,15 @@ void StartToLogonDialog(benchmark::State& state)
 {
     const QString folder = state.range(0) == 0 ? g_newFolder : g_bookFolder;
     for (auto _ : state) {
+        // The run before was killed at its logon dialog, which leaves its open marker as an exit
+        // that did not finish would: a user's earlier exit finished (books 0 and 1), or did not
+        // (book 2, whose open reads every page).
+        const QString database = folder + QStringLiteral("/Larkmere.mdb");
+        OpenMarker::Forget(OpenMarker::LeftBehind(database));
+        if (state.range(0) == 2) {
+            QFile marker(OpenMarker::PathFor(database, 99999999));
+            marker.open(QIODevice::WriteOnly);
+        }
         QTemporaryDir runtime;
         QProcess program;
         QProcessEnvironment env = programEnvironment(folder, runtime);
@@ -161,7 +173,7 @@ int logOnOnce(int argc, char** argv)
 }
 } // namespace
 
-BENCHMARK(StartToLogonDialog)->Arg(0)->Arg(1)->ArgNames({"book"})->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartToLogonDialog)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"book"})->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(LogonToHomePage)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
@@ -169,6 +181,8 @@ int main(int argc, char** argv)
     if (argc == 3 && qstrcmp(argv[1], "--logon") == 0)
         return logOnOnce(argc, argv);
 
+    // --vouchers=N: the generated book's size (default 200 000, at the same density per month).
+    const int vouchers = TakeBookArguments(argc, argv);
     QCoreApplication app(argc, argv);
     g_self = QCoreApplication::applicationFilePath();
     const QString built = QFileInfo(QStringLiteral(COTEKEEP_PROGRAM)).absolutePath();
@@ -177,7 +191,7 @@ int main(int argc, char** argv)
     BenchDatabase book; // the generated book's user database in a program folder of its own
     g_bookFolder = QString::fromLocal8Bit(qgetenv("COTEKEEP_HOME"));
     if (!copyProgramFiles(built, g_newFolder, true) || !book.ok()
-        || sqlite3_exec(GetDatabaseHandle(), kGenerateVoucherBook, nullptr, nullptr, nullptr) != SQLITE_OK
+        || sqlite3_exec(GetDatabaseHandle(), VoucherBookSql(vouchers).constData(), nullptr, nullptr, nullptr) != SQLITE_OK
         || !copyProgramFiles(built, g_bookFolder, false)) {
         std::fprintf(stderr, "StartupBench: the program folders could not be made\n");
         return 1;

@@ -27,3 +27,45 @@ SELECT Voucher_No, 1, '生成', CASE WHEN Voucher_No % 3 = 0 THEN '10201' ELSE '
 FROM Voucher;
 COMMIT;
 )";
+
+#include <QByteArray>
+#include <cstdlib>
+#include <cstring>
+
+// A generated book of the same make with `vouchers` vouchers at the same density (about 833 a
+// month), ending in December 2024: more vouchers add earlier years (50 000: 2020-2024, 400 000:
+// 1985-2024).
+inline QByteArray VoucherBookSql(int vouchers)
+{
+    const int months = vouchers * 12 / 10000;
+    const int firstYear = 2025 - months / 12;
+    QByteArray sql(kGenerateVoucherBook);
+    sql.replace("i < 199999", "i < " + QByteArray::number(vouchers - 1));
+    sql.replace("200000", QByteArray::number(vouchers));
+    sql.replace("240", QByteArray::number(months));
+    sql.replace("2005", QByteArray::number(firstYear));
+    return sql;
+}
+
+// Takes "--vouchers=N" (the book's size) and the flag `flag` (when given) out of the arguments
+// before the benchmark library reads them; 200 000 without it.
+inline int TakeBookArguments(int& argc, char** argv, const char* flag = nullptr, bool* flagGiven = nullptr)
+{
+    int vouchers = 200000;
+    for (int i = 1; i < argc;) {
+        const bool count = std::strncmp(argv[i], "--vouchers=", 11) == 0;
+        const bool named = flag && std::strcmp(argv[i], flag) == 0;
+        if (!count && !named) {
+            ++i;
+            continue;
+        }
+        if (count)
+            vouchers = std::atoi(argv[i] + 11);
+        if (named && flagGiven)
+            *flagGiven = true;
+        for (int j = i; j + 1 < argc; ++j)
+            argv[j] = argv[j + 1];
+        --argc;
+    }
+    return vouchers;
+}

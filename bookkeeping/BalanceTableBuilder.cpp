@@ -2,6 +2,7 @@
 
 #include "bookkeeping/AccountCommands.h"
 #include "bookkeeping/ItemTypes.h"
+#include "bookkeeping/KeptTotals.h"
 #include "bookkeeping/StatRowCaptions.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/SqlTexts.h"
@@ -31,6 +32,8 @@ QList<BalanceTotals> BalanceTableBuilder::ReadTotals(const QList<ItemEntry>& ite
     for (int i = 0; i < items.size(); ++i)
         index.insert(items[i].Item_No, i);
 
+    if (readKeptTotals(items, startKey, endKey, &totals))
+        return totals;
     struct Pass
     {
         int statement;
@@ -56,6 +59,38 @@ QList<BalanceTotals> BalanceTableBuilder::ReadTotals(const QList<ItemEntry>& ite
         }
     }
     return totals;
+}
+
+bool BalanceTableBuilder::readKeptTotals(const QList<ItemEntry>& items, int startKey, int endKey,
+                                         QList<BalanceTotals>* totals)
+{
+    // The kept totals hold whole months.
+    if (startKey % 1000 > 1 || endKey % 1000 != 999)
+        return false;
+    QStringList codes;
+    codes.reserve(items.size());
+    for (const ItemEntry& item : items)
+        codes.append(item.Item_No);
+    QHash<QString, KeptSums> before;
+    QHash<QString, KeptSums> period;
+    if (!KeptTotals::SumsBetween(codes, 0, KeptTotals::LastWholeMonth(startKey - 1), true, &before)
+        || !KeptTotals::SumsBetween(codes, KeptTotals::FirstWholeMonth(startKey), KeptTotals::LastWholeMonth(endKey), true,
+                                    &period))
+        return false;
+    for (int i = 0; i < items.size(); ++i) {
+        BalanceTotals& t = (*totals)[i];
+        const bool debitPositive = IsPositiveSide(items[i].ItemType, true);
+        const bool creditPositive = IsPositiveSide(items[i].ItemType, false);
+        if (const auto found = before.constFind(items[i].Item_No); found != before.constEnd()) {
+            (debitPositive ? t.openPos : t.openNeg) += found->debit / 100.0;
+            (creditPositive ? t.openPos : t.openNeg) += found->credit / 100.0;
+        }
+        if (const auto found = period.constFind(items[i].Item_No); found != period.constEnd()) {
+            (debitPositive ? t.periodPos : t.periodNeg) += found->debit / 100.0;
+            (creditPositive ? t.periodPos : t.periodNeg) += found->credit / 100.0;
+        }
+    }
+    return true;
 }
 
 void BalanceTableBuilder::RollUp(const QList<ItemEntry>& items, QList<BalanceTotals>& totals, int itemType)

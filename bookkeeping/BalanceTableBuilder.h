@@ -51,6 +51,9 @@ public:
     static QList<LedgerColumn> Columns(int view);
 
 private:
+    // The totals from the kept totals of whole months; false when they cannot serve.
+    static bool readKeptTotals(const QList<ItemEntry>& items, int startKey, int endKey, QList<BalanceTotals>* totals);
+
     int m_view;
     int m_itemType;
     QList<BalanceRow> m_rows;

@@ -4,6 +4,7 @@
 #include "bookkeeping/BalanceCaptions.h"
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/ItemTypes.h"
+#include "bookkeeping/KeptTotals.h"
 #include "bookkeeping/StatRowCaptions.h"
 #include "bookkeeping/VoucherNumber.h"
 #include "foundation/db/DBPack.h"
@@ -66,6 +67,30 @@ void DetailTableBuilder::addStatRow(const QString& caption, const Sums& sums)
     m_rows.append(row);
 }
 
+bool DetailTableBuilder::addKeptOpening(int itemType, const QStringList& codes, int startKey, Sums* cumulative,
+                                        Sums* year)
+{
+    // Everything before the range, and the part of it in the range's first year; the kept
+    // totals hold whole months.
+    if (startKey % 1000 > 1)
+        return false;
+    const int lastMonth = KeptTotals::LastWholeMonth(startKey - 1);
+    QHash<QString, KeptSums> before;
+    QHash<QString, KeptSums> thisYear;
+    if (!KeptTotals::SumsBetween(codes, 0, lastMonth, true, &before)
+        || !KeptTotals::SumsBetween(codes, VoucherNumber::Year(startKey) * 100 + 1, lastMonth, true, &thisYear))
+        return false;
+    const auto addSums = [itemType](Sums* sums, const QHash<QString, KeptSums>& kept) {
+        for (const KeptSums& item : kept) {
+            (IsPositiveSide(itemType, true) ? sums->pos : sums->neg) += item.debit / 100.0;
+            (IsPositiveSide(itemType, false) ? sums->pos : sums->neg) += item.credit / 100.0;
+        }
+    };
+    addSums(cumulative, before);
+    addSums(year, thisYear);
+    return true;
+}
+
 void DetailTableBuilder::load(const QString& itemNo, int startKey, int endKey)
 {
     m_rows.clear();
@@ -73,8 +98,12 @@ void DetailTableBuilder::load(const QString& itemNo, int startKey, int endKey)
     // The item and the items below it of its type: lines of other types are left out.
     QSet<QString> codes;
     QStringList quoted;
+    QStringList below; // every item below, of any type: their lines close the months too
     for (const ItemEntry& entry : ItemCache::instance().chart().entries()) {
-        if (!itemNo.isEmpty() && entry.ItemType == itemType && entry.Item_No.startsWith(itemNo)) {
+        if (itemNo.isEmpty() || !entry.Item_No.startsWith(itemNo))
+            continue;
+        below.append(SqlStatement::quoteLiteral(entry.Item_No));
+        if (entry.ItemType == itemType) {
             codes.insert(entry.Item_No);
             quoted.append(SqlStatement::quoteLiteral(entry.Item_No));
         }
@@ -84,7 +113,7 @@ void DetailTableBuilder::load(const QString& itemNo, int startKey, int endKey)
     Sums year;
     Sums month;
 
-    if (!codes.isEmpty()) {
+    if (!codes.isEmpty() && !addKeptOpening(itemType, codes.values(), startKey, &cumulative, &year)) {
         const SqlArg list = SqlArg::Raw(quoted.join(QLatin1Char(',')));
         const int yearStart = VoucherNumber::Year(startKey) * 100000;
         CDBPack rs;
@@ -121,14 +150,22 @@ void DetailTableBuilder::load(const QString& itemNo, int startKey, int endKey)
 
     CDBPack rs;
     if (!codes.isEmpty())
-        rs.Open(LoadSqlText(298), {SqlArg::Text(itemNo), SqlArg::Text(itemNo), SqlArg::Int(startKey), SqlArg::Int(endKey)});
+        rs.Open(LoadSqlText(1076), {SqlArg::Raw(below.join(QLatin1Char(','))), SqlArg::Int(startKey), SqlArg::Int(endKey)});
     const bool expense = GetItemTypeOfReport(m_view) == ItemType::Expense;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         // Through QDate: a date with its time of day would ask the system for the time zone.
         const QDate date = rs.GetDate("Input_Time").ToQDate();
         const int rowMonth = date.year() * 100 + date.month();
-        if (currentMonth == 0)
+        if (currentMonth == 0) {
+            // A first year whose lines all lie before the range closes with its own row, so
+            // they are not counted in the next year's.
+            const int startYear = VoucherNumber::Year(startKey);
+            if (rowMonth / 100 != startYear && (year.pos != 0.0 || year.neg != 0.0)) {
+                currentMonth = startYear * 100;
+                closeYear();
+            }
             currentMonth = rowMonth;
+        }
         if (rowMonth != currentMonth) {
             closeMonth();
             if (rowMonth / 100 != currentMonth / 100)

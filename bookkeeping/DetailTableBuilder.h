@@ -35,6 +35,8 @@ private:
     // The view's balance of a pair: income and the property and debt types pos - neg, expense neg - pos.
     double balance(const Sums& sums) const;
     void addStatRow(const QString& caption, const Sums& sums);
+    // The opening sums from the kept totals; false when they cannot be read.
+    static bool addKeptOpening(int itemType, const QStringList& codes, int startKey, Sums* cumulative, Sums* year);
     QStringList emptyCells() const;
 
     int m_view;

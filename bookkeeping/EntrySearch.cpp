@@ -48,6 +48,16 @@ QString cashCondition(int comparison, double a, double b)
 SqlStatement SearchCriteria::Condition() const
 {
     SqlStatement condition;
+    if (useAmount) {
+        // The amount each view tests is one of the voucher's line amounts: only vouchers with a
+        // line that passes the comparison are read, and MatchesAmountFilter decides on them.
+        // First: SQLite walks the vouchers of the first list, and an amount narrows more than
+        // a text that every entry may hold.
+        const QString lines = cashCondition(comparison, amount1, amount2);
+        if (!lines.isEmpty())
+            condition.append(QStringLiteral(" AND A.Voucher_No IN (SELECT Voucher_No FROM Detail_Voucher WHERE %s)"),
+                             {SqlArg::Raw(lines)});
+    }
     if (useContent)
         condition.append(QStringLiteral(" AND A.Voucher_No IN (SELECT Voucher_No FROM Detail_Voucher"
                                         " WHERE Line_No = 0 AND Content LIKE %s)"),
@@ -57,14 +67,6 @@ SqlStatement SearchCriteria::Condition() const
         condition.append(QStringLiteral(" AND A.Input_Time >= %s AND A.Input_Time < %s"),
                          {SqlArg::Text(startDay.DatePart().ToIsoDate()),
                           SqlArg::Text(endDay.DatePart().AddDays(1).ToIsoDate())});
-    if (useAmount) {
-        // The amount each view tests is one of the voucher's line amounts: only vouchers with a
-        // line that passes the comparison are read, and MatchesAmountFilter decides on them.
-        const QString lines = cashCondition(comparison, amount1, amount2);
-        if (!lines.isEmpty())
-            condition.append(QStringLiteral(" AND A.Voucher_No IN (SELECT Voucher_No FROM Detail_Voucher WHERE %s)"),
-                             {SqlArg::Raw(lines)});
-    }
     return condition;
 }
 

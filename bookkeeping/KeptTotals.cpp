@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int kObjectCount = 7; // the table and its six triggers
+bool unusedForTesting = false;
 
 bool createObjects()
 {
@@ -75,6 +76,46 @@ bool BalancesUpTo(int monthKey, QHash<QString, qint64>* balances)
     for (; !rs.IsEOF(); rs.MoveNext())
         balances->insert(rs.GetString("Item_No"), rs.GetFieldValue("Debit").toLongLong() - rs.GetFieldValue("Loan").toLongLong());
     return true;
+}
+
+bool SumsBetween(const QStringList& items, int firstMonth, int lastMonth, bool withOpenings,
+                 QHash<QString, KeptSums>* sums)
+{
+    sums->clear();
+    if (unusedForTesting || !Ensure())
+        return false;
+    if (items.isEmpty() || firstMonth > lastMonth)
+        return true;
+    QStringList quoted;
+    quoted.reserve(items.size());
+    for (const QString& item : items)
+        quoted.append(SqlStatement::quoteLiteral(item));
+    CDBPack rs;
+    if (!rs.Open(LoadSqlText(1075), {SqlArg::Raw(quoted.join(QLatin1Char(','))), SqlArg::Int(firstMonth),
+                                     SqlArg::Int(lastMonth), SqlArg::Int(withOpenings ? 1 : 0)}))
+        return false;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        sums->insert(rs.GetString("Item_No"),
+                     {rs.GetFieldValue("Debit").toLongLong(), rs.GetFieldValue("Loan").toLongLong()});
+    return true;
+}
+
+// A voucher number is yyyymm and three digits; the month's own numbers start at 1.
+int FirstWholeMonth(int from)
+{
+    if (from <= 0)
+        return 0;
+    return from % 1000 <= 1 ? from / 1000 : from / 1000 + 1;
+}
+
+int LastWholeMonth(int to)
+{
+    return to % 1000 == 999 ? to / 1000 : to / 1000 - 1;
+}
+
+void SetUnusedForTesting(bool unused)
+{
+    unusedForTesting = unused;
 }
 
 } // namespace KeptTotals

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // One row of the kept totals; amounts in cents.
 struct KeptTotal
@@ -19,6 +20,13 @@ struct KeptTotal
     qint64 credit = 0;
 
     bool operator==(const KeptTotal&) const = default;
+};
+
+// An item's kept debit and credit totals in cents.
+struct KeptSums
+{
+    qint64 debit = 0;
+    qint64 credit = 0;
 };
 
 namespace KeptTotals {
@@ -33,4 +41,16 @@ QList<KeptTotal> ReadAll();
 // Per item, debit minus credit in cents of every entry up to the end of a month (yyyymm);
 // false when the kept totals cannot be read.
 bool BalancesUpTo(int monthKey, QHash<QString, qint64>* balances);
+// Per item of `items`, the totals of the months firstMonth to lastMonth (yyyymm, both
+// included; bounds outside the calendar are fine), with or without the opening entries' lines.
+// Items without a line are left out. False when the kept totals cannot be read: the caller
+// then sums the lines itself.
+bool SumsBetween(const QStringList& items, int firstMonth, int lastMonth, bool withOpenings,
+                 QHash<QString, KeptSums>* sums);
+// The months (yyyymm) whose whole span lies in the range of voucher numbers from `from` to `to`,
+// as the first and last month of SumsBetween (first > last when none).
+int FirstWholeMonth(int from);
+int LastWholeMonth(int to);
+// Tests compare the views with and without the kept totals: while set, SumsBetween fails.
+void SetUnusedForTesting(bool unused);
 } // namespace KeptTotals

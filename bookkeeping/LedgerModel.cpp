@@ -1,5 +1,7 @@
 #include "bookkeeping/LedgerModel.h"
 
+#include "bookkeeping/KeptTotals.h"
+
 #include "bookkeeping/AccountCommands.h"
 #include "bookkeeping/DepositTypes.h"
 #include "bookkeeping/EntryTypes.h"
@@ -408,7 +410,7 @@ void LedgerModel::addEntry(const LedgerEntry& entry, LedgerTotals& totals)
         m_rows.append(row);
 }
 
-QString LedgerModel::countedItemsCondition(const QString& column) const
+QStringList LedgerModel::countedItems() const
 {
     QList<int> itemTypes;
     switch (m_view) {
@@ -433,15 +435,23 @@ QString LedgerModel::countedItemsCondition(const QString& column) const
     default:
         return {};
     }
-    // Only the lines that count are read, through the index on the item.
     QStringList codes;
     for (int itemType : itemTypes) {
         const int count = CountItemsOfType(itemType, false);
         for (int i = 0; i < count; ++i)
-            codes.append(SqlStatement::quoteLiteral(GetItemOfTypeAt(itemType, i, false)));
+            codes.append(GetItemOfTypeAt(itemType, i, false));
     }
+    return codes;
+}
+
+QString LedgerModel::countedItemsCondition(const QString& column) const
+{
+    // Only the lines that count are read, through the index on the item.
+    QStringList codes = countedItems();
     if (codes.isEmpty())
         return {};
+    for (QString& code : codes)
+        code = SqlStatement::quoteLiteral(code);
     return column + QStringLiteral(" IN (") + codes.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
@@ -453,7 +463,29 @@ bool LedgerModel::totalsByItem() const
            && !countedItemsCondition(QStringLiteral("B.Item_No")).isEmpty();
 }
 
-void LedgerModel::accumulateBetween(int from, int to, LedgerTotals& t, const QMap<int, LedgerTotals>& openingMonths) const
+bool LedgerModel::accumulateKept(int from, int to, bool debitRaises, LedgerTotals& t) const
+{
+    // The kept totals hold whole months; the load's bounds are those of months (a bound at a
+    // month's number 0 names no voucher).
+    if ((from > 0 && from % 1000 > 1) || (to % 1000 != 999 && to % 1000 != 0))
+        return false;
+    QHash<QString, KeptSums> sums;
+    if (!KeptTotals::SumsBetween(countedItems(), KeptTotals::FirstWholeMonth(from), KeptTotals::LastWholeMonth(to), false,
+                                 &sums))
+        return false;
+    qint64 debit = 0;
+    qint64 credit = 0;
+    for (const KeptSums& item : std::as_const(sums)) {
+        debit += item.debit;
+        credit += item.credit;
+    }
+    t.A += (debitRaises ? debit : credit) / 100.0;
+    t.B += (debitRaises ? credit : debit) / 100.0;
+    return true;
+}
+
+void LedgerModel::accumulateBetween(int from, int to, LedgerTotals& t,
+                                    std::optional<QMap<int, LedgerTotals>>& openingMonths) const
 {
     const QString typeCondition = GetInputTypeFilter(m_view, false, false);
     const QString itemCondition = countedItemsCondition(QStringLiteral("B.Item_No"));
@@ -463,6 +495,9 @@ void LedgerModel::accumulateBetween(int from, int to, LedgerTotals& t, const QMa
         const bool debitRaises = IsPositiveSide(m_view == MoneyLent ? ItemType::MoneyLent
                                                 : m_view == MoneyBorrowed ? ItemType::MoneyBorrowed : ItemType::Income,
                                                 true);
+        // Kept per month without the opening entries: the cost does not grow with the years.
+        if (accumulateKept(from, to, debitRaises, t))
+            return;
         CDBPack rs;
         if (rs.Open(LoadSqlText(1093), {SqlArg::Int(from), SqlArg::Int(to),
                                         SqlArg::Raw(countedItemsCondition(QStringLiteral("Item_No")))})
@@ -472,8 +507,10 @@ void LedgerModel::accumulateBetween(int from, int to, LedgerTotals& t, const QMa
             t.A += debitRaises ? debit : loan;
             t.B += debitRaises ? loan : debit;
         }
+        if (!openingMonths)
+            openingMonths = openingTotalsByMonth();
         // The bounds are those of whole months.
-        for (auto it = openingMonths.cbegin(); it != openingMonths.cend(); ++it) {
+        for (auto it = openingMonths->cbegin(); it != openingMonths->cend(); ++it) {
             if (VoucherNumber::MonthFirst(it.key()) + 1 >= from && VoucherNumber::MonthLast(it.key()) <= to) {
                 t.A -= it->A;
                 t.B -= it->B;
@@ -489,7 +526,8 @@ void LedgerModel::accumulateBetween(int from, int to, LedgerTotals& t, const QMa
 LedgerTotals LedgerModel::TotalsBetween(int from, int to) const
 {
     LedgerTotals totals;
-    accumulateBetween(from, to, totals, totalsByItem() ? openingTotalsByMonth() : QMap<int, LedgerTotals>());
+    std::optional<QMap<int, LedgerTotals>> openingMonths;
+    accumulateBetween(from, to, totals, openingMonths);
     return totals;
 }
 
@@ -505,8 +543,9 @@ void LedgerModel::load(int rangeStart, int rangeEnd)
     const QString typeCondition = GetInputTypeFilter(m_view, false, false);
     if (typeCondition.isEmpty())
         return; // not a ledger view
-    // What the opening entries put on the counted items, read once for the load's four totals.
-    const QMap<int, LedgerTotals> openingMonths = totalsByItem() ? openingTotalsByMonth() : QMap<int, LedgerTotals>();
+    // What the opening entries put on the counted items, read once for the load's four totals
+    // when the kept totals cannot serve.
+    std::optional<QMap<int, LedgerTotals>> openingMonths;
     const auto totalsOf = [&](int from, int to) { accumulateBetween(from, to, t, openingMonths); };
 
     if (opening) {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class CDBPack;
 
@@ -109,7 +110,15 @@ private:
     QStringList emptyCells() const;
     // Whether the totals outside the listed vouchers come from the item index.
     bool totalsByItem() const;
-    void accumulateBetween(int from, int to, LedgerTotals& totals, const QMap<int, LedgerTotals>& openingMonths) const;
+    // Adds the counted lines of the vouchers numbered from..to; `openingMonths` is read when first
+    // needed.
+    void accumulateBetween(int from, int to, LedgerTotals& totals,
+                           std::optional<QMap<int, LedgerTotals>>& openingMonths) const;
+    // The same from the kept totals; false when they cannot serve (bounds inside a month, or
+    // the totals unreadable).
+    bool accumulateKept(int from, int to, bool debitRaises, LedgerTotals& totals) const;
+    // The items whose lines the view's totals count.
+    QStringList countedItems() const;
 
     int m_view;
     bool m_search;

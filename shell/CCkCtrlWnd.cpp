@@ -10,6 +10,7 @@
 #include "shell/HistoryEntry.h"
 #include "shell/ListLayoutStore.h"
 #include "foundation/settings/SettingKeys.h"
+#include "foundation/settings/SettingsBatch.h"
 
 CCkCtrlWnd::CCkCtrlWnd() = default;
 
@@ -128,6 +129,7 @@ void CCkCtrlWnd::SaveListColumns(CListWnd* list, int tableId)
 {
     if (!list)
         return;
+    const SettingsBatch batch;
     const int user = CurrentUser();
     const SettingsDatabaseScope database(m_settingsDatabase);
     const ListLayoutStore store(user, tableId);

@@ -1,5 +1,7 @@
 #include "CControlWnd.h"
 
+#include "foundation/settings/SettingsBatch.h"
+
 #include "controls/lists/CListWnd.h"
 #include "shell/CMainFrameBase.h"
 #include "shell/ExportRunner.h"
@@ -370,6 +372,8 @@ void CControlWnd::postPaneMessage(const PaneItemMessage& message)
     QMetaObject::invokeMethod(
         this,
         [this, message] {
+            // A click on a link is one user action, as a command is.
+            const SettingsBatch batch;
             OnPaneMessage(message);
             emit paneItemClicked(message);
         },

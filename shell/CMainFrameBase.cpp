@@ -11,8 +11,10 @@
 #include "foundation/paint/FontMapping.h"
 #include "foundation/settings/ProgramFolder.h"
 #include "foundation/settings/RegistrySettings.h"
+#include "foundation/settings/SettingsBatch.h"
 #include "foundation/settings/SettingKeys.h"
 #include "foundation/text/StringTable.h"
+#include "shell/BatchedPanelDelete.h"
 #include "shell/CCkCtrlWnd.h"
 #include "shell/FrameLayout.h"
 #include "shell/PrintCommand.h"
@@ -78,6 +80,8 @@ CMainFrameBase::~CMainFrameBase()
 
 void CMainFrameBase::ExecuteCommand(int id)
 {
+    // A command is one user action: the layouts and settings it leaves are written once.
+    const SettingsBatch batch;
     // Whatever road the command took (menu, key, toolbar, history step, home-page link),
     // a user without the right to it gets nothing.
     if (IsViewAllowed(id))
@@ -229,6 +233,7 @@ void CMainFrameBase::StartUserSession()
 
 void CMainFrameBase::EndUserSession()
 {
+    const SettingsBatch batch;
     setWindowTitle(LoadStringText(ProductTitleId));
     WriteSetting(SettingKeys::HideNavigationWnd, m_navigationHidden ? 1 : 0, m_session.user.personNo);
     const ThemeColors defaults = ThemeColors::Defaults();
@@ -286,7 +291,7 @@ void CMainFrameBase::DestroyCurrentPanel()
     }
     panel->hide();
     panel->disconnect(this);
-    panel->deleteLater();
+    BatchedPanelDelete::DeleteLater(panel);
 }
 
 void CMainFrameBase::ApplyPanelStyle()

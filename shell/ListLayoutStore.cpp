@@ -2,6 +2,7 @@
 
 #include "foundation/settings/RegistrySettings.h"
 #include "foundation/settings/SettingKeys.h"
+#include "foundation/settings/SettingsBatch.h"
 
 #include <algorithm>
 
@@ -28,6 +29,7 @@ QList<int> ListLayoutStore::LoadWidths(const QList<int>& listWidths) const
 
 void ListLayoutStore::SaveWidths(const QList<int>& widths, const QList<bool>& hidden) const
 {
+    const SettingsBatch batch;
     const AppRegKey key = OpenAppRegKey(SettingKeyPath(SettingScope::UserTable, m_user, m_tableId));
     for (int i = 0; i < widths.size(); ++i) {
         const bool isHidden = i < hidden.size() && hidden.at(i);
@@ -56,6 +58,7 @@ ListLayoutStore::Sort ListLayoutStore::LoadSort(const Sort& listSort) const
 
 void ListLayoutStore::SaveSort(const Sort& sort) const
 {
+    const SettingsBatch batch;
     WriteSetting(SettingKeys::SortCol, quint32(std::max(0, sort.column)), m_user, m_tableId);
     WriteSetting(SettingKeys::Ascending, sort.ascending ? 1 : 0, m_user, m_tableId);
 }

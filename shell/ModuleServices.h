@@ -22,6 +22,9 @@ public:
     // Forgets what the module keeps of the session's database (the chart of accounts, the
     // credit cards), so that the next session reads its own.
     virtual void ClearUserCaches() const = 0;
+    // Brings up to date what the module keeps beside the entries (the kept totals), once the
+    // database is at the program's release and before any view reads it.
+    virtual void PrepareBook() const {}
 
     // ---- Dialogs of the chart of accounts that the database upgrade shows ----
     // The item management dialog in a mode (1: income items), modal; false when the module

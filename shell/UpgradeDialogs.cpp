@@ -6,6 +6,8 @@
 #include "shell/ModuleServices.h"
 #include "shell/StoredItems.h"
 
+#include <QApplication>
+
 UpgradeDialogs::UpgradeDialogs(const BookkeepingServices* services, QWidget* parent)
     : m_services(services), m_parent(parent)
 {
@@ -16,7 +18,15 @@ bool UpgradeDialogs::Run(bool sampleDatabase)
     DatabaseUpgrade upgrade(*this, sampleDatabase);
     const DatabaseUpgrade::Outcome outcome = upgrade.Run();
     TellOutcome(outcome);
-    return DatabaseUpgrade::IsUsable(outcome);
+    if (!DatabaseUpgrade::IsUsable(outcome))
+        return false;
+    if (m_services) {
+        // Built here, once, with the upgrade: not by the first view that needs them.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_services->PrepareBook();
+        QApplication::restoreOverrideCursor();
+    }
+    return true;
 }
 
 void UpgradeDialogs::TellOutcome(DatabaseUpgrade::Outcome outcome) const

@@ -9,6 +9,7 @@
 #include "CSetItem.h"
 #include "ChartOfAccountsPage.h"
 #include "LedgerCommands.h"
+#include "bookkeeping/KeptTotals.h"
 
 #include "bookkeeping/AccountCommands.h"
 #include "bookkeeping/CardBills.h"
@@ -28,6 +29,7 @@ public:
     }
     int GetAccountCommandKind(int command) const override { return ::GetAccountCommandKind(command); }
     void ClearUserCaches() const override { ClearItemCache(); }
+    void PrepareBook() const override { KeptTotals::Ensure(); }
     bool ManageItems(QWidget* parent, int mode) const override
     {
         // The upgrade asks for an income item: the dialog opens on the income category.

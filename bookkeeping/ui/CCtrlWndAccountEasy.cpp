@@ -273,15 +273,41 @@ void CCtrlWndAccountEasy::ShowSearch(const SearchCriteria& criteria)
     SetView(SearchResult, true);
 }
 
+namespace {
+COLORREF rowColour(const LedgerRow& row)
+{
+    if (row.kind == LedgerRow::Opening || row.kind == LedgerRow::Statistic)
+        return CCtrlWndAccountEasy::StatisticsColor;
+    return row.kind == LedgerRow::Generated ? CCtrlWndAccountEasy::GeneratedColor : ListDefaultColor;
+}
+
+bool sameRow(const LedgerRow& a, const LedgerRow& b)
+{
+    return a.kind == b.kind && a.key == b.key && a.cells == b.cells;
+}
+
+// Writes a row of the list anew: key and every cell; a row of another kind (colour, check box)
+// is made afresh in its place.
+void rewriteRow(CListWnd* list, int r, const LedgerRow& row)
+{
+    const COLORREF back = rowColour(row);
+    if (list->model().row(r)->back != back) {
+        list->DeleteItem(r);
+        list->InsertItem(r, back);
+        if (back == CCtrlWndAccountEasy::StatisticsColor)
+            list->SetItemCheckable(r, false);
+    }
+    list->SetItemData(r, row.key);
+    for (int c = 0; c < list->GetColumnCount(); ++c)
+        list->SetItemText(r, c, c < row.cells.size() ? row.cells.at(c) : QString());
+}
+} // namespace
+
 void CCtrlWndAccountEasy::ShowRows(CListWnd* list, const QList<LedgerRow>& rows)
 {
     list->ReserveItems(list->GetItemCount() + int(rows.size()));
     for (const LedgerRow& row : rows) {
-        COLORREF back = ListDefaultColor;
-        if (row.kind == LedgerRow::Opening || row.kind == LedgerRow::Statistic)
-            back = StatisticsColor;
-        else if (row.kind == LedgerRow::Generated)
-            back = GeneratedColor;
+        const COLORREF back = rowColour(row);
         const int r = list->AddItem(back);
         list->SetItemData(r, row.key);
         for (int c = 0; c < row.cells.size(); ++c) {
@@ -290,6 +316,47 @@ void CCtrlWndAccountEasy::ShowRows(CListWnd* list, const QList<LedgerRow>& rows)
         }
         if (back == StatisticsColor)
             list->SetItemCheckable(r, false);
+    }
+}
+
+void CCtrlWndAccountEasy::SyncRows(CListWnd* list, const QList<LedgerRow>& shown, const QList<LedgerRow>& rows)
+{
+    // A list sorted by the user, or otherwise not in the shown rows' order, is filled anew.
+    bool inOrder = list->GetItemCount() == shown.size();
+    for (int r = 0; inOrder && r < shown.size(); ++r)
+        inOrder = list->GetItemData(r) == shown[r].key;
+    if (!inOrder) {
+        list->DeleteAllItems();
+        ShowRows(list, rows);
+        return;
+    }
+    // The rows alike at the start and at the end stay as they are.
+    const int oldCount = int(shown.size());
+    const int newCount = int(rows.size());
+    int first = 0;
+    while (first < oldCount && first < newCount && sameRow(shown[first], rows[first]))
+        ++first;
+    int oldEnd = oldCount;
+    int newEnd = newCount;
+    while (oldEnd > first && newEnd > first && sameRow(shown[oldEnd - 1], rows[newEnd - 1])) {
+        --oldEnd;
+        --newEnd;
+    }
+    // Rows come or go where the two first differ; the rows after them are compared with the
+    // shown row they moved from and rewritten only when they changed (a carried balance).
+    const int shift = newEnd - oldEnd;
+    for (int i = 0; i < shift; ++i) {
+        const COLORREF back = rowColour(rows[first + i]);
+        list->InsertItem(first + i, back);
+        if (back == StatisticsColor)
+            list->SetItemCheckable(first + i, false);
+        rewriteRow(list, first + i, rows[first + i]);
+    }
+    for (int i = 0; i < -shift; ++i)
+        list->DeleteItem(first);
+    for (int r = first + std::max(shift, 0); r < newEnd; ++r) {
+        if (!sameRow(shown[r - shift], rows[r]))
+            rewriteRow(list, r, rows[r]);
     }
 }
 

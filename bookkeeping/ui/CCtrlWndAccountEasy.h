@@ -67,6 +67,9 @@ public:
     const LedgerModel& Model() const { return m_model; }
     // The model's rows into the list, coloured by kind; statistics rows get no check box.
     static void ShowRows(CListWnd* list, const QList<LedgerRow>& rows);
+    // Brings a list that shows `shown` to `rows`, touching only the rows that came, went or
+    // changed.
+    static void SyncRows(CListWnd* list, const QList<LedgerRow>& shown, const QList<LedgerRow>& rows);
 
     // ---- Search ----
     // Shows the search result of the criteria (their view, or else this one's entry view) as a

@@ -142,13 +142,17 @@ LedgerEditor LedgerCommands::editor()
     return LedgerEditor(m_panel.m_model, &m_panel.m_range, monthOf(today));
 }
 
-void LedgerCommands::showRows(int currentRow)
+void LedgerCommands::showRows(int currentRow, const QList<LedgerRow>* shown)
 {
     CListWnd* list = m_panel.List();
     if (!list)
         return;
-    list->DeleteAllItems();
-    CCtrlWndAccountEasy::ShowRows(list, m_panel.m_model.rows());
+    if (shown) {
+        CCtrlWndAccountEasy::SyncRows(list, *shown, m_panel.m_model.rows());
+    } else {
+        list->DeleteAllItems();
+        CCtrlWndAccountEasy::ShowRows(list, m_panel.m_model.rows());
+    }
     if (currentRow >= 0 && currentRow < list->GetItemCount()) {
         list->SetCurSel(currentRow);
         list->EnsureCurSelVisible(true);
@@ -355,6 +359,7 @@ bool LedgerCommands::SaveEntry(CChargeUp& dialog, bool edit, int row)
         OwnMessageBox(kVoucherMovedText, LoadStringText(kCaptionError), MB_ICONINFORMATION, &dialog);
         return false;
     }
+    const QList<LedgerRow> shown = m_panel.m_model.rows();
     const LedgerEditor::Result result = e.SaveEntry(dialog.Entry(), user(), replacing, &refusal);
     if (result.number == 0) {
         // A database failure was reported where it happened.
@@ -371,7 +376,7 @@ bool LedgerCommands::SaveEntry(CChargeUp& dialog, bool edit, int row)
         }
         return true;
     }
-    showRows(result.row);
+    showRows(result.row, &shown);
     return true;
 }
 
@@ -387,6 +392,7 @@ void LedgerCommands::DeleteEntries(const QList<int>& listRows)
     QList<int> rows = listRows;
     std::sort(rows.begin(), rows.end(), std::greater<int>());
     LedgerEditor e = editor();
+    const QList<LedgerRow> shown = m_panel.m_model.rows();
     bool changed = false;
     for (int listRow : rows) {
         const int key = m_panel.RowKey(listRow);
@@ -407,7 +413,7 @@ void LedgerCommands::DeleteEntries(const QList<int>& listRows)
         changed = e.DeleteRow(modelRow(listRow)) || changed;
     }
     if (changed)
-        showRows(std::min(rows.isEmpty() ? 0 : rows.last(), int(m_panel.m_model.rows().size()) - 1));
+        showRows(std::min(rows.isEmpty() ? 0 : rows.last(), int(m_panel.m_model.rows().size()) - 1), &shown);
 }
 
 void LedgerCommands::AuditEntries(const QList<int>& listRows, bool audit)

@@ -68,7 +68,8 @@ private:
     // The model's row of a list row (the list keeps the model's order and keys).
     int modelRow(int listRow) const;
     LedgerEditor editor();
-    void showRows(int currentRow);
+    // Shows the model's rows; with the rows the list shows, only the rows that changed.
+    void showRows(int currentRow, const QList<LedgerRow>* shown = nullptr);
     // The right-clicked row, or message 238 and -1.
     int rightClickRow() const;
     // Whether every entry row still shows the voucher under its key; otherwise says so, reloads

@@ -5,6 +5,7 @@
 #include "PlainMessage.h"
 #include "DatabaseFileCopy.h"
 #include "DatabasePassword.h"
+#include "OpenMarker.h"
 #include "SqlTexts.h"
 #include "SqliteApi.h"
 
@@ -21,6 +22,7 @@ struct DataLayer
     int current = -1;
     QString fileName;
     QByteArray vfs;
+    QString openPath; // the file of `db`, whose open marker goes at the close
     DatabaseProblem problem = DatabaseProblem::None;
 };
 
@@ -264,6 +266,7 @@ bool OpenDatabase(int which)
     const bool logLeft = QFileInfo(filePath + QStringLiteral("-wal")).size() > 0;
     sqlite3* db = nullptr;
     int rc = openKeyed(logLeft ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, &db);
+    const QStringList unfinished = OpenMarker::LeftBehind(filePath);
     QString reason;
     if (rc != SQLITE_OK) {
         s.problem = DatabaseProblem::Unreadable;
@@ -271,8 +274,10 @@ bool OpenDatabase(int which)
     } else {
         sqlite3_busy_timeout(db, 2000);
         // Nothing is written before the file checked sound: a damaged one stays as it was
-        // for the restore of a backup.
-        const DatabaseContent content = CheckDatabaseContent(db, PageCheck::Quick);
+        // for the restore of a backup. Every page is read only after an exit that did not
+        // finish; otherwise the header, the key and the schema, and a page damaged later is
+        // reported by the statement that reads it.
+        const DatabaseContent content = CheckDatabaseContent(db, unfinished.isEmpty() ? PageCheck::Schema : PageCheck::Quick);
         if (content == DatabaseContent::NotDatabase) {
             s.problem = DatabaseProblem::NotDatabase;
             reason = QStringLiteral("“%1”不是本系统的数据库").arg(QDir::toNativeSeparators(filePath));
@@ -305,6 +310,9 @@ bool OpenDatabase(int which)
         return false;
     }
     s.db = db;
+    s.openPath = filePath;
+    OpenMarker::Place(filePath);
+    OpenMarker::Forget(unfinished);
     return true;
 }
 
@@ -322,6 +330,7 @@ void CloseDatabase()
     // handle go once they are finalised.
     sqlite3_close_v2(s.db);
     s.db = nullptr;
+    OpenMarker::Remove(s.openPath);
 }
 
 bool IsDatabaseOpen()

@@ -141,6 +141,8 @@ DatabaseContent CheckDatabaseContent(sqlite3* db, PageCheck pages)
     }
     // Every page is read (and its check sum verified by the cipher) either way; the quick form
     // skips only the cross-checks of indexes against their tables.
+    if (pages == PageCheck::Schema)
+        return tables == QLatin1String("2") ? DatabaseContent::Sound : DatabaseContent::NotDatabase;
     const QString check = queryText(db, pages == PageCheck::Quick ? "PRAGMA quick_check(1)" : "PRAGMA integrity_check(1)");
     if (check.isNull() && failedRead(db) != DatabaseContent::Damaged && failedRead(db) != DatabaseContent::NotDatabase)
         return failedRead(db);

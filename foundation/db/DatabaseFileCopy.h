@@ -17,9 +17,10 @@ bool CheckDatabaseFile(const QString& path, QString* error = nullptr);
 // A read that failed for another reason than the file's content: a full disk, a log that
 // cannot be written beside it, or a file that cannot be read.
 enum class DatabaseContent { Sound, NotDatabase, Damaged, DiskFull, LogNotWritable, Unreadable };
-// Checks a database opened with the key: the program's tables must be there, and `pages`
-// walks every page (quick for the open, full for a copy) so a damaged one is found. Reads only.
-enum class PageCheck { Quick, Full };
+// Checks a database opened with the key: the program's tables must be there. `Schema` reads
+// the header and the schema pages only (the key and the cipher's check sums of those pages);
+// `Quick` and `Full` walk every page so a damaged one is found. Reads only.
+enum class PageCheck { Schema, Quick, Full };
 DatabaseContent CheckDatabaseContent(sqlite3* db, PageCheck pages);
 
 // The text the user reads for a content problem: "文件不是本系统的数据库", "数据库文件已损坏".

@@ -16,6 +16,9 @@ struct StoreState
 {
     QString testFile;
     std::unique_ptr<QSettings> settings;
+    int batchDepth = 0;
+    bool pending = false; // a batch holds values not yet in the file
+    int commits = 0;
 };
 
 StoreState& state()
@@ -33,10 +36,22 @@ QString fullName(const QString& keyPath, const QString& name)
     return path.isEmpty() ? name : path + QLatin1Char('/') + name;
 }
 
-bool commit(QSettings& s)
+bool writeNow(QSettings& s)
 {
+    ++state().commits;
+    state().pending = false;
     s.sync();
     return s.status() == QSettings::NoError;
+}
+
+// Inside a batch a write can tell only whether the file takes writes; the sync comes at its end.
+bool commit(QSettings& s)
+{
+    if (state().batchDepth > 0) {
+        state().pending = true;
+        return s.isWritable();
+    }
+    return writeNow(s);
 }
 } // namespace
 
@@ -50,6 +65,8 @@ QString SettingsStore::filePath()
 
 void SettingsStore::setFileForTesting(const QString& path)
 {
+    if (state().settings && state().pending)
+        writeNow(*state().settings);
     state().settings.reset();
     state().testFile = path;
 }
@@ -93,23 +110,30 @@ SettingsStore::Value SettingsStore::read(const QString& keyPath, const QString& 
     return value;
 }
 
+bool SettingsStore::store(const QString& fullName, const QString& raw)
+{
+    QSettings& s = settings();
+    // A value saved again unchanged (a layout nobody touched) costs no write.
+    const QVariant current = s.value(fullName);
+    if (current.isValid() && current.toString() == raw)
+        return s.status() == QSettings::NoError;
+    s.setValue(fullName, raw);
+    return commit(s);
+}
+
 bool SettingsStore::writeDWord(const QString& keyPath, const QString& name, quint32 value)
 {
     if (name.isEmpty())
         return false;
-    QSettings& s = settings();
-    s.setValue(fullName(keyPath, name), kDWordTag + QStringLiteral("%1").arg(value, 8, 16, QLatin1Char('0')));
-    return commit(s);
+    return store(fullName(keyPath, name), kDWordTag + QStringLiteral("%1").arg(value, 8, 16, QLatin1Char('0')));
 }
 
 bool SettingsStore::writeString(const QString& keyPath, const QString& name, const QString& text)
 {
     if (name.isEmpty())
         return false;
-    QSettings& s = settings();
     const bool tagged = text.startsWith(kDWordTag) || text.startsWith(kStringTag);
-    s.setValue(fullName(keyPath, name), tagged ? kStringTag + text : text);
-    return commit(s);
+    return store(fullName(keyPath, name), tagged ? kStringTag + text : text);
 }
 
 void SettingsStore::removeValue(const QString& keyPath, const QString& name)
@@ -133,5 +157,22 @@ void SettingsStore::removeKey(const QString& keyPath)
 
 bool SettingsStore::sync()
 {
-    return commit(settings());
+    return writeNow(settings());
+}
+
+void SettingsStore::beginBatch()
+{
+    ++state().batchDepth;
+}
+
+void SettingsStore::endBatch()
+{
+    StoreState& s = state();
+    if (s.batchDepth > 0 && --s.batchDepth == 0 && s.pending)
+        writeNow(settings());
+}
+
+int SettingsStore::commitCount()
+{
+    return state().commits;
 }

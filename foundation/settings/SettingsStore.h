@@ -33,6 +33,13 @@ public:
     // Writes what is still pending to the file, before the process is replaced by another.
     static bool sync();
 
+    // Used by SettingsBatch: inside a batch a write stays in memory until the outermost end.
+    static void beginBatch();
+    static void endBatch();
+    // How many times values were written to the file since the start (for tests of batching).
+    static int commitCount();
+
 private:
     static QSettings& settings();
+    static bool store(const QString& fullName, const QString& raw);
 };

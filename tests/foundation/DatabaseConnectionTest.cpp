@@ -1,4 +1,5 @@
 #include "foundation/db/Database.h"
+#include "foundation/db/OpenMarker.h"
 #include "foundation/db/PlainMessage.h"
 #include "foundation/settings/SettingKeys.h"
 #include "support/FaultyVfs.h"
@@ -6,6 +7,7 @@
 
 #include "foundation/db/SqliteApi.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
@@ -190,6 +192,13 @@ void openInLogMode()
     CloseDatabase();
 }
 
+// The marker of a process that is gone: no process can have this number.
+void leaveUnfinishedExit(const QString& database)
+{
+    QFile marker(OpenMarker::PathFor(database, 99999999));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+}
+
 void makeReadOnly(const QString& path)
 {
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther
@@ -218,7 +227,12 @@ TEST_P(RefusedDatabase, IsRefusedInItsOwnWordsAndLeftByteForByte)
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedDatabase,
     ::testing::Values(
-        RefusedFile{"DamagedPage", damageLastPage, DatabaseProblem::Damaged, "已损坏"},
+        RefusedFile{"DamagedPageAfterAnUnfinishedExit",
+                    [](const QString& folder, const QString& database) {
+                        damageLastPage(folder, database);
+                        leaveUnfinishedExit(database);
+                    },
+                    DatabaseProblem::Damaged, "已损坏"},
         RefusedFile{"EmptyFile",
                     [](const QString&, const QString& database) {
                         QFile file(database);
@@ -281,11 +295,43 @@ TEST_F(DatabaseConnection, RefusedDamagedBookWithALogIsNotWrittenTo)
     damageLastPage(programFolder.path(), database);
     const QByteArray book = readAll(database);
     const QByteArray log = readAll(database + QStringLiteral("-wal"));
+    leaveUnfinishedExit(database); // the crash left its open marker
 
     EXPECT_FALSE(OpenDatabase(0));
     EXPECT_EQ(LastOpenProblem(), DatabaseProblem::Damaged);
     EXPECT_EQ(readAll(database), book);
     EXPECT_EQ(readAll(database + QStringLiteral("-wal")), log);
+}
+
+// Every page is read at the open after an exit that did not finish, not at every open: a page
+// damaged behind a clean close is left to the statement that reads it.
+TEST_F(DatabaseConnection, OnlyTheOpenAfterAnUnfinishedExitReadsEveryPage)
+{
+    ASSERT_TRUE(CreateTestDatabase(0));
+    const QString database = programFolder.filePath(QStringLiteral("Larkmere.mdb"));
+    const QString own = OpenMarker::PathFor(database, QCoreApplication::applicationPid());
+    damageLastPage(programFolder.path(), database);
+
+    ASSERT_TRUE(OpenDatabase(0));
+    EXPECT_TRUE(QFile::exists(own));
+    CloseDatabase();
+    EXPECT_FALSE(QFile::exists(own)) << "a finished close leaves no marker";
+
+    leaveUnfinishedExit(database);
+    EXPECT_FALSE(OpenDatabase(0));
+    EXPECT_EQ(LastOpenProblem(), DatabaseProblem::Damaged);
+    EXPECT_EQ(OpenMarker::LeftBehind(database).size(), 1) << "the next start checks again";
+    EXPECT_FALSE(QFile::exists(own));
+}
+
+TEST_F(DatabaseConnection, ASoundFileCheckedAfterAnUnfinishedExitForgetsTheExit)
+{
+    ASSERT_TRUE(CreateTestDatabase(0));
+    const QString database = programFolder.filePath(QStringLiteral("Larkmere.mdb"));
+    leaveUnfinishedExit(database);
+    ASSERT_TRUE(OpenDatabase(0));
+    EXPECT_TRUE(OpenMarker::LeftBehind(database).isEmpty());
+    EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 TEST_F(DatabaseConnection, MissingFileNamesThePathItLookedFor)

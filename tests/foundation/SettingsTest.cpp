@@ -1,6 +1,7 @@
 #include "support/TestFolders.h"
 #include "foundation/settings/RegistrySettings.h"
 #include "foundation/settings/SettingKeys.h"
+#include "foundation/settings/SettingsBatch.h"
 #include "foundation/settings/SettingsStore.h"
 
 #include <QFile>
@@ -88,4 +89,34 @@ TEST_F(SettingsTest, ValuesSurviveAReopenOfTheFile)
     SettingsStore::setFileForTesting(settingsFile.path());
     EXPECT_EQ(ReadSetting(SettingKeys::Width), 1024u);
     EXPECT_EQ(ReadSettingText(SettingKeys::InitRichItem), QStringLiteral("101"));
+}
+
+// A batch of one user action reaches the file once, at the end of the outermost batch; inside
+// it the values read back from memory.
+TEST_F(SettingsTest, ABatchWritesTheFileOnceAtItsOutermostEnd)
+{
+    // The file's bytes: a second QSettings of the process would share the store's memory.
+    const auto inFile = [&](const QString& name) {
+        QFile file(settingsFile.path());
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains(name.toUtf8());
+    };
+    const int before = SettingsStore::commitCount();
+    {
+        const SettingsBatch outer;
+        AppRegKey key = OpenAppRegKey(QStringLiteral("User3\\T001"));
+        {
+            const SettingsBatch inner;
+            for (int column = 0; column < 8; ++column)
+                RegSetDWord(key, QStringLiteral("Col%1").arg(column), 100 + column);
+        }
+        WriteSetting(SettingKeys::SortCol, 3, 3, 1001);
+        EXPECT_EQ(RegGetDWord(key, QStringLiteral("Col7")), 107u);
+        EXPECT_FALSE(inFile(QStringLiteral("Col0")));
+        EXPECT_EQ(SettingsStore::commitCount(), before);
+    }
+    EXPECT_EQ(SettingsStore::commitCount(), before + 1);
+    EXPECT_TRUE(inFile(QStringLiteral("Col7")));
+    EXPECT_TRUE(inFile(QStringLiteral("SortCol")));
+    { const SettingsBatch unused; }
+    EXPECT_EQ(SettingsStore::commitCount(), before + 1) << "a batch without writes writes nothing";
 }

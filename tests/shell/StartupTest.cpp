@@ -3,6 +3,7 @@
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "foundation/UpdateJournal.h"
 #include "foundation/db/Database.h"
+#include "foundation/db/OpenMarker.h"
 #include "foundation/db/DatabaseFileCopy.h"
 #include "foundation/db/DatabaseMaintenance.h"
 #include "foundation/db/PlainMessage.h"
@@ -180,9 +181,14 @@ TEST_F(StartupTest, MissingUserDatabaseIsNamedAndTheStartEnds)
 }
 
 namespace {
-// Damages a page near the end of the database; the file's bytes afterwards, empty on failure.
+// Damages a page near the end of the database, as a crash can, and leaves the open marker of
+// the process that crashed, so the next start reads every page; the file's bytes afterwards,
+// empty on failure.
 QByteArray damagePage(const QString& database)
 {
+    QFile marker(OpenMarker::PathFor(database, 99999999));
+    if (!marker.open(QIODevice::WriteOnly))
+        return QByteArray();
     QFile file(database);
     if (!file.open(QIODevice::ReadWrite) || !file.seek(file.size() - 2048) || file.write(QByteArray(16, '\x5a')) != 16)
         return QByteArray();

@@ -1,0 +1,8 @@
+#pragma once
+// Deletes a panel the way deleteLater does (once control is back in the event loop), with the
+// settings its destructor saves (list layouts and the like) written as one batch.
+class QObject;
+
+namespace BatchedPanelDelete {
+void DeleteLater(QObject* panel);
+}
