@@ -94,8 +94,18 @@ bool AddressFieldCommands::EditColumn(int row)
         return false;
     const AddressField field = m_schema.Fields()[index];
     CAddressColInput dialog(&field, m_schema.Fields(), m_parent);
-    if (dialog.DoModal() != IDOK || !m_schema.RenameField(field.ColName, dialog.m_strCaption))
+    if (dialog.DoModal() != IDOK)
         return false;
+    if (!m_schema.RenameField(field.ColName, dialog.m_strCaption)) {
+        // Deleted by another member meanwhile: say so and show the fields as they are now.
+        AddressSchema stored;
+        if (stored.LoadColumnDefinitions() && stored.FindFieldByColName(field.ColName) < 0) {
+            OwnMessageBoxId(38017, 552, MB_ICONINFORMATION, m_parent);
+            m_schema.SetFields(stored.Fields());
+            FillFieldList();
+        }
+        return false;
+    }
     m_list->SetItemText(row, 0, dialog.m_strCaption);
     m_list->Refresh();
     return true;
