@@ -5,6 +5,7 @@
 #include "pim/DiaryStore.h"
 #include "pim/DiaryWeathers.h"
 #include "pim/ui/CCtrlWndDiary.h"
+#include "pim/ui/CNewClass.h"
 #include "pim/ui/CSelectDiaryOperate.h"
 #include "pim/ui/CSelectLog.h"
 #include "pim/ui/CSetDiaryInfo.h"
@@ -446,6 +447,41 @@ TEST_F(SampleDiaryTest, AfterLogonTheCatalogueListsBothUsersAndCtrlDOpensToday)
     EXPECT_EQ(panel->List()->GetItemCount(), 22);
     frame.EndUserSession();
 }
+TEST_F(SampleDiaryTest, ACategoryAddedInThePageDialogKeepsTheKeyItsInsertMade)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, PanelCommands::TodayDiary);
+    auto* panel = qobject_cast<CCtrlWndDiary*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    // Another member adds a category of the same name at the same moment: a newer row.
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("CREATE TRIGGER twin AFTER INSERT ON Log_Class WHEN NEW.Class = '旅行' "
+                                          "BEGIN INSERT INTO Log_Class (Class) VALUES ('旅行'); END")));
+    const auto ownKey = [] {
+        CDBPack rs;
+        rs.Open(QStringLiteral("SELECT MIN(ClassID) AS K, COUNT(*) AS N FROM Log_Class WHERE Class = '旅行'"));
+        return rs.GetLong("N") == 2 ? int(rs.GetLong("K")) : -1;
+    };
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        auto& info = static_cast<CSetDiaryInfo&>(d);
+        emit info.categoryCombo()->addRequested(info.categoryCombo());
+        quint32 chosen = 0;
+        ASSERT_TRUE(info.categoryCombo()->GetCurSelData(&chosen));
+        EXPECT_EQ(int(chosen), ownKey());
+        info.findChild<CButtonST*>(QStringLiteral("1"))->click();
+    });
+    script.next([](COwnDialog& d) {
+        static_cast<CNewClass&>(d).nameField()->setText(QStringLiteral("旅行"));
+        d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+    });
+    ASSERT_TRUE(panel->NewDiary());
+    EXPECT_EQ(script.ran(), (QStringList{QStringLiteral("CSetDiaryInfo"), QStringLiteral("CNewClass")}));
+    EXPECT_GT(ownKey(), 0);
+    EXPECT_EQ(panel->m_nClassID, ownKey());
+    frame.EndUserSession();
+}
+
 // The frame of the program with the logon dialog of a re-logon counted and cancelled.
 class LogonCountingFrame : public CMainFrame
 {
