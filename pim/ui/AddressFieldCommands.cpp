@@ -66,14 +66,17 @@ void AddressFieldCommands::saveWidths(const QList<int>& widths) const
 bool AddressFieldCommands::AddColumn()
 {
     CAddressColInput dialog(nullptr, m_schema.Fields(), m_parent);
+    QList<int> widths = loadWidths();
+    // The field is added before the dialog closes, so that a refusal keeps what was typed.
+    dialog.store = [this, &dialog](const QString& caption, int colType) {
+        QString error;
+        if (m_schema.AddUserColumn(caption, colType, &error))
+            return true;
+        OwnMessageBox(error, QString(), MB_ICONSTOP, &dialog);
+        return false;
+    };
     if (dialog.DoModal() != IDOK)
         return false;
-    QList<int> widths = loadWidths();
-    QString error;
-    if (!m_schema.AddUserColumn(dialog.m_strCaption, dialog.m_nColType, &error)) {
-        OwnMessageBox(error, QString(), MB_ICONSTOP, m_parent);
-        return false;
-    }
     const AddressField& added = m_schema.Fields().last();
     while (widths.size() <= added.DisplayOrder)
         widths.append(DefaultWidth);

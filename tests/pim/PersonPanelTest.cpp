@@ -1,6 +1,7 @@
 // The address book's panel: the table, categories from the task pane, deleting persons and
 // categories, and the panel in the real frame on the sample database.
 #include "pim/ui/AddressDateField.h"
+#include "pim/ui/CAddressColInput.h"
 #include "pim/ui/CAddressColWnd.h"
 #include "pim/ui/CAddressInput.h"
 #include "pim/ui/CCtrlWndPerson.h"
@@ -14,6 +15,7 @@
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
+#include "foundation/db/PlainMessage.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/settings/RegistrySettings.h"
 #include "foundation/sheets/XlsReaderProcess.h"
@@ -546,6 +548,42 @@ TEST_F(SampleAddressBookTest, ANameCutAtItsLimitNeverSplitsACharacter)
     CDBPack rs;
     rs.Open(QStringLiteral("SELECT Class FROM Person_Class ORDER BY ClassID DESC LIMIT 1"));
     EXPECT_EQ(rs.GetString("Class"), kept);
+    frame.EndUserSession();
+}
+TEST_F(SampleAddressBookTest, AFieldWhoseAddingIsRefusedKeepsTheDialogOpenWithWhatWasTyped)
+{
+    MessageBoxScript boxes;
+    PlainMessageRecorder plain;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndPerson::FieldView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    const int rows = panel->List()->GetItemCount();
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Address_Col "
+                                          "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        auto& dialog = static_cast<CAddressColInput&>(d);
+        dialog.captionField()->setText(QStringLiteral("爱好"));
+        dialog.typeField()->SetCurSel(1);
+        dialog.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        // Refused while the dialog is still there to keep what was typed.
+        EXPECT_EQ(boxes.last().text, QStringLiteral("新项目没有保存。"));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.captionField()->text(), QStringLiteral("爱好"));
+        EXPECT_EQ(dialog.typeField()->GetCurSel(), 1);
+        EXPECT_EQ(panel->List()->GetItemCount(), rows);
+
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TRIGGER refuse")));
+        dialog.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_TRUE(panel->OnCommand(CPimCtrlWnd::Add));
+    EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CAddressColInput")});
+    EXPECT_EQ(plain.texts().size(), 1);
+    ASSERT_EQ(panel->List()->GetItemCount(), rows + 1);
+    EXPECT_EQ(panel->List()->GetItemText(rows, 0), QStringLiteral("爱好"));
+    EXPECT_EQ(panel->List()->GetItemText(rows, 1), AddressSchema::GetColTypeName(AddressField::IntType));
     frame.EndUserSession();
 }
 } // namespace
