@@ -834,10 +834,11 @@ bool CCtrlWndDiary::RenameCategory(int row)
     dialog.m_nMaxLength = CClassTable::DefaultMaxLength;
     dialog.m_strName = m_list->GetItemText(row, 0);
     dialog.m_nClassID = m_list->GetItemDataInt(row);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    if (!DiaryCategories::Table().Rename(dialog.m_nClassID, dialog.m_strName)) {
-        DropGoneCategoryRow(DiaryCategories::Table(), m_list, row, dialog.m_nClassID);
+    bool gone = false;
+    dialog.store = RenameAtOk(DiaryCategories::Table(), dialog.m_nClassID, dialog, &gone);
+    if (dialog.DoModal() != IDOK) {
+        if (gone)
+            DropGoneCategoryRow(DiaryCategories::Table(), m_list, row, dialog.m_nClassID);
         return false;
     }
     m_list->SetItemText(row, 0, dialog.m_strName);
