@@ -97,14 +97,23 @@ bool AddressFieldCommands::EditColumn(int row)
         return false;
     const AddressField field = m_schema.Fields()[index];
     CAddressColInput dialog(&field, m_schema.Fields(), m_parent);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    if (!m_schema.RenameField(field.ColName, dialog.m_strCaption)) {
-        // Deleted by another member meanwhile: say so and show the fields as they are now.
+    bool gone = false;
+    // Renamed before the dialog closes: a refusal keeps the caption, a field gone ends the dialog.
+    dialog.store = [this, &field, &dialog, &gone](const QString& caption, int) {
+        if (m_schema.RenameField(field.ColName, caption))
+            return true;
         AddressSchema stored;
         if (stored.LoadColumnDefinitions() && stored.FindFieldByColName(field.ColName) < 0) {
-            OwnMessageBoxId(38017, 552, MB_ICONINFORMATION, m_parent);
+            gone = true;
             m_schema.SetFields(stored.Fields());
+            dialog.reject();
+        }
+        return false;
+    };
+    if (dialog.DoModal() != IDOK) {
+        if (gone) {
+            // Deleted by another member meanwhile: say so and show the fields as they are now.
+            OwnMessageBoxId(38017, 552, MB_ICONINFORMATION, m_parent);
             FillFieldList();
         }
         return false;

@@ -550,7 +550,7 @@ TEST_F(SampleAddressBookTest, ANameCutAtItsLimitNeverSplitsACharacter)
     EXPECT_EQ(rs.GetString("Class"), kept);
     frame.EndUserSession();
 }
-TEST_F(SampleAddressBookTest, AFieldWhoseAddingIsRefusedKeepsTheDialogOpenWithWhatWasTyped)
+TEST_F(SampleAddressBookTest, AFieldWhoseWriteIsRefusedKeepsTheDialogOpenWithWhatWasTyped)
 {
     MessageBoxScript boxes;
     PlainMessageRecorder plain;
@@ -584,6 +584,29 @@ TEST_F(SampleAddressBookTest, AFieldWhoseAddingIsRefusedKeepsTheDialogOpenWithWh
     ASSERT_EQ(panel->List()->GetItemCount(), rows + 1);
     EXPECT_EQ(panel->List()->GetItemText(rows, 0), QStringLiteral("爱好"));
     EXPECT_EQ(panel->List()->GetItemText(rows, 1), AddressSchema::GetColTypeName(AddressField::IntType));
+
+    // Renaming it, refused the same way.
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Address_Col "
+                                          "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    script.next([&](COwnDialog& d) {
+        auto& dialog = static_cast<CAddressColInput&>(d);
+        dialog.captionField()->setText(QStringLiteral("兴趣"));
+        dialog.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        EXPECT_EQ(plain.texts().size(), 2);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.captionField()->text(), QStringLiteral("兴趣"));
+        EXPECT_EQ(panel->List()->GetItemText(rows, 0), QStringLiteral("爱好"));
+
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TRIGGER refuse")));
+        dialog.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    panel->List()->SetAllChecked(false);
+    panel->List()->SetItemsChecked({rows}, true);
+    EXPECT_TRUE(panel->OnCommand(CPimCtrlWnd::ChangeChecked));
+    EXPECT_EQ(script.ran().size(), 2);
+    EXPECT_EQ(panel->List()->GetItemText(rows, 0), QStringLiteral("兴趣"));
+    EXPECT_EQ(AddressSchema::FindStoredCaption(QStringLiteral("兴趣")), panel->Schema().Fields().last().ColName);
     frame.EndUserSession();
 }
 } // namespace
