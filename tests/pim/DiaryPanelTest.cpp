@@ -631,6 +631,56 @@ TEST_F(SampleDiaryTest, ChangingThePropertiesOfAPageKeepsWhatWasTyped)
     frame.EndUserSession();
 }
 
+TEST_F(SampleDiaryTest, ChangingThePropertiesOfAPageDeletedMeanwhileSaysItIsGone)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, PanelCommands::TodayDiary);
+    auto* panel = qobject_cast<CCtrlWndDiary*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    const auto deleteAndChangeWeather = [](int key) {
+        return [key](COwnDialog& d) {
+            ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Diary WHERE Log_No = %1").arg(key)));
+            auto& info = static_cast<CSetDiaryInfo&>(d);
+            info.weatherCombo()->SetCurSel((info.weatherCombo()->GetCurSel() + 1) % info.weatherCombo()->GetCount());
+            info.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        };
+    };
+
+    // The open page: its text stays and becomes a new page.
+    int key = ownPageOfUser1();
+    ASSERT_TRUE(panel->ShowDiary(DiaryNavigator::ByKey, key, CDateTime(), 0, true));
+    const QString text = panel->Editor()->GetText();
+    DialogScript script;
+    script.next(deleteAndChangeWeather(key));
+    frame.ExecuteCommand(CCtrlWndDiary::ChangeProperties);
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("这篇日记已不存在，可能已被其作者删除。页面上的文字还在，保存时将作为一篇新日记。"));
+    EXPECT_EQ(panel->m_nLogNo, -1);
+    EXPECT_EQ(panel->Editor()->GetText(), text);
+    EXPECT_TRUE(panel->Editor()->GetModify());
+    panel->Editor()->SetModify(false);
+
+    // A row of the catalogue: it leaves the list.
+    frame.ExecuteCommand(CCtrlWndDiary::CatalogueView);
+    CListWnd* list = panel->List();
+    ASSERT_NE(list, nullptr);
+    const int rows = list->GetItemCount();
+    key = ownPageOfUser1();
+    int row = -1;
+    for (int r = 0; r < rows; ++r) {
+        if (list->GetItemDataInt(r) == key)
+            row = r;
+    }
+    ASSERT_GE(row, 0);
+    script.next(deleteAndChangeWeather(key));
+    EXPECT_FALSE(panel->ChangeDiaryProperties(row));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("这篇日记已不存在，可能已被其作者删除。"));
+    EXPECT_EQ(list->GetItemCount(), rows - 1);
+    EXPECT_EQ(script.ran().size(), 2);
+    frame.EndUserSession();
+}
+
 TEST_F(SampleDiaryTest, ThePageBackgroundIsAppliedWheneverAPageIsShown)
 {
     MessageBoxScript boxes;
