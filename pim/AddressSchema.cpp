@@ -280,7 +280,8 @@ bool AddressSchema::DeleteField(int displayOrder, QString* error)
 
 bool AddressSchema::RenameField(const QString& colName, const QString& displayName)
 {
-    if (!ExecuteSql(LoadSqlText(588), {SqlArg::Text(displayName), SqlArg::Text(colName)}))
+    // A field deleted meanwhile changes no row: no success is told for it.
+    if (!ExecuteSql(LoadSqlText(588), {SqlArg::Text(displayName), SqlArg::Text(colName)}) || ChangedRowCount() != 1)
         return false;
     const int i = FindFieldByColName(colName);
     if (i >= 0)

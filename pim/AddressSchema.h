@@ -49,7 +49,7 @@ public:
     // a date field's companion too, and closes the gap in the orders, in one transaction;
     // on failure nothing is changed, in the database or in the list.
     bool DeleteField(int displayOrder, QString* error = nullptr);
-    // Gives the field a new caption.
+    // Gives the field a new caption; false when no stored field has that ColName.
     bool RenameField(const QString& colName, const QString& displayName);
     // The ColName of the stored field with that caption; empty when there is none.
     static QString FindStoredCaption(const QString& displayName);

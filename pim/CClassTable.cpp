@@ -3,6 +3,7 @@
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
+#include "foundation/db/SqlTransaction.h"
 
 const QStringList& CClassTable::TableNames()
 {
@@ -36,12 +37,15 @@ QList<ClassEntry> CClassTable::Load() const
 
 int CClassTable::Add(const QString& name) const
 {
-    if (!IsAcceptableName(name) || !ExecuteSql(LoadSqlText(857), {tableArg(), SqlArg::Text(name)}))
+    if (!IsAcceptableName(name))
         return -1;
-    // Read back by the name just stored, so that a row added meanwhile is never taken for it.
-    CDBPack rs;
-    rs.Open(LoadSqlText(861), {tableArg(), SqlArg::Text(name)});
-    return rs.IsEOF() ? -1 : int(rs.GetLong("ClassID"));
+    // The key is the one this insert made, not the newest row: another member may add a
+    // category, even of the same name, at the same moment.
+    SqlTransaction transaction;
+    if (!transaction.IsActive() || !ExecuteSql(LoadSqlText(857), {tableArg(), SqlArg::Text(name)}))
+        return -1;
+    const int key = int(LastInsertRowId());
+    return transaction.Commit() ? key : -1;
 }
 
 int CClassTable::GetLastClassID() const

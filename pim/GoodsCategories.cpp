@@ -14,11 +14,6 @@ QList<ClassEntry> GoodsCategories::Load()
     return entries;
 }
 
-bool GoodsCategories::Rename(int classId, const QString& name)
-{
-    return ExecuteSql(LoadSqlText(804), {SqlArg::Text(name), SqlArg::Int(classId)}) && ChangedRowCount() == 1;
-}
-
 bool GoodsCategories::Delete(int classId)
 {
     return ExecuteSql(LoadSqlText(805), {SqlArg::Int(classId)});

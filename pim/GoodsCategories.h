@@ -1,6 +1,6 @@
 #pragma once
 // The household-goods categories (table Goods_Class) beyond what CClassTable does: the
-// list in name order, renaming and deleting (the category's goods stay).
+// list in name order and deleting (the category's goods stay).
 #include "pim/CClassTable.h"
 
 class GoodsCategories
@@ -9,6 +9,5 @@ public:
     static CClassTable Table() { return CClassTable(QStringLiteral("Goods_Class")); }
     // In name order.
     static QList<ClassEntry> Load();
-    static bool Rename(int classId, const QString& name);
     static bool Delete(int classId);
 };

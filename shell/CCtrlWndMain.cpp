@@ -222,10 +222,12 @@ void CCtrlWndMain::EditPromptSettings()
         return;
     const HomePromptSettings stored = main->LoadHomePromptSettings();
     HomePromptSettings edited = stored;
-    if (!dialog->Run(edited))
+    // The dialog stores before it closes: a refused write (the data layer tells why) keeps the choices.
+    const auto store = [main, &stored](const HomePromptSettings& chosen) {
+        return main->SaveHomePromptSettings(MergePromptSettings(stored, chosen));
+    };
+    if (!dialog->Run(edited, store))
         return;
-    if (!main->SaveHomePromptSettings(MergePromptSettings(stored, edited)))
-        return; // the data layer has told the user
     if (m_page)
         m_page->ReloadAll();
 }

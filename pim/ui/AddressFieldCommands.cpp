@@ -66,14 +66,17 @@ void AddressFieldCommands::saveWidths(const QList<int>& widths) const
 bool AddressFieldCommands::AddColumn()
 {
     CAddressColInput dialog(nullptr, m_schema.Fields(), m_parent);
+    QList<int> widths = loadWidths();
+    // The field is added before the dialog closes, so that a refusal keeps what was typed.
+    dialog.store = [this, &dialog](const QString& caption, int colType) {
+        QString error;
+        if (m_schema.AddUserColumn(caption, colType, &error))
+            return true;
+        OwnMessageBox(error, QString(), MB_ICONSTOP, &dialog);
+        return false;
+    };
     if (dialog.DoModal() != IDOK)
         return false;
-    QList<int> widths = loadWidths();
-    QString error;
-    if (!m_schema.AddUserColumn(dialog.m_strCaption, dialog.m_nColType, &error)) {
-        OwnMessageBox(error, QString(), MB_ICONSTOP, m_parent);
-        return false;
-    }
     const AddressField& added = m_schema.Fields().last();
     while (widths.size() <= added.DisplayOrder)
         widths.append(DefaultWidth);
@@ -94,8 +97,27 @@ bool AddressFieldCommands::EditColumn(int row)
         return false;
     const AddressField field = m_schema.Fields()[index];
     CAddressColInput dialog(&field, m_schema.Fields(), m_parent);
-    if (dialog.DoModal() != IDOK || !m_schema.RenameField(field.ColName, dialog.m_strCaption))
+    bool gone = false;
+    // Renamed before the dialog closes: a refusal keeps the caption, a field gone ends the dialog.
+    dialog.store = [this, &field, &dialog, &gone](const QString& caption, int) {
+        if (m_schema.RenameField(field.ColName, caption))
+            return true;
+        AddressSchema stored;
+        if (stored.LoadColumnDefinitions() && stored.FindFieldByColName(field.ColName) < 0) {
+            gone = true;
+            m_schema.SetFields(stored.Fields());
+            dialog.reject();
+        }
         return false;
+    };
+    if (dialog.DoModal() != IDOK) {
+        if (gone) {
+            // Deleted by another member meanwhile: say so and show the fields as they are now.
+            OwnMessageBoxId(38017, 552, MB_ICONINFORMATION, m_parent);
+            FillFieldList();
+        }
+        return false;
+    }
     m_list->SetItemText(row, 0, dialog.m_strCaption);
     m_list->Refresh();
     return true;

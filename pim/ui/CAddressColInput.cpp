@@ -104,5 +104,7 @@ void CAddressColInput::accept()
     m_type->GetCurSelData(&type);
     m_strCaption = caption;
     m_nColType = m_edit ? m_field.ColType : int(type);
+    if (store && !store(m_strCaption, m_nColType))
+        return; // refused and said why: the caption and type stay for another try
     COwnDialog::accept();
 }

@@ -5,6 +5,8 @@
 
 #include "controls/dialogs/OwnDialog.h"
 
+#include <functional>
+
 class CButtonST;
 class CComboEx;
 class QLineEdit;
@@ -22,6 +24,9 @@ public:
 
     QString m_strCaption; // the accepted caption after IDOK
     int m_nColType = AddressField::TextType;
+    // Writes the accepted caption and type at OK; the dialog closes only when it succeeds.
+    // None: OK only closes.
+    std::function<bool(const QString& caption, int colType)> store;
 
     QLineEdit* captionField() const { return m_caption; }
     CComboEx* typeField() const { return m_type; }

@@ -87,5 +87,7 @@ void CClassInput::accept()
         RefuseName(this, m_name, 567);
         return;
     }
+    if (store && !store(m_strName))
+        return; // refused: the name stays for another try
     COwnDialog::accept();
 }

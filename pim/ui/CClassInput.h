@@ -3,6 +3,8 @@
 // name that the kind's table has already (a rename may keep its own name).
 #include "controls/dialogs/OwnDialog.h"
 
+#include <functional>
+
 class CButtonST;
 class QLabel;
 class QLineEdit;
@@ -23,6 +25,9 @@ public:
     int m_nClassID = -1;   // the category being renamed
     int m_nMaxLength = 0;  // every caller sets 20
     QString m_strName;     // the current name before, the accepted one after IDOK
+    // Writes the accepted name at OK; the dialog closes only when it succeeds (it may also end
+    // the dialog itself). None: OK only closes.
+    std::function<bool(const QString& name)> store;
     bool m_bEdit;
     int m_nKind;
 

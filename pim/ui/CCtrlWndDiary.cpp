@@ -501,6 +501,40 @@ bool CCtrlWndDiary::askSave(bool forgetOnNo)
     }
 }
 
+namespace {
+bool pageExists(int logNo)
+{
+    return DiaryStore::ReadFirst(DiaryNavigator::Build(DiaryNavigator::ByKey, QString(), CDateTime(), 0, logNo))
+        .has_value();
+}
+} // namespace
+
+bool CCtrlWndDiary::forgetGonePage()
+{
+    if (m_nLogNo < 0 || pageExists(m_nLogNo))
+        return false;
+    // Deleted meanwhile by its author: the text stays on the page, which becomes a new one.
+    OwnMessageBoxId(38015, 552, MB_ICONINFORMATION);
+    m_nLogNo = m_nClassID = m_nWeatherID = -1;
+    m_nOperation = -1;
+    m_nRight = 0;
+    m_nAuthor = currentUser();
+    m_edit->SetModify(true);
+    return true;
+}
+
+bool CCtrlWndDiary::dropGoneRow(int row, int logNo)
+{
+    if (pageExists(logNo))
+        return false;
+    OwnMessageBoxId(38018, 552, MB_ICONINFORMATION);
+    m_list->DeleteItem(row);
+    m_list->Refresh();
+    if (CurrentCommand() == CatalogueView || CurrentCommand() == SearchView)
+        setPaneLine(CountLine, QStringLiteral("日记数量：共有%1篇日记").arg(m_list->GetItemCount()));
+    return true;
+}
+
 bool CCtrlWndDiary::SavePage()
 {
     if (!m_edit || m_nRight == 1)
@@ -511,14 +545,7 @@ bool CCtrlWndDiary::SavePage()
             m_edit->SetModify(false);
             return true;
         }
-        // Deleted meanwhile by its author: the text stays on the page, which becomes a new one.
-        if (!DiaryStore::ReadFirst(DiaryNavigator::Build(DiaryNavigator::ByKey, QString(), CDateTime(), 0, m_nLogNo))) {
-            OwnMessageBoxId(38015, 552, MB_ICONINFORMATION);
-            m_nLogNo = m_nClassID = m_nWeatherID = -1;
-            m_nOperation = -1;
-            m_nRight = 0;
-            m_nAuthor = currentUser();
-        }
+        forgetGonePage();
         return false;
     }
     CDateTime date = m_edit->GetDate();
@@ -634,8 +661,10 @@ bool CCtrlWndDiary::ChangeOpenPageProperties()
     const DiaryPropertyChange::Result result =
         DiaryPropertyChange::Apply(currentUser(), m_nLogNo, m_edit->GetText(), dialog.m_date, classId,
                                    dialog.m_nWeatherID, dialog.m_nOperation, m_edit->GetModify());
-    if (!result.ok)
+    if (!result.ok) {
+        forgetGonePage();
         return false;
+    }
     ShowDiary(DiaryNavigator::ByKey, result.logNo, CDateTime(), 0, false);
     return true;
 }
@@ -837,10 +866,11 @@ bool CCtrlWndDiary::RenameCategory(int row)
     dialog.m_nMaxLength = CClassTable::DefaultMaxLength;
     dialog.m_strName = m_list->GetItemText(row, 0);
     dialog.m_nClassID = m_list->GetItemDataInt(row);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    if (!DiaryCategories::Table().Rename(dialog.m_nClassID, dialog.m_strName)) {
-        DropGoneCategoryRow(DiaryCategories::Table(), m_list, row, dialog.m_nClassID);
+    bool gone = false;
+    dialog.store = RenameAtOk(DiaryCategories::Table(), dialog.m_nClassID, dialog, &gone);
+    if (dialog.DoModal() != IDOK) {
+        if (gone)
+            DropGoneCategoryRow(DiaryCategories::Table(), m_list, row, dialog.m_nClassID);
         return false;
     }
     m_list->SetItemText(row, 0, dialog.m_strName);
@@ -900,8 +930,10 @@ bool CCtrlWndDiary::ChangeDiaryProperties(int row)
     const int logNo = m_list->GetItemDataInt(row);
     const std::optional<DiaryPage> page =
         DiaryStore::ReadFirst(DiaryNavigator::Build(DiaryNavigator::ByKey, visibility(), CDateTime(), 0, logNo));
-    if (!page)
+    if (!page) {
+        dropGoneRow(row, logNo);
         return false;
+    }
     if (!isOwn(page->personNo)) {
         OwnMessageBoxId(146, 0, MB_ICONINFORMATION);
         return false;
@@ -912,8 +944,10 @@ bool CCtrlWndDiary::ChangeDiaryProperties(int row)
     const int classId = GetCategoryId(dialog.m_strClass);
     const DiaryPropertyChange::Result result = DiaryPropertyChange::Apply(
         currentUser(), logNo, page->text, dialog.m_date, classId, dialog.m_nWeatherID, dialog.m_nOperation);
-    if (!result.ok)
+    if (!result.ok) {
+        dropGoneRow(row, logNo);
         return false;
+    }
     const bool merged = result.action == DiaryPropertyChange::Action::Append
                         || result.action == DiaryPropertyChange::Action::Replace;
     if (merged) {

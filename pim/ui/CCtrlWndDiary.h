@@ -110,6 +110,11 @@ public:
 
 private:
     bool askSave(bool forgetOnNo);
+    // After a write to the open page that failed: when its author deleted it meanwhile, says
+    // so and makes the page a new one that keeps its text. True when it was gone.
+    bool forgetGonePage();
+    // A listed page deleted meanwhile: says so and drops its row. True when it was gone.
+    bool dropGoneRow(int row, int logNo);
     // The user's background of the page (place 61), over the theme's colour.
     void applyPageBackground();
     void reloadCategories();

@@ -249,10 +249,11 @@ bool CCtrlWndGoods::RenameCategory(int row)
     dialog.m_nMaxLength = CClassTable::DefaultMaxLength;
     dialog.m_strName = list->GetItemText(row, 0);
     dialog.m_nClassID = list->GetItemData(row).toInt();
-    if (dialog.DoModal() != IDOK)
-        return false;
-    if (!GoodsCategories::Rename(dialog.m_nClassID, dialog.m_strName)) {
-        DropGoneCategoryRow(GoodsCategories::Table(), list, row, dialog.m_nClassID);
+    bool gone = false;
+    dialog.store = RenameAtOk(GoodsCategories::Table(), dialog.m_nClassID, dialog, &gone);
+    if (dialog.DoModal() != IDOK) {
+        if (gone)
+            DropGoneCategoryRow(GoodsCategories::Table(), list, row, dialog.m_nClassID);
         return false;
     }
     list->SetItemText(row, 0, dialog.m_strName);

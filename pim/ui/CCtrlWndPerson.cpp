@@ -842,10 +842,12 @@ bool CCtrlWndPerson::AddCategory()
 {
     CClassInput dialog(CClassInput::Persons, false, this);
     dialog.m_nMaxLength = CClassTable::DefaultMaxLength;
+    int key = -1;
+    dialog.store = [&key](const QString& name) {
+        key = PersonCategories::Table().Add(name);
+        return key >= 0;
+    };
     if (dialog.DoModal() != IDOK)
-        return false;
-    const int key = PersonCategories::Table().Add(dialog.m_strName);
-    if (key < 0)
         return false;
     const int row = m_list->AddItem();
     m_list->SetItemDataInt(row, key);
@@ -869,10 +871,11 @@ bool CCtrlWndPerson::RenameCategory(int row)
     dialog.m_nMaxLength = CClassTable::DefaultMaxLength;
     dialog.m_strName = m_list->GetItemText(row, 0);
     dialog.m_nClassID = m_list->GetItemDataInt(row);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    if (!PersonCategories::Table().Rename(dialog.m_nClassID, dialog.m_strName)) {
-        DropGoneCategoryRow(PersonCategories::Table(), m_list, row, dialog.m_nClassID);
+    bool gone = false;
+    dialog.store = RenameAtOk(PersonCategories::Table(), dialog.m_nClassID, dialog, &gone);
+    if (dialog.DoModal() != IDOK) {
+        if (gone)
+            DropGoneCategoryRow(PersonCategories::Table(), m_list, row, dialog.m_nClassID);
         return false;
     }
     m_list->SetItemText(row, 0, dialog.m_strName);

@@ -52,5 +52,7 @@ void CNewClass::accept()
         RefuseName(this, m_name, 567);
         return;
     }
+    if (store && !store(m_strName))
+        return; // refused: the name stays for another try
     COwnDialog::accept();
 }

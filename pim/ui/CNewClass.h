@@ -3,6 +3,8 @@
 // (compared exactly); an unchanged initial name is accepted.
 #include "controls/dialogs/OwnDialog.h"
 
+#include <functional>
+
 #include <QSet>
 
 class CButtonST;
@@ -20,6 +22,9 @@ public:
     void SetExistingNames(const QSet<QString>& names) { m_existingNames = names; }
 
     QString m_strName;     // valid after IDOK
+    // Writes the accepted name at OK; the dialog closes only when it succeeds (it may also end
+    // the dialog itself). None: OK only closes.
+    std::function<bool(const QString& name)> store;
     int m_nMaxLength = 0;  // 0: no limit
 
     QLineEdit* nameField() const { return m_name; }

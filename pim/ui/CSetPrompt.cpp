@@ -142,6 +142,8 @@ void CSetPrompt::accept()
             return;
         }
     }
+    if (store && !store(chosen))
+        return; // the data layer has said why; every value stays for another try
     settings = chosen;
     COwnDialog::accept();
 }

@@ -4,6 +4,8 @@
 #include "controls/dialogs/OwnDialog.h"
 #include "shell/HomePromptSettings.h"
 
+#include <functional>
+
 class CButtonST;
 class QCheckBox;
 class QLineEdit;
@@ -17,6 +19,8 @@ public:
 
     // Before DoModal: the user's settings; after IDOK: the chosen ones (Event unchanged).
     HomePromptSettings settings;
+    // Writes the chosen settings at OK; the dialog closes only when it succeeds. None: OK only closes.
+    std::function<bool(const HomePromptSettings&)> store;
 
     // A day count as typed: a whole number from 0 to 30.
     static bool ReadDays(const QString& text, int* days);

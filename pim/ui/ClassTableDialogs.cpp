@@ -22,10 +22,27 @@ ClassEntry AddClassWithDialog(const CClassTable& table, const QString& caption, 
     CNewClass dialog(caption, prompt, label, QString(), parent);
     dialog.m_nMaxLength = table.MaxLength();
     dialog.SetExistingNames(namesOf(table.Load()));
+    int key = -1;
+    dialog.store = [&table, &key](const QString& name) {
+        key = table.Add(name);
+        return key >= 0;
+    };
     if (dialog.DoModal() != IDOK)
         return {};
-    const int key = table.Add(dialog.m_strName);
-    return key < 0 ? ClassEntry{} : ClassEntry{key, dialog.m_strName};
+    return ClassEntry{key, dialog.m_strName};
+}
+
+std::function<bool(const QString&)> RenameAtOk(const CClassTable& table, int classId, COwnDialog& dialog, bool* gone)
+{
+    return [table, classId, &dialog, gone](const QString& name) {
+        if (table.Rename(classId, name))
+            return true;
+        if (table.GetName(classId).isEmpty()) {
+            *gone = true;
+            dialog.reject(); // nothing left to rename
+        }
+        return false;
+    };
 }
 
 QString RenameClassWithDialog(const CClassTable& table, const QString& caption, const QString& prompt,
@@ -37,14 +54,18 @@ QString RenameClassWithDialog(const CClassTable& table, const QString& caption, 
         if (e.Class == currentName)
             key = e.ClassID; // the last of several alike, as the list shows them
     }
+    if (key < 0) {
+        OwnMessageBoxId(38016, 552, MB_ICONINFORMATION, parent);
+        return QString();
+    }
     CNewClass dialog(caption, prompt, label, currentName, parent);
     dialog.m_nMaxLength = table.MaxLength();
     dialog.SetExistingNames(namesOf(entries));
-    if (dialog.DoModal() != IDOK || key < 0)
-        return QString();
-    if (table.Rename(key, dialog.m_strName))
+    bool gone = false;
+    dialog.store = RenameAtOk(table, key, dialog, &gone);
+    if (dialog.DoModal() == IDOK)
         return dialog.m_strName;
-    if (table.GetName(key).isEmpty())
+    if (gone)
         OwnMessageBoxId(38016, 552, MB_ICONINFORMATION, parent);
     return QString();
 }

@@ -3,6 +3,9 @@
 // CNewClass, and showing the table in a list.
 #include "pim/CClassTable.h"
 
+#include <functional>
+
+class COwnDialog;
 class CListWnd;
 class QWidget;
 
@@ -12,6 +15,10 @@ ClassEntry AddClassWithDialog(const CClassTable& table, const QString& caption, 
 // The new name, empty when the user cancelled or it could not be stored.
 QString RenameClassWithDialog(const CClassTable& table, const QString& caption, const QString& prompt,
                               const QString& label, const QString& currentName, QWidget* parent = nullptr);
+// The store of a name dialog that renames the category at OK. True when it was renamed; a
+// category deleted meanwhile sets `gone` and ends the dialog without OK; any other refusal
+// (the data layer says why) keeps the dialog open with the name.
+std::function<bool(const QString&)> RenameAtOk(const CClassTable& table, int classId, COwnDialog& dialog, bool* gone);
 // One row per category: its name in column 0, its key as the row's key.
 void FillClassList(const CClassTable& table, CListWnd* list);
 // After a rename that changed nothing: a category gone meanwhile is said so and its row leaves

@@ -12,10 +12,11 @@ namespace {
 class PromptDialog : public HomePromptDialog
 {
 public:
-    bool Run(HomePromptSettings& settings) override
+    bool Run(HomePromptSettings& settings, const Store& store) override
     {
         CSetPrompt dialog;
         dialog.settings = settings;
+        dialog.store = store;
         if (dialog.DoModal() != IDOK)
             return false;
         settings = dialog.settings;

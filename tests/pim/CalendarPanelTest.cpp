@@ -16,7 +16,9 @@
 #include "controls/lists/CListWnd.h"
 #include "foundation/calendar/Clock.h"
 #include "foundation/db/Database.h"
+#include "foundation/db/PlainMessage.h"
 #include "pim/FestivalRow.h"
+#include "shell/CCtrlWndMain.h"
 #include "shell/CMainFrame.h"
 #include "shell/ModuleRegistry.h"
 #include "support/Eventually.h"
@@ -292,6 +294,45 @@ TEST_F(SampleCalendarTest, AFestivalRowDeletedMeanwhileIsSaidToBeGone)
     EXPECT_EQ(boxes.last().text, QStringLiteral("资料删除后将不可恢复。确实要删除吗？"));
     EXPECT_EQ(boxes.last().caption, QStringLiteral("资料删除"));
     EXPECT_EQ(list->GetItemCount(), rows - 2);
+    frame.EndUserSession();
+}
+
+TEST_F(SampleCalendarTest, APromptSettingsWriteThatFailsKeepsTheDialogOpenWithTheChoices)
+{
+    MessageBoxScript boxes;
+    PlainMessageRecorder plain;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndMain::HomeCommand);
+    const HomePromptSettings before = frame.LoadHomePromptSettings();
+    for (const char* when : {"UPDATE", "INSERT"})
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON Prompt_Setting "
+                                              "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                   .arg(QString::fromLatin1(when))));
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        auto& prompt = static_cast<CSetPrompt&>(d);
+        prompt.checkBox(HomePromptSettings::Welcome)->setChecked(false);
+        prompt.festaDays()->setText(QStringLiteral("20"));
+        prompt.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        // Refused while the dialog is still there to keep what was chosen.
+        EXPECT_EQ(plain.texts().size(), 1);
+        EXPECT_TRUE(prompt.isVisible());
+        EXPECT_FALSE(prompt.checkBox(HomePromptSettings::Welcome)->isChecked());
+        EXPECT_EQ(prompt.festaDays()->text(), QStringLiteral("20"));
+        EXPECT_EQ(frame.LoadHomePromptSettings(), before);
+
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TRIGGER refuse_UPDATE")));
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TRIGGER refuse_INSERT")));
+        prompt.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        EXPECT_FALSE(prompt.isVisible());
+    });
+    frame.ExecuteCommand(CCtrlWndMain::PromptCommand);
+    EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CSetPrompt")});
+    EXPECT_EQ(plain.texts().size(), 1);
+    HomePromptSettings expected = before;
+    expected.value[HomePromptSettings::Welcome] = 0;
+    expected.value[HomePromptSettings::FestaAheadof] = 20;
+    EXPECT_EQ(frame.LoadHomePromptSettings(), expected);
     frame.EndUserSession();
 }
 

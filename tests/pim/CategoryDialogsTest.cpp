@@ -1,5 +1,8 @@
 // The category dialogs: what they refuse and accept.
 #include "pim/CClassTable.h"
+#include "pim/ui/CCtrlWndGoods.h"
+#include "pim/ui/CCtrlWndNoteBook.h"
+#include "pim/ui/CCtrlWndPerson.h"
 #include "pim/ui/CClassInput.h"
 #include "pim/ui/CNewClass.h"
 #include "pim/ui/ClassTableDialogs.h"
@@ -9,11 +12,16 @@
 #include "controls/dialogs/DialogScript.h"
 #include "controls/dialogs/MessageBoxScript.h"
 #include "controls/dialogs/MessageBoxTypes.h"
+#include "foundation/db/Database.h"
+#include "foundation/db/PlainMessage.h"
+#include "shell/CMainFrame.h"
 #include "support/Screenshot.h"
+#include "SamplePimTest.h"
 #include "support/TestDatabase.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -117,4 +125,89 @@ TEST_F(CategoryDialogsTest, AddFlowStoresTheNameAndFillsTheList)
     EXPECT_EQ(list.GetItemText(7, 0), QStringLiteral("旅行"));
     EXPECT_EQ(list.GetItemDataInt(7), added.ClassID);
 }
+
+// A category name whose write is refused, in the real panels on the sample database: the
+// dialog stays open with the name, and takes it once the write goes through.
+struct NameCase
+{
+    const char* name;
+    int view;
+    const char* table;
+    const char* write; // the statement the database refuses
+    std::function<bool(CCkCtrlWnd*)> run;
+    bool rename;
+};
+
+std::string nameCaseName(const ::testing::TestParamInfo<NameCase>& info)
+{
+    return info.param.name;
+}
+
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RefusedCategoryNameTest : public SamplePimTest, public ::testing::WithParamInterface<NameCase>
+{
+};
+
+TEST_P(RefusedCategoryNameTest, KeepsTheDialogOpenWithTheName)
+{
+    const NameCase& c = GetParam();
+    const QString name = QStringLiteral("新的名字");
+    MessageBoxScript boxes;
+    PlainMessageRecorder plain;
+    CMainFrame frame;
+    LogOnAndOpen(frame, c.view);
+    CCkCtrlWnd* panel = frame.CurrentPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* list = qobject_cast<CListWnd*>(panel->MainContent());
+    ASSERT_NE(list, nullptr);
+    const int rows = list->GetItemCount();
+    const int renamed = list->GetItemDataInt(0);
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                               .arg(QString::fromLatin1(c.write), QString::fromLatin1(c.table))));
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        auto* field = d.findChild<QLineEdit*>();
+        field->setText(name);
+        d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        EXPECT_EQ(plain.texts().size(), 1);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(field->text(), name);
+
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TRIGGER refuse")));
+        d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_TRUE(c.run(panel));
+    EXPECT_EQ(script.ran().size(), 1);
+    EXPECT_EQ(list->GetItemCount(), c.rename ? rows : rows + 1);
+    QStringList names;
+    for (int r = 0; r < list->GetItemCount(); ++r) {
+        names << list->GetItemText(r, 0);
+        if (c.rename && list->GetItemDataInt(r) == renamed) {
+            EXPECT_EQ(names.last(), name);
+        }
+    }
+    EXPECT_EQ(names.count(name), 1);
+    frame.EndUserSession();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, RefusedCategoryNameTest,
+    ::testing::Values(
+        NameCase{"PersonAdded", CCtrlWndPerson::CategoryView, "Person_Class", "INSERT",
+                 [](CCkCtrlWnd* p) { return static_cast<CCtrlWndPerson*>(p)->AddCategory(); }, false},
+        NameCase{"PersonRenamed", CCtrlWndPerson::CategoryView, "Person_Class", "UPDATE",
+                 [](CCkCtrlWnd* p) { return static_cast<CCtrlWndPerson*>(p)->RenameCategory(0); }, true},
+        NameCase{"GoodsRenamed", CCtrlWndGoods::CategoryView, "Goods_Class", "UPDATE",
+                 [](CCkCtrlWnd* p) { return static_cast<CCtrlWndGoods*>(p)->RenameCategory(0); }, true},
+        NameCase{"MemoAdded", CCtrlWndNoteBook::CategoryView, "NoteBook_Class", "INSERT",
+                 [](CCkCtrlWnd* p) { return static_cast<CCtrlWndNoteBook*>(p)->AddCategory(); }, false},
+        NameCase{"MemoRenamed", CCtrlWndNoteBook::CategoryView, "NoteBook_Class", "UPDATE",
+                 [](CCkCtrlWnd* p) { return static_cast<CCtrlWndNoteBook*>(p)->RenameCategory(0); }, true}),
+    nameCaseName);
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "pim/DiaryStore.h"
 #include "pim/DiaryWeathers.h"
 #include "pim/ui/CCtrlWndDiary.h"
+#include "pim/ui/CNewClass.h"
 #include "pim/ui/CSelectDiaryOperate.h"
 #include "pim/ui/CSelectLog.h"
 #include "pim/ui/CSetDiaryInfo.h"
@@ -461,6 +462,41 @@ TEST_F(SampleDiaryTest, AfterLogonTheCatalogueListsBothUsersAndCtrlDOpensToday)
     EXPECT_EQ(panel->List()->GetItemCount(), 22);
     frame.EndUserSession();
 }
+TEST_F(SampleDiaryTest, ACategoryAddedInThePageDialogKeepsTheKeyItsInsertMade)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, PanelCommands::TodayDiary);
+    auto* panel = qobject_cast<CCtrlWndDiary*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    // Another member adds a category of the same name at the same moment: a newer row.
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("CREATE TRIGGER twin AFTER INSERT ON Log_Class WHEN NEW.Class = '旅行' "
+                                          "BEGIN INSERT INTO Log_Class (Class) VALUES ('旅行'); END")));
+    const auto ownKey = [] {
+        CDBPack rs;
+        rs.Open(QStringLiteral("SELECT MIN(ClassID) AS K, COUNT(*) AS N FROM Log_Class WHERE Class = '旅行'"));
+        return rs.GetLong("N") == 2 ? int(rs.GetLong("K")) : -1;
+    };
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        auto& info = static_cast<CSetDiaryInfo&>(d);
+        emit info.categoryCombo()->addRequested(info.categoryCombo());
+        quint32 chosen = 0;
+        ASSERT_TRUE(info.categoryCombo()->GetCurSelData(&chosen));
+        EXPECT_EQ(int(chosen), ownKey());
+        info.findChild<CButtonST*>(QStringLiteral("1"))->click();
+    });
+    script.next([](COwnDialog& d) {
+        static_cast<CNewClass&>(d).nameField()->setText(QStringLiteral("旅行"));
+        d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+    });
+    ASSERT_TRUE(panel->NewDiary());
+    EXPECT_EQ(script.ran(), (QStringList{QStringLiteral("CSetDiaryInfo"), QStringLiteral("CNewClass")}));
+    EXPECT_GT(ownKey(), 0);
+    EXPECT_EQ(panel->m_nClassID, ownKey());
+    frame.EndUserSession();
+}
+
 // The frame of the program with the logon dialog of a re-logon counted and cancelled.
 class LogonCountingFrame : public CMainFrame
 {
@@ -607,6 +643,56 @@ TEST_F(SampleDiaryTest, ChangingThePropertiesOfAPageKeepsWhatWasTyped)
         EXPECT_EQ(panel->Editor()->GetText(), QString::fromUtf8(c.text));
         EXPECT_FALSE(panel->Editor()->GetModify());
     }
+    frame.EndUserSession();
+}
+
+TEST_F(SampleDiaryTest, ChangingThePropertiesOfAPageDeletedMeanwhileSaysItIsGone)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, PanelCommands::TodayDiary);
+    auto* panel = qobject_cast<CCtrlWndDiary*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    const auto deleteAndChangeWeather = [](int key) {
+        return [key](COwnDialog& d) {
+            ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Diary WHERE Log_No = %1").arg(key)));
+            auto& info = static_cast<CSetDiaryInfo&>(d);
+            info.weatherCombo()->SetCurSel((info.weatherCombo()->GetCurSel() + 1) % info.weatherCombo()->GetCount());
+            info.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        };
+    };
+
+    // The open page: its text stays and becomes a new page.
+    int key = ownPageOfUser1();
+    ASSERT_TRUE(panel->ShowDiary(DiaryNavigator::ByKey, key, CDateTime(), 0, true));
+    const QString text = panel->Editor()->GetText();
+    DialogScript script;
+    script.next(deleteAndChangeWeather(key));
+    frame.ExecuteCommand(CCtrlWndDiary::ChangeProperties);
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("这篇日记已不存在，可能已被其作者删除。页面上的文字还在，保存时将作为一篇新日记。"));
+    EXPECT_EQ(panel->m_nLogNo, -1);
+    EXPECT_EQ(panel->Editor()->GetText(), text);
+    EXPECT_TRUE(panel->Editor()->GetModify());
+    panel->Editor()->SetModify(false);
+
+    // A row of the catalogue: it leaves the list.
+    frame.ExecuteCommand(CCtrlWndDiary::CatalogueView);
+    CListWnd* list = panel->List();
+    ASSERT_NE(list, nullptr);
+    const int rows = list->GetItemCount();
+    key = ownPageOfUser1();
+    int row = -1;
+    for (int r = 0; r < rows; ++r) {
+        if (list->GetItemDataInt(r) == key)
+            row = r;
+    }
+    ASSERT_GE(row, 0);
+    script.next(deleteAndChangeWeather(key));
+    EXPECT_FALSE(panel->ChangeDiaryProperties(row));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("这篇日记已不存在，可能已被其作者删除。"));
+    EXPECT_EQ(list->GetItemCount(), rows - 1);
+    EXPECT_EQ(script.ran().size(), 2);
     frame.EndUserSession();
 }
 

@@ -1,6 +1,7 @@
 // A record another member deletes while this one looks at it, in the goods, notebook, event,
 // diary and address-book panels of the real frame on the sample database: the editor neither
 // opens it as an empty form nor tells of a save that changed nothing, and the list follows.
+#include "pim/AddressSchema.h"
 #include "pim/DiaryNavigator.h"
 #include "pim/DiaryStore.h"
 #include "pim/ui/CCtrlWndDiary.h"
@@ -191,6 +192,41 @@ TEST_F(GoneOnSampleTest, RenamingACategoryDeletedMeanwhileSaysSoAndDropsItsRow)
     EXPECT_EQ(list->GetItemCount(), rows - 1);
     for (int r = 0; r < list->GetItemCount(); ++r)
         EXPECT_NE(list->GetItemText(r, 0), QStringLiteral("新名字"));
+    frame.EndUserSession();
+}
+TEST_F(GoneOnSampleTest, RenamingAFieldDeletedMeanwhileSaysSoAndShowsTheFieldsThereAre)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndPerson::FieldView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    CListWnd* list = panel->List();
+    const int rows = list->GetItemCount();
+    int row = -1;
+    for (int r = 0; r < rows; ++r) {
+        if (list->GetItemText(r, 0) == QStringLiteral("微信"))
+            row = r;
+    }
+    ASSERT_GE(row, 0);
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        // Another member's program deletes the field while this one renames it.
+        AddressSchema other;
+        ASSERT_TRUE(other.LoadColumnDefinitions());
+        ASSERT_TRUE(other.DeleteField(row));
+        d.findChild<QLineEdit*>(QStringLiteral("1071"))->setText(QStringLiteral("微信号"));
+        d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+    });
+    list->SetAllChecked(false);
+    list->SetItemsChecked({row}, true);
+    EXPECT_TRUE(panel->OnCommand(CPimCtrlWnd::ChangeChecked));
+    EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CAddressColInput")});
+    EXPECT_EQ(boxes.last().text, QStringLiteral("这个项目已不存在，可能已被其他用户删除。"));
+    EXPECT_EQ(list->GetItemCount(), rows - 1);
+    for (int r = 0; r < list->GetItemCount(); ++r)
+        EXPECT_NE(list->GetItemText(r, 0).left(2), QStringLiteral("微信"));
+    EXPECT_EQ(panel->Schema().FindFieldByDisplayName(QStringLiteral("微信号")), -1);
     frame.EndUserSession();
 }
 } // namespace

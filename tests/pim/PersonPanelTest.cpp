@@ -1,6 +1,7 @@
 // The address book's panel: the table, categories from the task pane, deleting persons and
 // categories, and the panel in the real frame on the sample database.
 #include "pim/ui/AddressDateField.h"
+#include "pim/ui/CAddressColInput.h"
 #include "pim/ui/CAddressColWnd.h"
 #include "pim/ui/CAddressInput.h"
 #include "pim/ui/CCtrlWndPerson.h"
@@ -14,6 +15,7 @@
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
+#include "foundation/db/PlainMessage.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/settings/RegistrySettings.h"
 #include "foundation/sheets/XlsReaderProcess.h"
@@ -682,6 +684,66 @@ TEST_F(SampleAddressBookTest, ThePrintedBookLosesNoCharacterOfAnyCell)
     const QString dir = QStringLiteral(SCREENSHOT_DIR);
     QDir().mkpath(dir);
     EXPECT_TRUE(paper.save(QDir(dir).filePath(QStringLiteral("fit-printed-address-book.png"))));
+    frame.EndUserSession();
+}
+
+TEST_F(SampleAddressBookTest, AFieldWhoseWriteIsRefusedKeepsTheDialogOpenWithWhatWasTyped)
+{
+    MessageBoxScript boxes;
+    PlainMessageRecorder plain;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndPerson::FieldView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    const int rows = panel->List()->GetItemCount();
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Address_Col "
+                                          "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        auto& dialog = static_cast<CAddressColInput&>(d);
+        dialog.captionField()->setText(QStringLiteral("爱好"));
+        dialog.typeField()->SetCurSel(1);
+        dialog.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        // Refused while the dialog is still there to keep what was typed.
+        EXPECT_EQ(boxes.last().text, QStringLiteral("新项目没有保存。"));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.captionField()->text(), QStringLiteral("爱好"));
+        EXPECT_EQ(dialog.typeField()->GetCurSel(), 1);
+        EXPECT_EQ(panel->List()->GetItemCount(), rows);
+
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TRIGGER refuse")));
+        dialog.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_TRUE(panel->OnCommand(CPimCtrlWnd::Add));
+    EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CAddressColInput")});
+    EXPECT_EQ(plain.texts().size(), 1);
+    ASSERT_EQ(panel->List()->GetItemCount(), rows + 1);
+    EXPECT_EQ(panel->List()->GetItemText(rows, 0), QStringLiteral("爱好"));
+    EXPECT_EQ(panel->List()->GetItemText(rows, 1), AddressSchema::GetColTypeName(AddressField::IntType));
+
+    // Renaming it, refused the same way.
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Address_Col "
+                                          "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    script.next([&](COwnDialog& d) {
+        auto& dialog = static_cast<CAddressColInput&>(d);
+        dialog.captionField()->setText(QStringLiteral("兴趣"));
+        dialog.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        EXPECT_EQ(plain.texts().size(), 2);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.captionField()->text(), QStringLiteral("兴趣"));
+        EXPECT_EQ(panel->List()->GetItemText(rows, 0), QStringLiteral("爱好"));
+
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TRIGGER refuse")));
+        dialog.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    panel->List()->SetAllChecked(false);
+    panel->List()->SetItemsChecked({rows}, true);
+    EXPECT_TRUE(panel->OnCommand(CPimCtrlWnd::ChangeChecked));
+    EXPECT_EQ(script.ran().size(), 2);
+    EXPECT_EQ(panel->List()->GetItemText(rows, 0), QStringLiteral("兴趣"));
+    EXPECT_EQ(AddressSchema::FindStoredCaption(QStringLiteral("兴趣")), panel->Schema().Fields().last().ColName);
     frame.EndUserSession();
 }
 } // namespace

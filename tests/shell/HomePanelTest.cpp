@@ -32,12 +32,12 @@ struct FlippingPromptDialog : HomePromptDialog
 {
     bool confirm = true;
     int runs = 0;
-    bool Run(HomePromptSettings& settings) override
+    bool Run(HomePromptSettings& settings, const Store& store) override
     {
         ++runs;
         for (int& value : settings.value)
             value = value == 0 ? 7 : 0;
-        return confirm;
+        return confirm && store(settings);
     }
 };
 
