@@ -159,6 +159,8 @@ WalkStep ProgramWalk::run(const Found& found)
         MessageBoxScript boxes;
         SystemDialogScript fileDialogs;
         LauncherScript launcher;
+        // Whatever the machine has: the walk's desktop has a calculator.
+        launcher.setInstalled({QStringLiteral("/usr/bin/gnome-calculator")});
         DialogScript dialogs;
         for (int i = 0; i < AnswersPerCommand; ++i) {
             // Cancel: whatever the box asks (delete? overwrite?), nothing is changed.
