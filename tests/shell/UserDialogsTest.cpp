@@ -1,5 +1,6 @@
 // The user dialogs: CUserInput's checks and modes, the colour scheme model with its preview,
 // CUserInfo and CUserShare through the frame's commands (stored, and undone by Cancel).
+#include "FakeMusicBackend.h"
 #include "TestFrame.h"
 #include "controls/buttons/ButtonST.h"
 #include "controls/dialogs/DialogScript.h"
@@ -289,6 +290,27 @@ TEST_F(UserSettingsTest, ThePlayButtonSaysWhenTheFolderHasNoMusic)
         info.playButton()->setEnabled(true);
         info.playButton()->click();
         EXPECT_EQ(boxes.last().text, QStringLiteral("此目录下没有可以播放的音乐文件。"));
+        EXPECT_EQ(info.Player().State(), MusicState::Closed);
+        d.findChild<CButtonST*>(QStringLiteral("2"))->click();
+    });
+    frame.ExecuteCommand(32751);
+    EXPECT_EQ(boxes.shown().size(), 1);
+}
+
+TEST_F(UserSettingsTest, ThePlayButtonSaysWhenThereIsNoSoundOutput)
+{
+    const QString folder = programFolder.filePath(QStringLiteral("Songs"));
+    programFolder.touch(QStringLiteral("Songs/a.wav"));
+    FakeMusicLog log;
+    log.noOutput = true;
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        auto& info = static_cast<CUserInfo&>(d);
+        info.Player().SetBackend(std::make_unique<FakeMusicBackend>(&log));
+        d.findChild<QLineEdit*>(QStringLiteral("1013"))->setText(folder);
+        info.playButton()->setEnabled(true);
+        info.playButton()->click();
+        EXPECT_EQ(boxes.last().text, QStringLiteral("没有可以使用的声音输出设备，不能播放背景音乐。"));
         EXPECT_EQ(info.Player().State(), MusicState::Closed);
         d.findChild<CButtonST*>(QStringLiteral("2"))->click();
     });
