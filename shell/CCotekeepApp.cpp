@@ -2,6 +2,7 @@
 
 #include "controls/buttons/CHyperLink.h"
 #include "controls/dialogs/OwnMessageBox.h"
+#include "controls/dialogs/QtTranslations.h"
 #include "foundation/db/Database.h"
 #include "foundation/text/StringTable.h"
 #include "shell/DatabaseStartCheck.h"
@@ -29,6 +30,9 @@ CCotekeepApp::~CCotekeepApp() = default;
 
 bool CCotekeepApp::InitInstance()
 {
+    // Qt's own dialogs in the program's language; without the translations they stay in English.
+    if (!InstallQtTranslations())
+        qCDebug(lcStartup) << "Qt's Chinese translations were not found";
     m_guard = std::make_unique<SingleInstanceGuard>(m_guardName, m_guardFolder);
     switch (m_guard->Start()) {
     case SingleInstanceGuard::Outcome::First:
