@@ -11,6 +11,7 @@
 #include "shell/DesktopLauncher.h"
 #include "shell/PanelCommands.h"
 #include "shell/SingleInstanceGuard.h"
+#include "shell/ThemeColors.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -68,6 +69,8 @@ bool CCotekeepApp::InitInstance()
     // Closing the logon dialog must not end the program before the frame is there.
     const bool quitOnClose = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false);
+    // Nobody has logged on yet: the dialog takes the theme a frame without a user has.
+    ThemeColors::Defaults().ApplyToDialogs();
     CUserLogon logon;
     const int result = RunLogonDialog(logon);
     QApplication::setQuitOnLastWindowClosed(quitOnClose);
