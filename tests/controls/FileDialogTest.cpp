@@ -1,13 +1,22 @@
-// Qt's file dialog as the program opens it: its file types in the program's words.
+// Qt's own dialogs as the program opens them: in the program's language, the file types in
+// its words.
 #include "controls/dialogs/FileTypeNames.h"
+#include "controls/dialogs/QtTranslations.h"
 #include "controls/dialogs/SystemDialogs.h"
 #include "support/Screenshot.h"
 
+#include <QAbstractButton>
+#include <QColorDialog>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontDialog>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +59,46 @@ INSTANTIATE_TEST_SUITE_P(Files, FileTypeNamesTest,
                                            TypeCase{"AllFilesNamesNone", "notes.txt", nullptr},
                                            TypeCase{"NoSuffix", "mdb", nullptr}),
                          [](const ::testing::TestParamInfo<TypeCase>& info) { return std::string(info.param.name); });
+
+// Visible labels and buttons with Latin words and no Chinese.
+QStringList englishTexts(QDialog& dialog)
+{
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]{2,}"));
+    // Chinese characters or punctuation: "HTML(&H)：" is translated.
+    static const QRegularExpression chinese(QStringLiteral("[\\p{Han}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}]"));
+    dialog.show();
+    QStringList found;
+    for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            text = button->text();
+        if (widget->isVisible() && text.contains(latin) && !text.contains(chinese))
+            found << text;
+    }
+    dialog.hide();
+    return found;
+}
+
+TEST(QtTranslationsTest, TheColourFontAndFileDialogsSpeakChinese)
+{
+    QTranslator* translator = InstallQtTranslations();
+    ASSERT_NE(translator, nullptr) << "Qt's Chinese translations (qt6-translations-l10n) are missing";
+    EXPECT_EQ(InstallQtTranslations(), translator); // once
+    QColorDialog colour;
+    colour.setOption(QColorDialog::DontUseNativeDialog);
+    QFontDialog font;
+    font.setOption(QFontDialog::DontUseNativeDialog);
+    QFileDialog file;
+    file.setOption(QFileDialog::DontUseNativeDialog);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&colour, &font, &file})
+        EXPECT_EQ(englishTexts(*dialog), QStringList()) << dialog->metaObject()->className();
+    saveScreenshot(&font, QStringLiteral("font_dialog_chinese"));
+    // The other tests of this program see Qt's own texts.
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}
 
 TEST(FileDialogTest, TheDialogTheScriptLooksAtShowsTheDatabaseTypeInTheProgramsWords)
 {

@@ -59,7 +59,8 @@ void collectMenu(const QMenu* menu, const QString& path, QList<std::pair<QString
 QStringList englishTexts(const QWidget& dialog)
 {
     static const QRegularExpression latin(QStringLiteral("[A-Za-z]{2,}"));
-    static const QRegularExpression chinese(QStringLiteral("\\p{Han}"));
+    // Chinese characters or punctuation: "HTML(&H)：" is translated.
+    static const QRegularExpression chinese(QStringLiteral("[\\p{Han}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}]"));
     QStringList found;
     const auto check = [&](const QWidget* widget, const QString& text) {
         if (widget->isVisibleTo(&dialog) && text.contains(latin) && !text.contains(chinese))
