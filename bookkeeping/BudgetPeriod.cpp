@@ -48,7 +48,7 @@ QString BudgetPeriod::RangeText(int code)
 {
     switch (ClassOf(code)) {
     case Month:
-        return QStringLiteral("%1年%2月").arg(YearOf(code)).arg(PartOf(code), 2, 10, QLatin1Char('0'));
+        return QString::asprintf("%d年%02d月", YearOf(code), PartOf(code));
     case Quarter:
         return QStringLiteral("%1年第%2季度").arg(YearOf(code)).arg(PartOf(code));
     default:

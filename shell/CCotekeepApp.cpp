@@ -3,6 +3,7 @@
 #include "controls/buttons/CHyperLink.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "foundation/UpdateJournal.h"
+#include "controls/dialogs/QtTranslations.h"
 #include "foundation/db/Database.h"
 #include "foundation/settings/ProgramFolder.h"
 #include "foundation/text/StringTable.h"
@@ -12,6 +13,7 @@
 #include "shell/DesktopLauncher.h"
 #include "shell/PanelCommands.h"
 #include "shell/SingleInstanceGuard.h"
+#include "shell/ThemeColors.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -31,6 +33,9 @@ CCotekeepApp::~CCotekeepApp() = default;
 
 bool CCotekeepApp::InitInstance()
 {
+    // Qt's own dialogs in the program's language; without the translations they stay in English.
+    if (!InstallQtTranslations())
+        qCDebug(lcStartup) << "Qt's Chinese translations were not found";
     m_guard = std::make_unique<SingleInstanceGuard>(m_guardName, m_guardFolder);
     switch (m_guard->Start()) {
     case SingleInstanceGuard::Outcome::First:
@@ -71,6 +76,8 @@ bool CCotekeepApp::InitInstance()
     // Closing the logon dialog must not end the program before the frame is there.
     const bool quitOnClose = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false);
+    // Nobody has logged on yet: the dialog takes the theme a frame without a user has.
+    ThemeColors::Defaults().ApplyToDialogs();
     CUserLogon logon;
     const int result = RunLogonDialog(logon);
     QApplication::setQuitOnLastWindowClosed(quitOnClose);

@@ -214,8 +214,7 @@ void CMainFrameBase::StartUserSession()
     LoadUserSettings();
     SetFrameTitle(m_session.user.name);
     m_navigationHidden = ReadSetting(SettingKeys::HideNavigationWnd, m_session.user.personNo) != 0;
-    SetThemeButtonColor(m_session.colors.colors.color[ThemeColors::Btn]);
-    SetThemeBackColor(m_session.colors.colors.color[ThemeColors::BK]);
+    m_session.colors.colors.ApplyToDialogs();
     LoadUserTable();
     SetupMenu();
     m_menu->ConvertMenu(menuBar());
@@ -236,9 +235,7 @@ void CMainFrameBase::EndUserSession()
     const SettingsBatch batch;
     setWindowTitle(LoadStringText(ProductTitleId));
     WriteSetting(SettingKeys::HideNavigationWnd, m_navigationHidden ? 1 : 0, m_session.user.personNo);
-    const ThemeColors defaults = ThemeColors::Defaults();
-    SetThemeButtonColor(defaults.color[ThemeColors::Btn]);
-    SetThemeBackColor(defaults.color[ThemeColors::BK]);
+    ThemeColors::Defaults().ApplyToDialogs();
     DestroyCurrentPanel();
     m_currentPanelId = 0;
     FreeUserData();
@@ -478,8 +475,7 @@ void CMainFrameBase::ApplyUserSettings(const UserSettingsRow& row)
     m_session.user = row;
     ::GetColorScheme(row.colorType, row.customColors, &m_session.colors);
     const ThemeColors& colors = m_session.colors.colors;
-    SetThemeButtonColor(colors.color[ThemeColors::Btn]);
-    SetThemeBackColor(colors.color[ThemeColors::BK]);
+    colors.ApplyToDialogs();
     ApplyMenuColors(colors.color[ThemeColors::Frame]);
     SetUIFont(row.fontType);
     m_mainToolbar->SetBkColor(colors.color[ThemeColors::Frame]);

@@ -41,11 +41,16 @@ MusicBackend& CMusicPlayer::backend()
     return *m_backend;
 }
 
+bool CMusicPlayer::HasOutput()
+{
+    return backend().HasOutput();
+}
+
 bool CMusicPlayer::Open(const QString& path)
 {
     Stop();
     m_path = path;
-    if (!backend().Open(path))
+    if (!backend().HasOutput() || !m_backend->Open(path))
         return false;
     if (!m_backend->Play()) {
         m_backend->Close();
@@ -67,7 +72,7 @@ bool CMusicPlayer::Resume()
 {
     if (m_state == MusicState::Closed)
         return false;
-    if (!m_backend->Play()) {
+    if (!m_backend->HasOutput() || !m_backend->Play()) {
         Stop();
         return false;
     }

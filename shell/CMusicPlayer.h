@@ -9,6 +9,9 @@
 
 enum class MusicState { Closed = 0, Playing = 1, Paused = 2 };
 
+// "没有可以使用的声音输出设备，不能播放背景音乐。"
+inline constexpr int NoSoundOutputId = 13404;
+
 class CMusicPlayer : public QObject
 {
     Q_OBJECT
@@ -20,8 +23,10 @@ public:
 
     void SetBackend(std::unique_ptr<MusicBackend> backend);
 
+    // False when there is no sound output to play through; nothing can play then.
+    bool HasOutput();
     // Closes what was open and plays the file from its beginning. A file that cannot be
-    // opened or played leaves the player closed.
+    // opened or played, or no sound output, leaves the player closed.
     bool Open(const QString& path);
     // Only while playing.
     void Pause();

@@ -243,7 +243,7 @@ void CUserInfo::togglePlay()
         return;
     }
     if (!m_player.Open(files.first())) {
-        OwnMessageBoxId(595, 0, MB_ICONINFORMATION, this);
+        OwnMessageBoxId(m_player.HasOutput() ? 595 : NoSoundOutputId, 0, MB_ICONINFORMATION, this);
         return;
     }
     m_play->SetIcon(StopIcon);

@@ -1,41 +1,25 @@
 #include "DatabaseFileCommands.h"
 
 #include "controls/dialogs/OwnMessageBox.h"
-#include "controls/dialogs/SystemDialogScript.h"
+#include "controls/dialogs/SystemDialogs.h"
 #include "foundation/db/DatabaseMaintenance.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
-#include <optional>
 
 namespace {
 const QString kFilter = QStringLiteral("数据库文件 (*.mdb)");
-
-// The answer of the test script, like every other file dialog of the program.
-std::optional<QString> scripted(SystemDialogKind kind, const QString& title, const QString& path, const QString& filter)
-{
-    SystemDialogScript* script = SystemDialogScript::active();
-    if (!script)
-        return std::nullopt;
-    const SystemDialogScript::Answer answer = script->respond({kind, 0, QFont(), title, path, filter, false});
-    return answer.accepted ? answer.path : QString();
-}
 } // namespace
 
 QString ChooseDatabaseFileToSave(QWidget* parent, const QString& title, const QString& proposedPath,
                                  const QString& filter)
 {
-    if (const auto path = scripted(SystemDialogKind::SaveFile, title, proposedPath, filter))
-        return *path;
-    return QFileDialog::getSaveFileName(parent, title, proposedPath, filter);
+    return RunFileDialog(parent, SystemDialogKind::SaveFile, title, proposedPath, filter);
 }
 
 QString ChooseDatabaseFileToOpen(QWidget* parent, const QString& title, const QString& proposedPath,
                                  const QString& filter)
 {
-    if (const auto path = scripted(SystemDialogKind::OpenFile, title, proposedPath, filter))
-        return *path;
-    return QFileDialog::getOpenFileName(parent, title, proposedPath, filter);
+    return RunFileDialog(parent, SystemDialogKind::OpenFile, title, proposedPath, filter);
 }
 
 bool BackupDatabaseAs(QWidget* parent, const FileChooser& choose)

@@ -114,7 +114,7 @@ void HelpCommands::ShowHelp()
 
 void HelpCommands::StartCalculator()
 {
-    const QString program = DesktopCalculator::Find(m_calculatorFolders);
+    const QString program = DesktopCalculator::Find();
     if (program.isEmpty() || !DesktopLauncher::StartProgram(program))
         OwnMessageBoxId(NoCalculatorId, 0, MB_ICONINFORMATION, &m_frame);
 }

@@ -4,8 +4,6 @@
 // the desktop launcher.
 #include "shell/CommandRouter.h"
 
-#include <QStringList>
-
 class CMainFrameBase;
 
 class HelpCommands
@@ -28,10 +26,7 @@ public:
     void ShowDailyNote(bool atLogon);
     void ShowHelp();
     void StartCalculator();
-    // The folders searched for the calculator; the PATH when empty.
-    void SetCalculatorFolders(const QStringList& folders) { m_calculatorFolders = folders; }
 
 private:
     CMainFrameBase& m_frame;
-    QStringList m_calculatorFolders;
 };

@@ -33,7 +33,7 @@ QString TodayLinePrefix()
 
 QString TodayDateText(const QDate& today)
 {
-    return QStringLiteral("%1年%2月%3日").arg(today.year()).arg(today.month()).arg(today.day());
+    return QString::asprintf("%d年%d月%d日", today.year(), today.month(), today.day());
 }
 
 QString FormatTodayLine(const QDate& today)
@@ -69,7 +69,7 @@ QString ComposeReminderText(const QDate& today, int leadDays, PersonalDates* sou
         else if (i == 1)
             text += QStringLiteral("明天是");
         else
-            text += QStringLiteral("过%1天是").arg(i);
+            text += QString::asprintf("过%d天是", i);
         text += names + QStringLiteral("。\n");
     }
     return text;

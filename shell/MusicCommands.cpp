@@ -53,7 +53,8 @@ bool MusicCommands::OnCommand(int id)
             if (askForFolder(171))
                 PlayNextTrack(false);
         } else if (m_player.State() == MusicState::Paused) {
-            m_player.Resume();
+            if (!m_player.Resume() && !m_player.HasOutput())
+                tellNoOutput();
         } else {
             PlayNextTrack(false);
         }
@@ -119,6 +120,13 @@ bool MusicCommands::playNext(bool quiet)
         return false;
     const QStringList files = folderExists() ? GetSoundFiles(folderPath()) : QStringList();
     const bool random = GetMusicPlaySequence() != 0;
+    if (!files.isEmpty() && !m_player.HasOutput()) {
+        // Nothing would be heard: the player stays closed and the user is told, at logon too.
+        m_player.Stop();
+        m_failedInRow = 0;
+        tellNoOutput();
+        return false;
+    }
     while (m_failedInRow < files.size()) {
         const QString next = GetNextSoundFile(folderPath(), m_track, random, m_random);
         if (next.isEmpty())
@@ -133,6 +141,11 @@ bool MusicCommands::playNext(bool quiet)
     // A whole round without a file that plays: the player stays closed.
     m_failedInRow = 0;
     return false;
+}
+
+void MusicCommands::tellNoOutput()
+{
+    OwnMessageBoxId(NoSoundOutputId, 0, MB_ICONINFORMATION, &m_frame);
 }
 
 void MusicCommands::onTrackFailed()

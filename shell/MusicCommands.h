@@ -64,6 +64,7 @@ private:
     bool playNext(bool quiet);
     void showSongList();
     void onTrackFailed();
+    void tellNoOutput();
 
     CMainFrameBase& m_frame;
     CMusicPlayer m_player;

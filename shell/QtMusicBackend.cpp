@@ -1,12 +1,15 @@
 #include "QtMusicBackend.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 
-QtMusicBackend::QtMusicBackend(QObject* parent)
-    : QObject(parent), m_player(new QMediaPlayer(this)), m_output(new QAudioOutput(this))
+QtMusicBackend::QtMusicBackend(OutputCheck hasOutput, QObject* parent)
+    : QObject(parent), m_player(new QMediaPlayer(this)), m_output(new QAudioOutput(this)),
+      m_hasOutput(std::move(hasOutput))
 {
     m_player->setAudioOutput(m_output);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
@@ -29,6 +32,12 @@ QtMusicBackend::~QtMusicBackend()
 {
     m_open = false;
     m_player->stop();
+}
+
+bool QtMusicBackend::HasOutput() const
+{
+    // Without an output the media player still reports playing while nothing is heard.
+    return m_hasOutput ? m_hasOutput() : !QMediaDevices::audioOutputs().isEmpty();
 }
 
 bool QtMusicBackend::Open(const QString& path)

@@ -97,7 +97,7 @@ CBudgetHomeInput::CBudgetHomeInput(bool edit, QWidget* parent)
     m_growthRow[1] = place(5, 0, m_increaseLabel, m_increase);
     m_repayRow[0] = place(6, 0, label(this, QStringLiteral("还款频率："), 1235), m_payFrequency)
                     + place(6, 1, label(this, QStringLiteral("还款期数："), 1242), m_payPeriods);
-    m_repayRow[1] = place(7, 0, label(this, QStringLiteral("还款金额："), 1238), m_pay);
+    m_repayRow[1] = place(7, 0, label(this, QStringLiteral("调整金额："), 1238), m_pay);
 
     for (CButtonST* b : {m_saveAndNew, m_ok, m_cancel}) {
         b->setAutoDefault(false);

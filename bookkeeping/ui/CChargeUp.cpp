@@ -75,8 +75,9 @@ void CChargeUp::build()
     m_typeBox->setObjectName(QStringLiteral("1185"));
     place(m_typeBox, 52, 7, 150, 25);
     auto* radios = new QButtonGroup(this);
+    const QString templateCaptions[] = {QStringLiteral("类型1"), QStringLiteral("类型2"), QStringLiteral("类型3")};
     for (int i = 0; i < 3; ++i) {
-        m_radios[i] = new QRadioButton(QStringLiteral("类型%1").arg(i + 1), this);
+        m_radios[i] = new QRadioButton(templateCaptions[i], this);
         m_radios[i]->setObjectName(QString::number(1193 + i));
         place(m_radios[i], 58 + 50 * i, 15, 48, 11);
         radios->addButton(m_radios[i], i);
@@ -179,7 +180,9 @@ void CChargeUp::OnInitDialog()
     const int base = GetBaseInputType(m_viewCommand);
     const int count = GetTypeCount(m_viewCommand);
     for (int i = 0; i < 3; ++i) {
-        m_radios[i]->setText(GetEntryTypeName(base + i));
+        // A view outside the entry views keeps the template's captions.
+        if (base != 0)
+            m_radios[i]->setText(GetEntryTypeName(base + i));
         m_radios[i]->setVisible(i < std::max(count, 1));
     }
     m_amount1Field->SetValue(m_amount1, 2);

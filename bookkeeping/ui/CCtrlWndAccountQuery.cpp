@@ -578,9 +578,11 @@ void CCtrlWndAccountQuery::PrintSubHeader(PrintSurface* dc, TwipRect* area, int 
     const int view = CurrentCommand();
     if (page != 1 || (!isDetail(view) && !isBalance(view)))
         return;
-    QString text = rangeText("日期范围：%d.%02d-%d.%02d");
-    if (isDetail(view))
-        text = QStringLiteral("科目名称：%1%2\n").arg(GetItemFullPath(m_itemNo), GetItemName(m_itemNo)) + text;
+    const QString text = isDetail(view)
+        ? QString::asprintf("科目名称：%s%s\n日期范围：%d.%02d-%d.%02d", qUtf8Printable(GetItemFullPath(m_itemNo)),
+                            qUtf8Printable(GetItemName(m_itemNo)), yearOf(m_startKey), monthOf(m_startKey),
+                            yearOf(m_endKey), monthOf(m_endKey))
+        : rangeText("日期范围：%d.%02d-%d.%02d");
     PrintTextBlock(dc, area, text, 0, draw);
 }
 

@@ -13,6 +13,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace {
+constexpr unsigned ExitTipId = 10736; // "退出本窗口"
+} // namespace
+
 CSetItem::CSetItem(int mode, int voucherInput, QWidget* parent)
     : COwnDialog(parent),
       m_mode(mode),
@@ -28,12 +32,13 @@ CSetItem::CSetItem(int mode, int voucherInput, QWidget* parent)
     layout->setSpacing(0);
     if (mode == Manage) {
         m_toolBar = new CDToolBar(this);
-        m_toolBar->AddButton(0, ToolBarButtonKind, QStringLiteral("新增下级科目"), 0, 0, ChartOfAccountsPage::AddChild);
-        m_toolBar->AddButton(1, ToolBarButtonKind, QStringLiteral("新增同级科目"), 0, 0, ChartOfAccountsPage::AddSibling);
-        m_toolBar->AddButton(2, ToolBarButtonKind, QStringLiteral("更改"), 0, 0, ChartOfAccountsPage::Change);
-        m_toolBar->AddButton(3, ToolBarButtonKind, QStringLiteral("删除"), 0, 0, ChartOfAccountsPage::Delete);
+        // Tips by string number: 751, 768, 623 and 624 are the module toolbar's too.
+        m_toolBar->AddButton(0, ToolBarButtonKind, QStringLiteral("新增下级科目"), 751, 0, ChartOfAccountsPage::AddChild);
+        m_toolBar->AddButton(1, ToolBarButtonKind, QStringLiteral("新增同级科目"), 768, 0, ChartOfAccountsPage::AddSibling);
+        m_toolBar->AddButton(2, ToolBarButtonKind, QStringLiteral("更改"), 623, 0, ChartOfAccountsPage::Change);
+        m_toolBar->AddButton(3, ToolBarButtonKind, QStringLiteral("删除"), 624, 0, ChartOfAccountsPage::Delete);
         m_toolBar->AddButton(4, ToolBarSeparatorKind, QString(), 0, 0, 0);
-        m_toolBar->AddButton(5, ToolBarButtonKind, QStringLiteral("退出"), 0, 0, ExitCommand);
+        m_toolBar->AddButton(5, ToolBarButtonKind, QStringLiteral("退出"), ExitTipId, 0, ExitCommand);
         connect(m_toolBar, &CDToolBar::commandTriggered, this, [this](unsigned command) { OnCommand(int(command)); });
         layout->addWidget(m_toolBar);
     }

@@ -40,8 +40,8 @@ CurveChartData BuildIncomeExpenseBars(const StatisticsTable& table)
 CurveChartData BuildCategoryCurve(const StatisticsTable& table, bool income)
 {
     const QString side = income ? QStringLiteral("收入") : QStringLiteral("支出");
-    return periodChart(table, 3, side + QStringLiteral("曲线图"), QStringLiteral("(日期)"), QStringLiteral("(金额)"),
-                       {{side, IncomeColor}}, {1});
+    const QString title = income ? QStringLiteral("收入曲线图") : QStringLiteral("支出曲线图");
+    return periodChart(table, 3, title, QStringLiteral("(日期)"), QStringLiteral("(金额)"), {{side, IncomeColor}}, {1});
 }
 
 CurveChartData BuildSurplusCurve(const StatisticsTable& table)

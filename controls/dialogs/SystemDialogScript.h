@@ -9,6 +9,9 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <functional>
+
+class QDialog;
 
 enum class SystemDialogKind { Color, Font, OpenFile, Folder, SaveFile };
 
@@ -38,6 +41,12 @@ public:
     void chooseFolder(const QString& path);
     void chooseSaveFile(const QString& path);
     void cancel();
+
+    // Given each file, colour and font dialog as the program would show it (Qt's own, shown but
+    // not run) before the answer is taken; for pictures of it.
+    using Look = std::function<void(QDialog& dialog)>;
+    void setLook(Look look) { m_look = std::move(look); }
+    const Look& look() const { return m_look; }
 
     const QList<ShownSystemDialog>& shown() const { return m_shown; }
     // The last dialog shown; a default record when none was.
@@ -72,5 +81,6 @@ private:
     QList<ShownSystemDialog> m_shown;
     int m_unanswered = 0;
     int m_mismatched = 0;
+    Look m_look;
     SystemDialogScript* m_previous = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "SystemDialogs.h"
 
+#include "FileTypeNames.h"
 #include "OwnMessageBox.h"
 #include "SystemDialogScript.h"
 #include "foundation/text/StringTable.h"
@@ -13,9 +14,26 @@
 #include <QFontDialog>
 #include <QRegularExpression>
 
+namespace {
+// The dialog as it would open, shown to the script's look; nothing when it has none.
+void ShowToLook(SystemDialogScript& script, QDialog& dialog)
+{
+    if (!script.look())
+        return;
+    dialog.show();
+    script.look()(dialog);
+    dialog.hide();
+}
+} // namespace
+
 std::optional<COLORREF> ChooseColorDialog(QWidget* parent, COLORREF initial)
 {
     if (SystemDialogScript* script = SystemDialogScript::active()) {
+        if (script->look()) {
+            QColorDialog dialog(ToQColor(initial), parent);
+            dialog.setOption(QColorDialog::DontUseNativeDialog);
+            ShowToLook(*script, dialog);
+        }
         ShownSystemDialog shown;
         shown.kind = SystemDialogKind::Color;
         shown.color = initial;
@@ -29,6 +47,11 @@ std::optional<COLORREF> ChooseColorDialog(QWidget* parent, COLORREF initial)
 std::optional<QFont> ChooseFontDialog(QWidget* parent, const QFont& initial)
 {
     if (SystemDialogScript* script = SystemDialogScript::active()) {
+        if (script->look()) {
+            QFontDialog dialog(initial, parent);
+            dialog.setOption(QFontDialog::DontUseNativeDialog);
+            ShowToLook(*script, dialog);
+        }
         ShownSystemDialog shown;
         shown.kind = SystemDialogKind::Font;
         shown.font = initial;
@@ -40,18 +63,41 @@ std::optional<QFont> ChooseFontDialog(QWidget* parent, const QFont& initial)
     return ok ? std::optional<QFont>(chosen) : std::nullopt;
 }
 
+QString RunFileDialog(QWidget* parent, SystemDialogKind kind, const QString& title, const QString& path,
+                      const QString& qtFilter, Overwrite overwrite)
+{
+    SystemDialogScript* script = SystemDialogScript::active();
+    std::optional<QString> chosen;
+    if (script && !script->look())
+        chosen = QString(); // answered below, without a dialog
+    if (!chosen) {
+        const bool save = kind == SystemDialogKind::SaveFile;
+        FileTypeNames types(qtFilter); // outlives the dialog
+        QFileDialog dialog(parent, title, path, qtFilter);
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        if (save && overwrite == Overwrite::Allow)
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setIconProvider(&types);
+        if (script) {
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            ShowToLook(*script, dialog);
+        } else {
+            const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+            return accepted ? dialog.selectedFiles().constFirst() : QString();
+        }
+    }
+    ShownSystemDialog shown;
+    shown.kind = kind;
+    shown.title = title;
+    shown.path = path;
+    shown.filter = qtFilter;
+    return script->respond(shown).path;
+}
+
 QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& path, const QString& filter)
 {
-    const QString qtFilter = FileFilterToQt(filter);
-    if (SystemDialogScript* script = SystemDialogScript::active()) {
-        ShownSystemDialog shown;
-        shown.kind = SystemDialogKind::OpenFile;
-        shown.title = title;
-        shown.path = path;
-        shown.filter = qtFilter;
-        return script->respond(shown).path;
-    }
-    return QFileDialog::getOpenFileName(parent, title, path, qtFilter);
+    return RunFileDialog(parent, SystemDialogKind::OpenFile, title, path, FileFilterToQt(filter));
 }
 
 namespace {
@@ -65,16 +111,8 @@ QString FirstFilterSuffix(const QString& filter)
 
 QString AskFileName(QWidget* parent, const QString& title, const QString& qtFilter)
 {
-    if (SystemDialogScript* script = SystemDialogScript::active()) {
-        ShownSystemDialog shown;
-        shown.kind = SystemDialogKind::SaveFile;
-        shown.title = title;
-        shown.filter = qtFilter;
-        return script->respond(shown).path;
-    }
     // The replace question is the program's own, asked below.
-    return QFileDialog::getSaveFileName(parent, title, QString(), qtFilter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return RunFileDialog(parent, SystemDialogKind::SaveFile, title, QString(), qtFilter, Overwrite::Allow);
 }
 } // namespace
 

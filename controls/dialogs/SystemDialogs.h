@@ -1,6 +1,7 @@
 #pragma once
 // The system's colour, font, file-open and file-save dialogs, answered by the
 // SystemDialogScript while one lives (tests).
+#include "controls/dialogs/SystemDialogScript.h"
 #include "foundation/ColorRef.h"
 
 #include <QFont>
@@ -13,6 +14,11 @@ class QWidget;
 std::optional<COLORREF> ChooseColorDialog(QWidget* parent, COLORREF initial);
 // The font dialog with effects (underline, strike-out), preset with the font.
 std::optional<QFont> ChooseFontDialog(QWidget* parent, const QFont& initial);
+// Qt's file dialog to open (OpenFile) or save (SaveFile) a file, preset with the title, the path
+// and the filter in Qt's form, its file types named by the filter. An empty text when cancelled.
+enum class Overwrite { Ask, Allow };
+QString RunFileDialog(QWidget* parent, SystemDialogKind kind, const QString& title, const QString& path,
+                      const QString& qtFilter, Overwrite overwrite = Overwrite::Ask);
 // The file-open dialog starting at the path; `filter` in the program's "a|b||" form.
 // An empty text when cancelled.
 QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& path, const QString& filter);

@@ -209,7 +209,7 @@ void CCtrlWndDiary::prepareList(int view)
         m_edit = nullptr;
     }
     if (PaneItem* group = FindItem(nullptr, 1)) {
-        for (int line = DateLine; line <= ShareLine; ++line)
+        for (int line = DateLine; line <= AuthorLine; ++line)
             RemoveItem(group, line);
     }
     if (!m_list) {
@@ -407,14 +407,18 @@ void CCtrlWndDiary::showPage(const DiaryPage& page)
     PaneItem* group = FindItem(nullptr, 1);
     if (isOwn(page.personNo)) {
         m_nRight = 0;
-        if (group)
+        if (group) {
             RemoveItem(group, ShareLine);
+            RemoveItem(group, AuthorLine);
+        }
     } else {
         const int flag = Session().shareFlag ? Session().shareFlag(page.personNo, PimSession::Diary) : 2;
         m_nRight = flag == 1 ? 1 : 2;
         setPaneLine(ShareLine, QStringLiteral("共享属性：")
                                    + (m_nRight == 1 ? QStringLiteral("只读（不能修改）")
                                                     : QStringLiteral("读写（允许修改）")));
+        // Whose page it is, below its right.
+        setPaneLine(AuthorLine, QStringLiteral("作    者：") + userName(page.personNo));
     }
     setPaneLine(DateLine, QStringLiteral("日期：") + page.date.Format(QStringLiteral("%Y-%m-%d")));
     m_edit->SetText(page.text);
@@ -433,8 +437,10 @@ void CCtrlWndDiary::showEmptyPage(const CDateTime& date)
 {
     setPaneLine(DateLine, QStringLiteral("日期：") + date.Format(QStringLiteral("%Y-%m-%d")));
     SetPaneInfo(QStringLiteral("未设置"), QStringLiteral("未设置"));
-    if (PaneItem* group = FindItem(nullptr, 1))
+    if (PaneItem* group = FindItem(nullptr, 1)) {
         RemoveItem(group, ShareLine);
+        RemoveItem(group, AuthorLine);
+    }
     m_nRight = 0;
     m_nAuthor = currentUser();
     m_edit->SetReadOnly(false);

@@ -34,7 +34,7 @@ public:
     // The context menu of the catalogue and the search result.
     static constexpr unsigned DiaryListMenu = 749;
     // Positions of the first pane group's lines.
-    enum PaneLine { CountLine = 1, DateLine = 2, CategoryLine = 3, WeatherLine = 4, ShareLine = 5 };
+    enum PaneLine { CountLine = 1, DateLine = 2, CategoryLine = 3, WeatherLine = 4, ShareLine = 5, AuthorLine = 6 };
 
     CCtrlWndDiary();
     ~CCtrlWndDiary() override;

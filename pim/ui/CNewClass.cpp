@@ -11,15 +11,19 @@
 CNewClass::CNewClass(const QString& caption, const QString& prompt, const QString& label, const QString& initial,
                      QWidget* parent)
     : COwnDialog(parent),
+      m_strCaption(caption),
+      m_strPrompt(prompt),
+      m_strLabel(label),
       m_strInitial(initial),
       m_ok(new CButtonST(QStringLiteral("确定(&O)"), this)),
       m_cancel(new CButtonST(QStringLiteral("取消(&C)"), this)),
-      m_prompt(new QLabel(prompt, this)),
-      m_label(new QLabel(label + QStringLiteral("："), this)),
+      // The template's texts, until the caller's take their place as the dialog opens.
+      m_prompt(new QLabel(QStringLiteral("请输入类别"), this)),
+      m_label(new QLabel(QStringLiteral("类别名称："), this)),
       m_name(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("764"));
-    setWindowTitle(caption);
+    setWindowTitle(QStringLiteral("类别输入"));
     m_prompt->setObjectName(QStringLiteral("1166"));
     m_label->setObjectName(QStringLiteral("1213"));
     LayOutNameDialog(this, m_prompt, m_label, m_name, m_ok, m_cancel);
@@ -30,6 +34,9 @@ void CNewClass::OnInitDialog()
     COwnDialog::OnInitDialog();
     SetupButton(m_ok, 138, 0);
     SetupButton(m_cancel, 202, 0);
+    setWindowTitle(m_strCaption);
+    m_prompt->setText(m_strPrompt);
+    m_label->setText(m_strLabel + QStringLiteral("："));
     if (m_nMaxLength > 0)
         m_name->setMaxLength(m_nMaxLength);
     if (!m_strInitial.isEmpty()) {

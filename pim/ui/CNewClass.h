@@ -35,6 +35,9 @@ protected:
 
 private:
     QSet<QString> m_existingNames;
+    QString m_strCaption;
+    QString m_strPrompt;
+    QString m_strLabel;
     QString m_strInitial;
     CButtonST* m_ok;
     CButtonST* m_cancel;

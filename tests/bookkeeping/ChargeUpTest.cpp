@@ -102,6 +102,19 @@ TEST_F(ChargeUpTest, RadiosSwitchCaptionsSelectorsAndTheThirdLine)
     });
 }
 
+TEST_F(ChargeUpTest, AViewOutsideTheEntryViewsKeepsTheTemplatesCaptions)
+{
+    CChargeUp dialog(false);
+    dialog.m_viewCommand = 32999;
+    dialog.SetUser(1, true);
+    run(dialog, [&](CChargeUp& d) {
+        EXPECT_EQ(d.Radio(0)->text(), "类型1");
+        EXPECT_EQ(d.Radio(1)->text(), "类型2");
+        EXPECT_EQ(d.Radio(2)->text(), "类型3");
+        d.reject();
+    });
+}
+
 TEST_F(ChargeUpTest, SwitchingBetweenTwoLineTypesKeepsTheSize)
 {
     CChargeUp dialog(false);

@@ -461,6 +461,14 @@ TEST_F(ChartPageTest, ManagementDialogRunsTheToolbarCommandsAndChooserNeedsAChoi
             auto& setItem = static_cast<CSetItem&>(dialog);
             EXPECT_EQ(setItem.windowTitle(), QStringLiteral("记账科目管理"));
             EXPECT_EQ(setItem.Page()->CategoryCode(), QStringLiteral("504"));
+            QStringList tips;
+            for (const ToolBarItem& button : setItem.ToolBar()->buttons().buttons())
+                if (!button.isSeparator())
+                    tips << LoadStringText(int(button.tooltipId));
+            EXPECT_EQ(tips, QStringList({QStringLiteral("新增的科目为所选科目的下级科目"),
+                                         QStringLiteral("新增的科目与所选科目为同一级别"),
+                                         QStringLiteral("更改所选择的资料"), QStringLiteral("删除所选择的资料"),
+                                         QStringLiteral("退出本窗口")}));
             setItem.resize(520, 440);
             saveScreenshot(&setItem, QStringLiteral("item-management-dialog"));
             setItem.OnCommand(761); // the item dialog takes the script's next step

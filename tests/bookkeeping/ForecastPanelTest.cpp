@@ -160,6 +160,7 @@ TEST_F(ForecastPanelTest, AnExpenseHidesAndZeroesTheGrowthRows)
         const int incomeHeight = dialog.height();
         EXPECT_TRUE(dialog.GrowthRowsShown());
         EXPECT_FALSE(dialog.RepaymentRowsShown());
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("1238"))->text(), QStringLiteral("调整金额："));
         // An income starts with a yearly percentage growth.
         EXPECT_TRUE(dialog.findChild<CNumberEdit*>(QStringLiteral("1228"))->IsPercentMode());
         dialog.findChild<CNumberEdit*>(QStringLiteral("1228"))->SetValue(0.05, 2);

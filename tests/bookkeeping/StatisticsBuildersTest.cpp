@@ -92,6 +92,8 @@ TEST(CategoryTableTest, RowsColumnsAndSummaries)
                                                        "|平 均 值|225.00|150.00|0.00|75.00",
                                                        "|百 分 比|100.0%|66.7%|0.0%|33.3%"}));
     EXPECT_EQ(table.rows.last().back, StatisticsRow::SummaryColor);
+    EXPECT_EQ(StatisticsCharts::BuildCategoryCurve(table, true).title, QStringLiteral("收入曲线图"));
+    EXPECT_EQ(StatisticsCharts::BuildCategoryCurve(table, false).title, QStringLiteral("支出曲线图"));
 
     scope.hideEmptyPeriods = 0;
     scope.hideEmptyCategories = 1;

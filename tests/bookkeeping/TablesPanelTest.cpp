@@ -16,6 +16,7 @@
 #include "controls/dialogs/MessageBoxScript.h"
 #include "controls/lists/CListWnd.h"
 #include "foundation/calendar/Clock.h"
+#include "shell/RecordingPrintSurface.h"
 
 namespace {
 
@@ -68,6 +69,18 @@ TEST_F(TablesPanelTest, ANewPanelShowsTheCurrentMonthAndTheFirstLeafOfTheType)
     EXPECT_EQ(caption.id, 1185);
     EXPECT_EQ(panel->GetCommandTitle(32930),
               QStringLiteral("收入明细表 - 科目：科目101\\科目10101，日期范围：2024.05-2024.05"));
+    // The first printed page names the item and the range; the later ones don't.
+    RecordingPrintSurface surface;
+    for (int page : {1, 2}) {
+        TwipRect area = surface.PageRect();
+        panel->PrintSubHeader(&surface, &area, page, true);
+    }
+    QStringList printed;
+    for (const PrintOp& op : surface.ops)
+        if (op.kind == PrintOp::Text)
+            printed << op.text;
+    EXPECT_EQ(printed.join(QLatin1Char('\n')),
+              QStringLiteral("科目名称：科目101\\科目10101\n日期范围：2024.05-2024.05"));
     // The pane's item links mark the item shown.
     PaneItem* links = panel->FindItem(nullptr, CCtrlWndAccountQuery::ItemLinksPosition);
     ASSERT_NE(links, nullptr);

@@ -86,10 +86,16 @@ TEST_F(CategoryDialogsTest, NewClassComparesNamesExactly)
 {
     CNewClass dialog(QStringLiteral("备忘录类别"), QStringLiteral("请输入新的备忘录类别。"), QStringLiteral("类    别"),
                      QString());
+    // The template's texts until it opens; then the caller's.
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("类别输入"));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("1166"))->text(), QStringLiteral("请输入类别"));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("1213"))->text(), QStringLiteral("类别名称："));
     dialog.SetExistingNames({QStringLiteral("Work"), QStringLiteral("生活")});
     EXPECT_EQ(typeNames(dialog, {QStringLiteral("生活"), QStringLiteral("work")}), IDOK);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(dialog.m_strName, QStringLiteral("work"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("备忘录类别"));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("1213"))->text(), QStringLiteral("类    别："));
 }
 
 TEST_F(CategoryDialogsTest, RenameFlowKeepsAnUnchangedName)

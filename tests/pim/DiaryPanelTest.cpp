@@ -144,6 +144,7 @@ TEST_F(DiaryPanelTest, AnotherUsersPageOpensWithItsShareRight)
     EXPECT_EQ(panel->m_nRight, 1);
     EXPECT_TRUE(panel->Editor()->IsReadOnly());
     EXPECT_EQ(paneLine(CCtrlWndDiary::ShareLine), QStringLiteral("共享属性：只读（不能修改）"));
+    EXPECT_EQ(paneLine(CCtrlWndDiary::AuthorLine), QStringLiteral("作    者：李芳"));
 
     shareFlag = 2;
     ASSERT_TRUE(panel->ShowDiary(DiaryNavigator::ByKey, 5, CDateTime(), 0, true));
@@ -154,6 +155,7 @@ TEST_F(DiaryPanelTest, AnotherUsersPageOpensWithItsShareRight)
     ASSERT_TRUE(panel->ShowDiary(DiaryNavigator::ByKey, 1, CDateTime(), 0, true));
     EXPECT_EQ(panel->m_nRight, 0);
     EXPECT_TRUE(paneLine(CCtrlWndDiary::ShareLine).isEmpty());
+    EXPECT_TRUE(paneLine(CCtrlWndDiary::AuthorLine).isEmpty());
     // Deleting another user's open page is refused.
     ASSERT_TRUE(panel->ShowDiary(DiaryNavigator::ByKey, 5, CDateTime(), 0, true));
     EXPECT_FALSE(panel->DeleteOpenPage());

@@ -23,9 +23,11 @@
 #include "shell/PanelCommands.h"
 #include "support/Screenshot.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -54,6 +56,25 @@ void collectMenu(const QMenu* menu, const QString& path, QList<std::pair<QString
         else if (action->data().toInt() != 0)
             out->append({here, action->data().toInt()});
     }
+}
+
+// The visible labels and buttons of a dialog whose text has Latin letters and no Chinese:
+// what Qt's translations left in English. Button mnemonics ("(&O)") don't count.
+QStringList englishTexts(const QWidget& dialog)
+{
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]{2,}"));
+    // Chinese characters or punctuation: "HTML(&H)：" is translated.
+    static const QRegularExpression chinese(QStringLiteral("[\\p{Han}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}]"));
+    QStringList found;
+    const auto check = [&](const QWidget* widget, const QString& text) {
+        if (widget->isVisibleTo(&dialog) && text.contains(latin) && !text.contains(chinese))
+            found << text;
+    };
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        check(label, label->text());
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        check(button, button->text());
+    return found;
 }
 
 // The visible command links of the task pane, top to bottom.
@@ -203,7 +224,16 @@ WalkStep ProgramWalk::run(const Found& found)
         PlainMessageRecorder dataErrors;
         MessageBoxScript boxes;
         SystemDialogScript fileDialogs;
+        // The system's dialogs as the person would see them, in the program's language.
+        fileDialogs.setLook([this, &step](QDialog& dialog) {
+            const QString name = QString::fromLatin1(dialog.metaObject()->className());
+            step.dialogs << name;
+            step.englishTexts << englishTexts(dialog);
+            saveScreenshot(&dialog, shot(QStringLiteral("%1-%2").arg(step.command).arg(name)));
+        });
         LauncherScript launcher;
+        // Whatever the machine has: the walk's desktop has a calculator.
+        launcher.setInstalled({QStringLiteral("/usr/bin/gnome-calculator")});
         DialogScript dialogs;
         for (int i = 0; i < AnswersPerCommand; ++i) {
             // Cancel: whatever the box asks (delete? overwrite?), nothing is changed.
@@ -217,6 +247,7 @@ WalkStep ProgramWalk::run(const Found& found)
         // The print dialog is the system's, with a runner of its own.
         const COwnPrintDialog::Runner printRunner = COwnPrintDialog::SetRunner([this, &step](COwnPrintDialog& dialog) {
             step.dialogs << QStringLiteral("COwnPrintDialog");
+            step.englishTexts << englishTexts(dialog);
             saveScreenshot(&dialog, shot(QStringLiteral("%1-COwnPrintDialog").arg(step.command)));
             return int(IDCANCEL);
         });

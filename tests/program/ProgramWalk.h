@@ -27,6 +27,7 @@ struct WalkStep
     int systemDialogs = 0;
     QStringList launches; // pages and programs the launcher was asked for
     QStringList dataErrors; // texts that reached the data layer's error box
+    QStringList englishTexts; // labels and buttons of the system's dialogs left in English
     QString screenshot;   // of the view it opened, the first time it did
     int listRows = -1;    // rows of the view's list, when the view it opened is one
     // The view's list exported: cells that show an amount or a date but were written as text,

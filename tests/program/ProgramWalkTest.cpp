@@ -143,11 +143,16 @@ TEST_P(ProgramWalkTest, EveryViewAndCommandOpensOnTheSampleDatabase)
     QSet<PanelKind> opened;
     QSet<int> shown;
     QSet<int> photographed;
+    QSet<QString> systemDialogs;
     for (const WalkStep& step : walk.Steps()) {
+        for (const QString& dialog : step.dialogs)
+            systemDialogs.insert(dialog);
         SCOPED_TRACE(step.describe().toStdString());
         EXPECT_TRUE(step.dataErrors.isEmpty()) << step.dataErrors.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(step.settled);
         EXPECT_TRUE(step.exportFaults.isEmpty()) << step.exportFaults.join(QLatin1Char('\n')).toStdString();
+        // Qt's own dialogs speak the program's language.
+        EXPECT_TRUE(step.englishTexts.isEmpty()) << step.englishTexts.join(QStringLiteral(" | ")).toStdString();
         opened.insert(PanelForCommand(step.viewAfter));
         shown.insert(step.viewAfter);
         if (!step.screenshot.isEmpty())
@@ -186,6 +191,9 @@ TEST_P(ProgramWalkTest, EveryViewAndCommandOpensOnTheSampleDatabase)
         }
     }
     EXPECT_EQ(photographed, shown) << "a view without its PNG";
+    // The walk met (and photographed) Qt's file and print dialogs.
+    EXPECT_TRUE(systemDialogs.contains(QStringLiteral("QFileDialog")));
+    EXPECT_TRUE(systemDialogs.contains(QStringLiteral("COwnPrintDialog")));
     // Every registered panel the user may open was reached from the frame; the others never opened.
     for (PanelKind kind : {PanelKind::Home, PanelKind::Ledger, PanelKind::Graph, PanelKind::Query, PanelKind::Budget,
                            PanelKind::Calendar, PanelKind::Diary, PanelKind::Event, PanelKind::Person, PanelKind::System,

@@ -12,6 +12,7 @@ struct FakeMusicLog
     QStringList played;     // file names that started, in order
     QSet<QString> unopenable; // file names Open refuses
     QSet<QString> unplayable; // file names Play refuses
+    bool noOutput = false;    // the machine has no sound output
 };
 
 class FakeMusicBackend : public MusicBackend
@@ -19,6 +20,7 @@ class FakeMusicBackend : public MusicBackend
 public:
     explicit FakeMusicBackend(FakeMusicLog* log) : m_log(log) {}
 
+    bool HasOutput() const override { return !m_log->noOutput; }
     bool Open(const QString& path) override
     {
         m_name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);

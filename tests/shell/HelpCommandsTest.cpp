@@ -24,8 +24,6 @@ protected:
     HelpCommands help{frame};
     QTemporaryDir bin;
 
-    void SetUp() override { help.SetCalculatorFolders({bin.path()}); }
-
     void installProgram(const QString& name)
     {
         QFile file(bin.filePath(name));
@@ -39,10 +37,9 @@ protected:
 TEST_F(HelpCommandsTest, EachCommandOpensItsPageOrProgram)
 {
     programFolder.touch(QStringLiteral("Help/Html/Introduce.htm"), "<html></html>");
-    installProgram(QStringLiteral("xcalc"));
-    installProgram(QStringLiteral("kcalc"));
     WriteSettingText(SettingKeys::SupportPage, QStringLiteral("https://help.example.net/Support.htm"));
     LauncherScript launcher;
+    launcher.setInstalled({QStringLiteral("/opt/x/bin/xcalc"), QStringLiteral("/usr/bin/kcalc")});
     MessageBoxScript boxes;
     for (int id : {HelpCommands::Help, HelpCommands::HomePage, HelpCommands::SupportPage, HelpCommands::Calculator})
         EXPECT_TRUE(help.OnCommand(id));
@@ -52,13 +49,13 @@ TEST_F(HelpCommandsTest, EachCommandOpensItsPageOrProgram)
               QUrl::fromLocalFile(QDir::cleanPath(programFolder.path()) + "/Help/Html/Introduce.htm"));
     EXPECT_EQ(launcher.requests()[1].url, QUrl(QStringLiteral("https://bramblecote.example.org/")));
     EXPECT_EQ(launcher.requests()[2].url, QUrl(QStringLiteral("https://help.example.net/Support.htm")));
-    // kcalc comes before xcalc in the list, whatever the folder holds first.
-    EXPECT_EQ(launcher.requests()[3].program, QDir(bin.path()).filePath(QStringLiteral("kcalc")));
-    EXPECT_TRUE(QDir::isAbsolutePath(launcher.requests()[3].program));
+    // kcalc comes before xcalc in the list, whatever was installed first.
+    EXPECT_EQ(launcher.requests()[3].program, QStringLiteral("/usr/bin/kcalc"));
 }
 
 TEST_F(HelpCommandsTest, MissingHelpFileOrCalculatorGetsAMessage)
 {
+    // A machine without a calculator: the script knows of no program.
     LauncherScript launcher;
     MessageBoxScript boxes;
     help.OnCommand(HelpCommands::Help);
@@ -70,11 +67,29 @@ TEST_F(HelpCommandsTest, MissingHelpFileOrCalculatorGetsAMessage)
     EXPECT_TRUE(boxes.shown()[1].text.startsWith(QStringLiteral("没有找到可以启动的计算器程序。")));
 }
 
+TEST_F(HelpCommandsTest, CalculatorThatFailsToStartGetsTheSameMessage)
+{
+    LauncherScript launcher;
+    launcher.setInstalled({QStringLiteral("/usr/bin/galculator")});
+    launcher.setSucceeds(false);
+    MessageBoxScript boxes;
+    help.OnCommand(HelpCommands::Calculator);
+    ASSERT_EQ(launcher.requests().size(), 1);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown()[0].text.startsWith(QStringLiteral("没有找到可以启动的计算器程序。")));
+}
+
 TEST_F(HelpCommandsTest, CalculatorIsSearchedOnlyInAbsoluteFolders)
 {
     installProgram(QStringLiteral("galculator"));
     EXPECT_EQ(DesktopCalculator::Find({bin.path()}), QDir(bin.path()).filePath(QStringLiteral("galculator")));
     EXPECT_EQ(DesktopCalculator::Find({QStringLiteral("relative/bin")}), QString());
+    // The PATH, when no folders are given: its relative entries are passed over as well.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "relative/bin:" + QFile::encodeName(bin.path()));
+    const QString found = DesktopCalculator::Find();
+    qputenv("PATH", path);
+    EXPECT_EQ(found, QDir(bin.path()).filePath(QStringLiteral("galculator")));
 }
 
 TEST_F(HelpCommandsTest, AboutBoxShowsTheTitleWithTheVersionAndTheSite)

@@ -206,6 +206,48 @@ TEST_F(MusicCommandsTest, FolderWithoutSoundFilesSaysSoOnlyWhenAsked)
     EXPECT_EQ(boxes.last().text, QStringLiteral("此目录下没有可以播放的音乐文件。"));
 }
 
+TEST_F(MusicCommandsTest, WithoutASoundOutputNothingSaysPlayingAndTheUserIsTold)
+{
+    const QString told = QStringLiteral("没有可以使用的声音输出设备，不能播放背景音乐。");
+    log.noOutput = true;
+    WriteSetting(SettingKeys::PlayMusic, 1, User);
+    MessageBoxScript boxes;
+    music.StartSession(User, folder); // left playing: at logon too
+    EXPECT_EQ(music.Player().State(), MusicState::Closed);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.last().text, told);
+    music.OnCommand(MusicCommands::Play);
+    EXPECT_EQ(music.Player().State(), MusicState::Closed);
+    CommandState play;
+    EXPECT_TRUE(music.OnUpdateCommand(MusicCommands::Play, play));
+    EXPECT_TRUE(play.enabled);
+    EXPECT_EQ(boxes.shown().size(), 2);
+    EXPECT_TRUE(log.played.isEmpty());
+    EXPECT_FALSE(log.calls.contains(QStringLiteral("open a.wav")));
+    music.EndSession();
+    EXPECT_EQ(ReadSetting(SettingKeys::PlayMusic, User), 0u);
+
+    // The output goes away while a file is paused: going on closes the player and says so.
+    log.noOutput = false;
+    music.StartSession(User, folder);
+    music.OnCommand(MusicCommands::Play);
+    music.OnCommand(MusicCommands::Pause);
+    ASSERT_EQ(music.Player().State(), MusicState::Paused);
+    log.noOutput = true;
+    music.OnCommand(MusicCommands::Play);
+    EXPECT_EQ(music.Player().State(), MusicState::Closed);
+    ASSERT_EQ(boxes.shown().size(), 3);
+    EXPECT_EQ(boxes.last().text, told);
+    // So does the end of a file while the output is gone.
+    log.noOutput = false;
+    music.OnCommand(MusicCommands::Play);
+    log.noOutput = true;
+    endOfMedia();
+    EXPECT_EQ(music.Player().State(), MusicState::Closed);
+    EXPECT_EQ(boxes.shown().size(), 4);
+    music.EndSession();
+}
+
 TEST_F(MusicCommandsTest, SessionPlaysOnWhenLeftPlayingAndTheEndSavesTheState)
 {
     music.StartSession(User, folder);

@@ -4,6 +4,7 @@
 #include "foundation/settings/SettingKeys.h"
 #include "shell/CMainFrame.h"
 #include "shell/MusicCommands.h"
+#include "shell/QtMusicBackend.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
@@ -43,7 +44,22 @@ QByteArray toneWav(int milliseconds, double frequency)
 
 class MusicPlaybackTest : public DatabaseTest
 {
+protected:
+    // Whatever the machine has: the output is there, or not, as the test says.
+    static std::unique_ptr<QtMusicBackend> output(bool present)
+    {
+        return std::make_unique<QtMusicBackend>([present] { return present; });
+    }
 };
+
+TEST_F(MusicPlaybackTest, WithoutAnOutputAFileIsNotOpenedAndThePlayerStaysClosed)
+{
+    programFolder.touch(QStringLiteral("Music/a.wav"), toneWav(300, 440));
+    CMusicPlayer player(output(false));
+    EXPECT_FALSE(player.HasOutput());
+    EXPECT_FALSE(player.Open(programFolder.filePath(QStringLiteral("Music/a.wav"))));
+    EXPECT_EQ(player.State(), MusicState::Closed);
+}
 
 TEST_F(MusicPlaybackTest, EndOfTheFirstFileStartsTheSecond)
 {
@@ -51,6 +67,7 @@ TEST_F(MusicPlaybackTest, EndOfTheFirstFileStartsTheSecond)
     programFolder.touch(QStringLiteral("Music/b.wav"), toneWav(300, 660));
     CMainFrameBase frame;
     MusicCommands music(frame);
+    music.Player().SetBackend(output(true));
     music.StartSession(1, programFolder.filePath(QStringLiteral("Music")));
     music.OnCommand(MusicCommands::Play);
     EXPECT_EQ(music.Player().State(), MusicState::Playing);
@@ -71,6 +88,7 @@ TEST_F(MusicPlaybackTest, SampleUserHearsTheTunesOfTheProgramFolder)
     frame.SetDemoDatabase(true);
     frame.SetRequestedUser(2);
     frame.StartUserSession();
+    frame.Music().Player().SetBackend(output(true));
     MessageBoxScript boxes;
     frame.ExecuteCommand(MusicCommands::Play);
     EXPECT_TRUE(boxes.shown().isEmpty());

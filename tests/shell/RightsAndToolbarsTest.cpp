@@ -1,6 +1,8 @@
 #include "shell/ToolbarLayouts.h"
 #include "shell/UserRights.h"
 
+#include "foundation/text/StringTable.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,6 +93,20 @@ TEST(ToolbarLayoutsTest, ModuleToolbarPerView)
     EXPECT_EQ(ModuleToolbarButtons(32921, 6).at(3).captionId, 203);
     EXPECT_EQ(ModuleToolbarButtons(32922, 6).at(3).captionId, 225);
     EXPECT_EQ(ModuleToolbarButtons(33000, 0).at(4).tooltipId, 671); // finding a date in the calendar
+}
+
+TEST(ToolbarLayoutsTest, DiaryPageButtonsSayWhatTheDiaryDoes)
+{
+    QStringList texts;
+    for (const ToolbarButtonSpec& b : ModuleToolbarButtons(33050, 0))
+        if (QList<int>{703, 746, 705, 706, 707, 708, 723, 724}.contains(b.command))
+            texts << LoadStringText(b.captionId) + QLatin1Char('/') + LoadStringText(b.tooltipId);
+    EXPECT_EQ(texts, QStringList({QStringLiteral("删除/删除所选择的资料"),
+                                  QStringLiteral("更改属性/更改日记的日期、天气、类别"),
+                                  QStringLiteral("第一篇/打开第一篇日记"), QStringLiteral("前一篇/打开前一篇日记"),
+                                  QStringLiteral("后一篇/打开后一篇日记"), QStringLiteral("最后一篇/打开最后一篇日记"),
+                                  QStringLiteral("正文界面/设置正文字体、背景"),
+                                  QStringLiteral("标题界面/设置标题字体、背景")}));
 }
 
 TEST(ToolbarLayoutsTest, EveryModuleButtonHasItsCaptionTooltipAndIcon)

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <future>
+#include <optional>
+#include <vector>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -151,13 +153,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SingleInstanceGuardTest, WithoutARuntimeFolderThePlaceIsPrivateAndNotInTheSharedTemp)
 {
-    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    // A home of its own: the machine's may lie anywhere, the temporary folder included.
+    QTemporaryDir home;
+    const char* names[] = {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "HOME"};
+    std::vector<std::optional<QByteArray>> saved;
+    for (const char* name : names)
+        saved.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
     qunsetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_CACHE_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
     const QString folder = SingleInstanceGuard::DefaultFolder();
-    qputenv("XDG_RUNTIME_DIR", saved);
-    EXPECT_FALSE(folder.startsWith(QDir::tempPath())) << folder.toStdString();
-    EXPECT_TRUE(folder.startsWith(QDir::homePath()) || folder.startsWith(qEnvironmentVariable("XDG_CACHE_HOME")))
-        << folder.toStdString();
+    for (size_t i = 0; i < saved.size(); ++i) {
+        if (saved[i])
+            qputenv(names[i], *saved[i]);
+        else
+            qunsetenv(names[i]);
+    }
+    EXPECT_EQ(folder, home.path() + QStringLiteral("/.cache/Cotekeep-runtime"));
+    EXPECT_NE(QFileInfo(folder).absolutePath(), QDir::tempPath()) << folder.toStdString();
 }
 
 TEST(SingleInstanceGuardTest, StartAfterTheFirstEndedRunsAndOtherNamesDoNotMeet)

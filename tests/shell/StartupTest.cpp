@@ -1,5 +1,6 @@
 #include "controls/fields/CComboEx.h"
 #include "controls/dialogs/MessageBoxScript.h"
+#include "controls/dialogs/DialogTheme.h"
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "foundation/UpdateJournal.h"
 #include "foundation/db/Database.h"
@@ -10,6 +11,8 @@
 #include "shell/CCotekeepApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/CUserLogon.h"
+#include "shell/ThemeColors.h"
+#include "support/Screenshot.h"
 #include "support/TestDatabase.h"
 
 #include <QDeadlineTimer>
@@ -84,8 +87,17 @@ TEST_F(StartupTest, LogonStartsTheSessionAndCancellingEndsTheProgram)
 {
     {
         TestApp app(QStringLiteral("startup-test"), runtime.path());
+        // As a fresh process has it: dialogs in the system's grey.
+        SetThemeBackColor(RGB(240, 240, 240));
+        SetThemeButtonColor(RGB(240, 240, 240));
         app.logon = [](CUserLogon& dialog) {
             EXPECT_EQ(dialog.userField()->GetCount(), 1); // the user database's administrator
+            // The first logon dialog is themed as the later ones are.
+            const ThemeColors theme = ThemeColors::Defaults();
+            EXPECT_EQ(ThemeBackColor(), theme.color[ThemeColors::BK]);
+            EXPECT_EQ(ThemeButtonColor(), theme.color[ThemeColors::Btn]);
+            dialog.show();
+            saveScreenshot(&dialog, QStringLiteral("logon_dialog_first"));
             dialog.Logon();
             return dialog.result();
         };

@@ -1,5 +1,6 @@
 // The user dialogs: CUserInput's checks and modes, the colour scheme model with its preview,
 // CUserInfo and CUserShare through the frame's commands (stored, and undone by Cancel).
+#include "FakeMusicBackend.h"
 #include "TestFrame.h"
 #include "controls/buttons/ButtonST.h"
 #include "controls/dialogs/DialogScript.h"
@@ -279,22 +280,37 @@ TEST_F(UserSettingsTest, OkStoresTheOwnColoursWelcomeAndFontSize)
     EXPECT_EQ(frame.Theme().color[ThemeColors::Main], 0x112233u);
 }
 
-TEST_F(UserSettingsTest, ThePlayButtonSaysWhenTheFolderHasNoMusic)
+TEST_F(UserSettingsTest, ThePlayButtonSaysWhyNothingPlays)
 {
-    const QString folder = programFolder.filePath(QStringLiteral("Quiet"));
-    programFolder.touch(QStringLiteral("Quiet/readme.txt"));
-    DialogScript script;
-    script.next([&](COwnDialog& d) {
-        auto& info = static_cast<CUserInfo&>(d);
-        d.findChild<QLineEdit*>(QStringLiteral("1013"))->setText(folder);
-        info.playButton()->setEnabled(true);
-        info.playButton()->click();
-        EXPECT_EQ(boxes.last().text, QStringLiteral("此目录下没有可以播放的音乐文件。"));
-        EXPECT_EQ(info.Player().State(), MusicState::Closed);
-        d.findChild<CButtonST*>(QStringLiteral("2"))->click();
-    });
-    frame.ExecuteCommand(32751);
-    EXPECT_EQ(boxes.shown().size(), 1);
+    const struct
+    {
+        const char* file;     // in the folder
+        bool output;          // the machine has a sound output
+        const char* message;
+    } cases[] = {{"Quiet/readme.txt", true, "此目录下没有可以播放的音乐文件。"},
+                 {"Songs/a.wav", false, "没有可以使用的声音输出设备，不能播放背景音乐。"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = QString::fromUtf8(c.file);
+        programFolder.touch(file);
+        const QString folder = programFolder.filePath(file.section(QLatin1Char('/'), 0, 0));
+        FakeMusicLog log;
+        log.noOutput = !c.output;
+        const qsizetype before = boxes.shown().size();
+        DialogScript script;
+        script.next([&](COwnDialog& d) {
+            auto& info = static_cast<CUserInfo&>(d);
+            info.Player().SetBackend(std::make_unique<FakeMusicBackend>(&log));
+            d.findChild<QLineEdit*>(QStringLiteral("1013"))->setText(folder);
+            info.playButton()->setEnabled(true);
+            info.playButton()->click();
+            EXPECT_EQ(boxes.last().text, QString::fromUtf8(c.message));
+            EXPECT_EQ(info.Player().State(), MusicState::Closed);
+            d.findChild<CButtonST*>(QStringLiteral("2"))->click();
+        });
+        frame.ExecuteCommand(32751);
+        EXPECT_EQ(boxes.shown().size(), before + 1);
+    }
 }
 
 TEST_F(UserSettingsTest, SharingRoundTrip)

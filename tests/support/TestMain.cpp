@@ -16,6 +16,12 @@ int main(int argc, char** argv)
     qputenv("LC_NUMERIC", "C");
     QTemporaryDir runtimeDir;
     qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
+    // The same sound output on every machine, whether it runs a sound server or has sound
+    // hardware: the server is a socket nobody listens on, and GStreamer's automatic sink finds
+    // none of the real ones, so it plays into its fake sink (in real time, to the end).
+    qputenv("PULSE_SERVER", "unix:" + runtimeDir.filePath(QStringLiteral("no-sound-server")).toLocal8Bit());
+    qputenv("GST_PLUGIN_FEATURE_RANK", "pulsesink:NONE,alsasink:NONE,pipewiresink:NONE,jackaudiosink:NONE,"
+                                       "oss4sink:NONE,osssink:NONE,openalsink:NONE");
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     UseProgramFonts();
