@@ -5,6 +5,7 @@
 #include "pim/DiaryStore.h"
 #include "pim/DiaryWeathers.h"
 #include "pim/ui/CCtrlWndDiary.h"
+#include "pim/ui/DiaryCommands.h"
 #include "pim/ui/CSelectDiaryOperate.h"
 #include "pim/ui/CSelectLog.h"
 #include "pim/ui/CSetDiaryInfo.h"
@@ -150,7 +151,7 @@ TEST_F(DiaryPanelTest, AnotherUsersPageOpensWithItsShareRight)
     EXPECT_TRUE(paneLine(CCtrlWndDiary::ShareLine).isEmpty());
     // Deleting another user's open page is refused.
     ASSERT_TRUE(panel->ShowDiary(DiaryNavigator::ByKey, 5, CDateTime(), 0, true));
-    EXPECT_FALSE(panel->DeleteOpenPage());
+    EXPECT_FALSE(panel->Commands().DeleteOpenPage());
     EXPECT_EQ(boxes.last().text, QStringLiteral("当前日记的作者是其他人，不能执行删除、更改类别等操作。"));
     EXPECT_EQ(stored(5), QStringLiteral("开会。"));
 }
@@ -162,7 +163,7 @@ TEST_F(DiaryPanelTest, ChangedPageAsksBeforeItIsLeft)
 
     edit(QStringLiteral("改过的一页"));
     boxes.answer(IDCANCEL);
-    EXPECT_FALSE(panel->Navigate(CCtrlWndDiary::NextPage));
+    EXPECT_FALSE(panel->Commands().Navigate(CCtrlWndDiary::NextPage));
     EXPECT_EQ(panel->m_nLogNo, 1);
     EXPECT_EQ(panel->Editor()->GetText(), QStringLiteral("改过的一页"));
     EXPECT_EQ(boxes.last().text, QStringLiteral("资料没有保存，是否要保存？"));
@@ -178,22 +179,22 @@ TEST_F(DiaryPanelTest, ChangedPageAsksBeforeItIsLeft)
     EXPECT_EQ(boxes.shown().size(), asked);
 
     boxes.answer(IDNO);
-    EXPECT_TRUE(panel->Navigate(CCtrlWndDiary::NextPage));
+    EXPECT_TRUE(panel->Commands().Navigate(CCtrlWndDiary::NextPage));
     EXPECT_EQ(panel->m_nLogNo, 2);
     EXPECT_EQ(stored(1), QStringLiteral("去了公园。"));
 
     edit(QStringLiteral("加班到九点。"));
     boxes.answer(IDYES);
-    EXPECT_TRUE(panel->Navigate(CCtrlWndDiary::PreviousPage));
+    EXPECT_TRUE(panel->Commands().Navigate(CCtrlWndDiary::PreviousPage));
     EXPECT_EQ(panel->m_nLogNo, 1);
     EXPECT_EQ(stored(2), QStringLiteral("加班到九点。"));
 
     // The ends: nothing before the first page, nothing after the last.
-    EXPECT_FALSE(panel->Navigate(CCtrlWndDiary::PreviousPage));
+    EXPECT_FALSE(panel->Commands().Navigate(CCtrlWndDiary::PreviousPage));
     EXPECT_EQ(panel->m_nLogNo, 1);
-    EXPECT_TRUE(panel->Navigate(CCtrlWndDiary::LastPage));
+    EXPECT_TRUE(panel->Commands().Navigate(CCtrlWndDiary::LastPage));
     EXPECT_EQ(panel->m_nLogNo, 6);
-    EXPECT_FALSE(panel->Navigate(CCtrlWndDiary::NextPage));
+    EXPECT_FALSE(panel->Commands().Navigate(CCtrlWndDiary::NextPage));
     EXPECT_EQ(panel->m_nLogNo, 6);
 }
 
@@ -210,7 +211,7 @@ TEST_F(DiaryPanelTest, NewPageOnATakenDayAppendsToTheOwnPage)
         info.findChild<CButtonST*>(QStringLiteral("1"))->click();
     });
     script.next([](COwnDialog& d) { d.findChild<CButtonST*>(QStringLiteral("1"))->click(); }); // append
-    ASSERT_TRUE(panel->SavePage());
+    ASSERT_TRUE(panel->Commands().SavePage());
     EXPECT_EQ(script.ran(), (QStringList{QStringLiteral("CSetDiaryInfo"), QStringLiteral("CSelectDiaryOperate")}));
     EXPECT_EQ(panel->m_nLogNo, 1);
     EXPECT_TRUE(stored(1).startsWith(QStringLiteral("去了公园。\r\n\r\n---")));
@@ -297,7 +298,7 @@ TEST_F(DiaryPanelTest, ChangingPropertiesMovesOrReplacesThroughTheDialogs)
     // 6 to a free day: it keeps its key.
     DialogScript script;
     script.next(setInfo(CDateTime(2024, 3, 9), 3));
-    ASSERT_TRUE(panel->ChangeDiaryProperties(rowOf(6)));
+    ASSERT_TRUE(panel->Commands().ChangeDiaryProperties(rowOf(6)));
     EXPECT_EQ(panel->List()->GetItemText(rowOf(6), 0), QStringLiteral("2024-03-09"));
     EXPECT_EQ(panel->List()->GetItemText(rowOf(6), 1), QStringLiteral("心情"));
     EXPECT_EQ(DiaryStore::FindOwn(1, CDateTime(2024, 3, 9), 3)->logNo, 6);
@@ -308,7 +309,7 @@ TEST_F(DiaryPanelTest, ChangingPropertiesMovesOrReplacesThroughTheDialogs)
         static_cast<CSelectDiaryOperate&>(d).replaceButton()->setChecked(true);
         d.findChild<CButtonST*>(QStringLiteral("1"))->click();
     });
-    ASSERT_TRUE(panel->ChangeDiaryProperties(rowOf(6)));
+    ASSERT_TRUE(panel->Commands().ChangeDiaryProperties(rowOf(6)));
     EXPECT_EQ(rowOf(6), -1);
     EXPECT_EQ(panel->List()->GetItemText(rowOf(2), 3), QStringLiteral("出差。"));
     EXPECT_EQ(panel->List()->GetCurSel(), rowOf(2));
@@ -316,7 +317,7 @@ TEST_F(DiaryPanelTest, ChangingPropertiesMovesOrReplacesThroughTheDialogs)
     EXPECT_EQ(stored(6), QStringLiteral("<none>"));
 
     // Another user's page is not moved.
-    ASSERT_FALSE(panel->ChangeDiaryProperties(rowOf(5)));
+    ASSERT_FALSE(panel->Commands().ChangeDiaryProperties(rowOf(5)));
     EXPECT_EQ(boxes.last().text, QStringLiteral("当前日记的作者是其他人，不能执行删除、更改类别等操作。"));
 }
 

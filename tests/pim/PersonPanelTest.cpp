@@ -1,6 +1,7 @@
 // The address book's panel: the table, categories from the task pane, deleting persons and
 // categories, and the panel in the real frame on the sample database.
 #include "pim/ui/CCtrlWndPerson.h"
+#include "pim/ui/PersonCommands.h"
 #include "pim/ui/PimModule.h"
 
 #include "controls/buttons/ButtonST.h"
@@ -277,7 +278,7 @@ TEST_F(PersonPanelTest, ImportFromASpreadsheetAddsThePersonsAndItsColumns)
     file.write("PK\x03\x04 not really a workbook");
     file.close();
     dialogs.chooseFile(damaged);
-    EXPECT_FALSE(panel->OnImportExcel());
+    EXPECT_FALSE(panel->Commands().OnImportExcel());
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.last().caption, QStringLiteral("操作错误"));
     EXPECT_FALSE(boxes.last().text.isEmpty());
@@ -309,7 +310,7 @@ TEST_F(PersonPanelTest, AnXlsImportGoesThroughTheHelperAndAHelperThatCrashesKeep
     {
         const XlsReaderProgramOverride helper(crashing);
         dialogs.chooseFile(QStringLiteral(TEST_FIXTURE_DIR "/address-import.xls"));
-        EXPECT_FALSE(panel->OnImportExcel());
+        EXPECT_FALSE(panel->Commands().OnImportExcel());
     }
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.last().caption, QStringLiteral("操作错误"));
@@ -320,7 +321,7 @@ TEST_F(PersonPanelTest, AnXlsImportGoesThroughTheHelperAndAHelperThatCrashesKeep
 
     // The helper built next to the programs reads the same file.
     dialogs.chooseFile(QStringLiteral(TEST_FIXTURE_DIR "/address-import.xls"));
-    EXPECT_TRUE(panel->OnImportExcel());
+    EXPECT_TRUE(panel->Commands().OnImportExcel());
     EXPECT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(list->GetItemCount(), persons + 3);
     EXPECT_EQ(column(0).count(QStringLiteral("张三")), 2) << "the sample's and the imported one";

@@ -16,6 +16,7 @@
 #include "foundation/db/DatabaseMaintenance.h"
 #include "foundation/text/StringTable.h"
 #include "shell/CCtrlWndSystem.h"
+#include "shell/SystemCommands.h"
 #include "shell/CDBWnd.h"
 #include "shell/CExcelWrapper.h"
 #include "shell/CUserInput.h"
@@ -202,13 +203,13 @@ TEST_F(SystemPanelTest, DeletingRefusesTheAdministratorAndAUserWithEntries)
 {
     ASSERT_TRUE(panel->SwitchPage(CCtrlWndSystem::UsersView, false));
     boxes.answer(IDYES);
-    panel->DeleteUsers({0});
+    panel->Commands().DeleteUsers({0});
     ASSERT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(boxes.shown()[0].caption, QStringLiteral("资料删除"));
     EXPECT_EQ(boxes.shown()[1].text, QStringLiteral("管理员是必须保留的用户，不能删除。"));
 
     boxes.answer(IDYES);
-    panel->DeleteUsers({0, 1, 2});
+    panel->Commands().DeleteUsers({0, 1, 2});
     ASSERT_EQ(boxes.shown().size(), 5);
     EXPECT_EQ(boxes.shown()[3].text,
               QStringLiteral("用户[妈妈]已经建立了账务数据,不能删除。\n\n要停用请将用户状态改为冻结。"));
@@ -218,7 +219,7 @@ TEST_F(SystemPanelTest, DeletingRefusesTheAdministratorAndAUserWithEntries)
     EXPECT_FALSE(UserStore().LoadUserRow(3));
 
     boxes.answer(IDNO);
-    panel->DeleteUsers({1});
+    panel->Commands().DeleteUsers({1});
     EXPECT_TRUE(UserStore().LoadUserRow(2));
 }
 
@@ -446,19 +447,19 @@ TEST_F(RestoreTest, TheFileInUseAndAForeignFileAreRefused)
     ASSERT_NE(panel, nullptr);
     chosen = programFolder.filePath(QStringLiteral("Larkmere.mdb"));
     boxes.answer(IDYES);
-    EXPECT_FALSE(panel->RestoreDatabase());
+    EXPECT_FALSE(panel->Commands().RestoreDatabase());
     EXPECT_EQ(boxes.last().text, LoadStringText(620));
     EXPECT_EQ(boxes.shown().first().text, LoadStringText(546));
 
     chosen = programFolder.filePath(QStringLiteral("notes.mdb"));
     programFolder.touch(QStringLiteral("notes.mdb"), QByteArray("just some words"));
     boxes.answer(IDYES);
-    EXPECT_FALSE(panel->RestoreDatabase());
+    EXPECT_FALSE(panel->Commands().RestoreDatabase());
     EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("数据库还原失败，您所选择的文件不是本系统可用的数据库")));
     EXPECT_TRUE(UserStore().LoadUserRow(2)); // the data as it was
 
     boxes.answer(IDNO);
-    EXPECT_FALSE(panel->RestoreDatabase());
+    EXPECT_FALSE(panel->Commands().RestoreDatabase());
     EXPECT_EQ(logons, 0);
 }
 
@@ -468,7 +469,7 @@ TEST_F(RestoreTest, AfterARestoreWithoutTheLoggedOnUserTheLogonDialogOpens)
     ASSERT_NE(panel, nullptr);
     chosen = backup;
     boxes.answer(IDYES);
-    ASSERT_TRUE(panel->RestoreDatabase());
+    ASSERT_TRUE(panel->Commands().RestoreDatabase());
     EXPECT_FALSE(UserStore().LoadUserRow(2));
     EXPECT_EVENTUALLY(logons == 1);
 }
@@ -479,7 +480,7 @@ TEST_F(RestoreTest, AfterARestoreThatKeepsTheUserTheSessionGoesOn)
     ASSERT_NE(panel, nullptr);
     chosen = backup;
     boxes.answer(IDYES);
-    ASSERT_TRUE(panel->RestoreDatabase());
+    ASSERT_TRUE(panel->Commands().RestoreDatabase());
     QTest::qWait(20);
     EXPECT_EQ(logons, 0);
     EXPECT_EQ(frame.CurrentPanel(), panel);
@@ -492,7 +493,7 @@ TEST_F(RestoreTest, ARestoredFileThatCannotBeBroughtUpToDateIsPutBack)
     chosen = backup;
     frame.upgradeFails = true;
     boxes.answer(IDYES);
-    EXPECT_TRUE(panel->RestoreDatabase());
+    EXPECT_TRUE(panel->Commands().RestoreDatabase());
     EXPECT_EQ(boxes.last().text, QStringLiteral("所选择的数据库不能使用，已恢复为还原前的数据库。"));
     EXPECT_TRUE(UserStore().LoadUserRow(2)); // the data of before
 }

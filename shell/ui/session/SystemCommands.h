@@ -1,0 +1,28 @@
+#pragma once
+// What the system panel's commands do: adding, changing and deleting users, and the database's
+// backup, restore, compaction and backup settings. The panel shows the outcome.
+#include <QList>
+
+class CCtrlWndSystem;
+
+class SystemCommands
+{
+public:
+    explicit SystemCommands(CCtrlWndSystem& panel);
+
+    bool AddUser();
+    bool EditUser(int row);
+    void DeleteUsers(const QList<int>& rows);
+    bool BackupDatabase();
+    // Asks first; after a restore the file is upgraded (a file that cannot be is put back), and
+    // a logged-on user the restored file does not know logs on again.
+    bool RestoreDatabase();
+    bool CompactDatabase();
+    bool EditBackupSettings();
+
+private:
+    using Panel = CCtrlWndSystem;
+    void afterRestore();
+
+    CCtrlWndSystem& m_panel;
+};
