@@ -1,6 +1,7 @@
 // Cotekeep, the main program.
 #include "ProgramModules.h"
 #include "controls/dialogs/PlainMessageBox.h"
+#include "foundation/paint/FontMapping.h"
 #include "shell/CCotekeepApp.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     // The data layer's failures reach the user in a message box.
     InstallPlainMessageBox();
+    UseProgramFonts();
 
     CCotekeepApp app;
     app.SetModuleSetup(&RegisterProgramModules);

@@ -1,8 +1,10 @@
 #include "UpdateIndex.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <limits>
 
@@ -83,6 +85,7 @@ bool UpdateIndex::Parse(const QString& text, UpdateInfo* info, QString* error, D
     read.date = valueText(text, date);
     read.description = valueText(text, description);
     qsizetype from = description.start;
+    QSet<QString> targets;
     for (;;) {
         const IndexValue file = FindValue(text, QStringLiteral("File"), from, QLatin1Char(','));
         if (file.isNull())
@@ -98,6 +101,13 @@ bool UpdateIndex::Parse(const QString& text, UpdateInfo* info, QString* error, D
             setError(error, QStringLiteral("升级信息文件中的文件名不可用：%1").arg(entry.fileName));
             return false;
         }
+        // A second entry for one file would replace the first one's backup during the copy.
+        const QString target = NormalName(entry.fileName);
+        if (targets.contains(target)) {
+            setError(error, QStringLiteral("升级信息文件中的文件重复列出：%1").arg(entry.fileName));
+            return false;
+        }
+        targets.insert(target);
         entry.checkNumber = ToInt(valueText(text, check));
         if (digests == Digests::Required && !readDigests(text, check, &entry, error))
             return false;
@@ -155,8 +165,25 @@ bool UpdateIndex::IsAllowedFileName(const QString& name)
         if (part.trimmed() == QLatin1String(".."))
             return false;
     }
-    // The user's data is never replaced by an update.
-    return !parts.last().trimmed().endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive);
+    // The updater's own working folder is no place for an installed file.
+    if (NormalName(name).section(QLatin1Char('/'), 0, 0).compare(QLatin1String("Temp"), Qt::CaseInsensitive) == 0)
+        return false;
+    // The user's data is never replaced by an update: neither a book nor the log, index or
+    // journal SQLite keeps beside one.
+    const QString last = parts.last().trimmed();
+    for (const char* end : {".mdb", "-wal", "-shm", "-journal"}) {
+        if (last.endsWith(QLatin1String(end), Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
+}
+
+QString UpdateIndex::NormalName(const QString& name)
+{
+    QString path = QDir::cleanPath(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    while (path.startsWith(QLatin1String("./")))
+        path.remove(0, 2);
+    return path;
 }
 
 double UpdateIndex::ToDouble(const QString& text)

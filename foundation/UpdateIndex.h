@@ -20,7 +20,8 @@
 // the updater needs them to verify its downloads, the main program's check ignores them.
 //
 // The index is outside input: a file name must be a plain relative path inside the program
-// folder (no "/" or drive at the start, no ".." part) and never a database file.
+// folder (no "/" or drive at the start, no ".." part, not in the updater's Temp folder), never a
+// database file or one of its companions ("-wal", "-shm", "-journal") and listed only once.
 #include <QList>
 #include <QString>
 
@@ -81,6 +82,9 @@ public:
 
     // Whether a listed file name may be written below the program folder.
     static bool IsAllowedFileName(const QString& name);
+    // The name as a path below the program folder: '/' between parts, "." and doubled
+    // separators dropped, so that two spellings of one file compare equal.
+    static QString NormalName(const QString& name);
 
     // The C library's rules, without the locale: leading blanks, a sign, digits (a point and an
     // exponent for the double); what follows is ignored; nothing readable is 0.

@@ -1,5 +1,6 @@
 #include "AssistantJob.h"
 
+#include "foundation/UpdateJournal.h"
 #include "updater/UpdateFileCopy.h"
 
 #include <QDir>
@@ -40,6 +41,8 @@ void AssistantJob::copy(const QString& source, const QString& destination)
         m_failures << QStringLiteral("没有给出复制的目标文件");
         return;
     }
+    // What a copy cut off last time left beside the destination.
+    UpdateJournal::RemoveLeftovers(destination);
     QString error;
     for (int attempt = 1; attempt <= kCopyAttempts; ++attempt) {
         if (UpdateFileCopy::CopyOver(source, destination, &error)) {

@@ -1,5 +1,6 @@
 #include "UpdateEngine.h"
 
+#include "foundation/UpdateJournal.h"
 #include "foundation/UpdateServer.h"
 #include "foundation/settings/ProgramFolder.h"
 #include "updater/UpdateFileCheck.h"
@@ -59,9 +60,12 @@ void UpdateEngine::Start()
     m_installed = GetInstalledVersion();
     m_baseUrl = GetUpdateBaseURL();
     m_tempFolder = GetUpdateTempFolder();
+    m_downloadFolder = UpdateJournal(GetProgramDir()).DownloadFolder();
+    m_failure.clear();
     emit stepStarted(FetchIndex);
-    if (m_tempFolder.isEmpty()) {
-        finish(IndexNotFetched);
+    // Nothing was asked of the server yet: the program folder itself is the trouble.
+    if (m_tempFolder.isEmpty() || !QDir().mkpath(m_downloadFolder)) {
+        finish(FolderNotWritable);
         return;
     }
     m_reply = get(QUrl(m_baseUrl + UpdateIndex::FileName()));
@@ -138,7 +142,7 @@ void UpdateEngine::downloadNext()
     const UpdateFileEntry& entry = m_info.files.at(m_position);
     ++m_position;
     emit downloadingFile(entry.fileName, m_position, int(m_info.files.size()));
-    const QString path = UpdateFilePaths::TempPath(m_tempFolder, entry.fileName);
+    const QString path = UpdateFilePaths::TempPath(m_downloadFolder, entry.fileName);
     m_download.setFileName(path);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !m_download.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         finish(DownloadFailed);
@@ -198,7 +202,7 @@ void UpdateEngine::checkFiles()
 {
     emit stepStarted(Check);
     for (const UpdateFileEntry& entry : std::as_const(m_info.files)) {
-        const QString path = UpdateFilePaths::TempPath(m_tempFolder, entry.fileName);
+        const QString path = UpdateFilePaths::TempPath(m_downloadFolder, entry.fileName);
         if (UpdateFileCheck::Verify(path, entry) != UpdateFileCheck::Verdict::Good) {
             finish(CheckFailed);
             return;
@@ -220,10 +224,10 @@ void UpdateEngine::onMainProgramClosed(bool closed)
     }
     if (stopTest(StoppedAfterClose))
         return;
-    UpdateInstaller installer(m_tempFolder, GetProgramDir(), m_ownFileName);
-    const bool copied = installer.Install(m_info.files, [this](const QString& name, int position, int count) {
-        emit copyingFile(name, position, count);
-    });
+    UpdateInstaller installer(m_downloadFolder, GetProgramDir(), m_ownFileName);
+    const bool copied = installer.Install(
+        m_info.files, [this](const QString& name, int position, int count) { emit copyingFile(name, position, count); },
+        &m_failure);
     if (!copied) {
         finish(CopyFailed);
         return;

@@ -28,6 +28,7 @@ public:
         CheckFailed = 4,
         MainProgramRunning = 5,
         CopyFailed = 6,
+        FolderNotWritable = 7, // the Temp folder cannot be made in the program folder
         StoppedAfterFetch = 11,
         StoppedAfterIndex = 12,
         StoppedAfterDownload = 13,
@@ -64,6 +65,10 @@ public:
     // The index of the current or last run.
     virtual const UpdateInfo& Info() const { return m_info; }
     double InstalledVersion() const { return m_installed; }
+    // Where the downloads are put down (the updater's own file waits there).
+    QString DownloadFolder() const { return m_downloadFolder; }
+    // What failed, in the user's words, when the last run ended with CopyFailed.
+    QString FailureDetail() const { return m_failure; }
 
 signals:
     void stepStarted(int step);
@@ -99,6 +104,8 @@ private:
     bool m_stop = false;
     QString m_baseUrl;
     QString m_tempFolder;
+    QString m_downloadFolder;
+    QString m_failure;
     QString m_ownFileName;
     UpdateInfo m_info;
     double m_installed = 0.0;

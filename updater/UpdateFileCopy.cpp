@@ -1,5 +1,6 @@
 #include "UpdateFileCopy.h"
 
+#include "foundation/FaultPoint.h"
 #include "foundation/db/FileReplacement.h"
 
 #include <QDir>
@@ -51,6 +52,7 @@ bool UpdateFileCopy::CopyOver(const QString& source, const QString& target, QStr
         setError(error, QStringLiteral("不能写入文件“%1”：%2").arg(shownTarget, reason));
         return false;
     }
+    FaultPoint::Reach();
     QByteArray buffer(256 * 1024, Qt::Uninitialized);
     for (;;) {
         const qint64 read = in.read(buffer.data(), buffer.size());
@@ -69,6 +71,7 @@ bool UpdateFileCopy::CopyOver(const QString& source, const QString& target, QStr
                                      | QFile::ReadGroup | QFile::ReadOther;
     const QFile::Permissions program = usual | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
     out.SetNewFilePermissions(IsProgramFile(source) ? program : usual);
+    FaultPoint::Reach();
     if (!out.Commit(&reason)) {
         setError(error, QStringLiteral("不能替换文件“%1”：%2").arg(shownTarget, reason));
         return false;

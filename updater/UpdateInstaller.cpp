@@ -1,17 +1,41 @@
 #include "UpdateInstaller.h"
 
-#include "foundation/db/DatabaseFileCopy.h"
+#include "foundation/FaultPoint.h"
+#include "foundation/UpdateJournal.h"
 #include "updater/UpdateFileCopy.h"
 #include "updater/UpdateFilePaths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
 
 #include <unistd.h>
 
-UpdateInstaller::UpdateInstaller(const QString& tempFolder, const QString& programDir, const QString& ownFileName)
-    : m_tempFolder(tempFolder), m_programDir(programDir), m_ownFileName(ownFileName)
+namespace {
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+// A second name for the old file keeps it whole after the new one is renamed over it; a copy
+// where the Temp folder lies on another file system.
+bool backUp(const QString& target, const QString& backup)
+{
+    if (!QDir().mkpath(QFileInfo(backup).absolutePath()))
+        return false;
+    QFile::remove(backup);
+    FaultPoint::Reach();
+    return ::link(QFile::encodeName(target).constData(), QFile::encodeName(backup).constData()) == 0
+           || QFile::copy(target, backup);
+}
+} // namespace
+
+UpdateInstaller::UpdateInstaller(const QString& downloadFolder, const QString& programDir, const QString& ownFileName)
+    : m_downloadFolder(downloadFolder), m_programDir(programDir), m_ownFileName(ownFileName)
 {
 }
 
@@ -25,87 +49,76 @@ int UpdateInstaller::CopyCount(const QList<UpdateFileEntry>& files) const
     return count;
 }
 
-bool UpdateInstaller::backUp(const QString& target, const QString& name, QString* backup, QString* error)
-{
-    const QString path = UpdateFilePaths::TempPath(m_tempFolder + QStringLiteral("/Backup"), name);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        if (error)
-            *error = QStringLiteral("不能建立备份文件夹“%1”").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
-        return false;
-    }
-    QFile::remove(path);
-    // A second name for the old file keeps it whole after the new one is renamed over it; a
-    // copy where the Temp folder lies on another file system.
-    const bool linked = ::link(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0;
-    if (!linked && !QFile::copy(target, path)) {
-        if (error)
-            *error = QStringLiteral("不能备份文件“%1”").arg(QDir::toNativeSeparators(target));
-        return false;
-    }
-    *backup = path;
-    return true;
-}
-
-void UpdateInstaller::putBack(const QList<Replaced>& replaced, const QStringList& madeFolders)
-{
-    for (qsizetype i = replaced.size() - 1; i >= 0; --i) {
-        const Replaced& file = replaced.at(i);
-        if (file.backup.isEmpty())
-            QFile::remove(file.target);
-        else if (!MoveFileOver(file.backup, file.target))
-            UpdateFileCopy::CopyOver(file.backup, file.target);
-    }
-    for (qsizetype i = madeFolders.size() - 1; i >= 0; --i)
-        QDir().rmdir(madeFolders.at(i));
-    QDir(m_tempFolder + QStringLiteral("/Backup")).removeRecursively();
-}
-
 bool UpdateInstaller::Install(const QList<UpdateFileEntry>& files, const Progress& progress, QString* error)
 {
-    // Backups left by an update that was cut off are of no use now.
-    QDir(m_tempFolder + QStringLiteral("/Backup")).removeRecursively();
-    const int count = CopyCount(files);
-    int position = 0;
-    QList<Replaced> replaced;
+    UpdateJournal journal(m_programDir);
+    if (!journal.Lock()) {
+        setError(error, QStringLiteral("程序文件夹“%1”不能写入").arg(QDir::toNativeSeparators(m_programDir)));
+        return false;
+    }
+    // An install cut off before this one is undone first.
+    if (journal.Recover(error) == UpdateJournal::Outcome::Failed)
+        return false;
+
+    QList<UpdateJournal::Entry> entries;
     QStringList madeFolders;
-    QStringList copied;
+    QSet<QString> targets;
     for (const UpdateFileEntry& entry : files) {
         if (entry.fileName == m_ownFileName)
             continue;
-        ++position;
-        if (progress)
-            progress(entry.fileName, position, count);
-        const QString source = UpdateFilePaths::TempPath(m_tempFolder, entry.fileName);
-        const QString target = UpdateFilePaths::TargetPath(m_programDir, entry.fileName);
-        // Folders made here are taken away again on failure, the deepest first.
-        QStringList missing;
+        const QString name = UpdateIndex::NormalName(entry.fileName);
+        // The family's book and its companions are never replaced, whatever the index says.
+        if (!UpdateIndex::IsAllowedFileName(entry.fileName) || targets.contains(name)) {
+            setError(error, QStringLiteral("升级文件“%1”不能安装").arg(entry.fileName));
+            return false;
+        }
+        targets.insert(name);
+        const QString target = UpdateFilePaths::TargetPath(m_programDir, name);
         for (QString folder = QFileInfo(target).absolutePath(); !QFileInfo::exists(folder);
-             folder = QFileInfo(folder).absolutePath())
-            missing.prepend(folder);
-        if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
-            if (error)
-                *error = QStringLiteral("不能建立文件夹“%1”").arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()));
-            madeFolders += missing;
-            putBack(replaced, madeFolders);
-            return false;
+             folder = QFileInfo(folder).absolutePath()) {
+            const QString relative = QDir(m_programDir).relativeFilePath(folder);
+            if (!madeFolders.contains(relative))
+                madeFolders.append(relative);
         }
-        madeFolders += missing;
-        Replaced file{target, QString()};
-        if (QFileInfo::exists(target) && !backUp(target, entry.fileName, &file.backup, error)) {
-            putBack(replaced, madeFolders);
-            return false;
-        }
-        if (!UpdateFileCopy::CopyOver(source, target, error)) {
-            if (!file.backup.isEmpty())
-                QFile::remove(file.backup);
-            putBack(replaced, madeFolders);
-            return false;
-        }
-        replaced.append(file);
-        copied.append(source);
+        entries.append({name, QFileInfo::exists(target)});
     }
-    for (const QString& source : copied)
-        QFile::remove(source);
-    QDir(m_tempFolder + QStringLiteral("/Backup")).removeRecursively();
+    // The shallow folders first, so that taking them away backwards goes deepest first.
+    std::stable_sort(madeFolders.begin(), madeFolders.end(),
+              [](const QString& a, const QString& b) { return a.count(QLatin1Char('/')) < b.count(QLatin1Char('/')); });
+    if (!journal.Write(entries, madeFolders, error))
+        return false;
+
+    // A put-back that fails too is said, not hidden behind the copy's reason: the journal then
+    // stays, and the next start tries again.
+    const auto undo = [&journal, error](const QString& reason) {
+        QString notPutBack;
+        if (journal.Recover(&notPutBack) == UpdateJournal::Outcome::Failed)
+            setError(error, reason + QStringLiteral("\n") + notPutBack);
+        else
+            setError(error, reason);
+        return false;
+    };
+    const int count = int(entries.size());
+    for (int i = 0; i < count; ++i) {
+        const UpdateJournal::Entry& entry = entries.at(i);
+        if (progress)
+            progress(entry.name, i + 1, count);
+        const QString source = UpdateFilePaths::TempPath(m_downloadFolder, entry.name);
+        const QString target = UpdateFilePaths::TargetPath(m_programDir, entry.name);
+        const QString folder = QFileInfo(target).absolutePath();
+        FaultPoint::Reach();
+        if (!QDir().mkpath(folder))
+            return undo(QStringLiteral("不能建立文件夹“%1”").arg(QDir::toNativeSeparators(folder)));
+        if (entry.existed && !backUp(target, journal.BackupPath(entry.name)))
+            return undo(QStringLiteral("不能备份文件“%1”").arg(QDir::toNativeSeparators(target)));
+        QString reason;
+        if (!UpdateFileCopy::CopyOver(source, target, &reason))
+            return undo(reason);
+    }
+    if (!journal.Commit(error))
+        return undo(error ? *error : QString());
+    // Installed: the downloads are of no more use.
+    for (const UpdateJournal::Entry& entry : std::as_const(entries))
+        QFile::remove(UpdateFilePaths::TempPath(m_downloadFolder, entry.name));
     return true;
 }

@@ -24,6 +24,8 @@ int failureText(int code)
         return 45010;
     case UpdateEngine::CopyFailed:
         return 45011;
+    case UpdateEngine::FolderNotWritable:
+        return 45024;
     default:
         return 0;
     }

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -105,13 +106,18 @@ void sortBy(benchmark::State& state, int column)
     setColumns(list);
     load(list);
     const ListModel original = list.model();
+    std::unique_ptr<ListModel> model;
     for (auto _ : state) {
+        // The list sorts its own rows in place: the copy it sorts here is made, and the sorted
+        // one freed, outside the timing.
         state.PauseTiming();
-        ListModel model = original;
-        model.setText(0, 0, model.text(0, 0)); // its own copy of the rows, made outside the timing
+        model.reset();
+        model = std::make_unique<ListModel>(original);
+        model->setText(0, 0, model->text(0, 0));
+        model->setRowColor(0, model->row(0)->back);
         state.ResumeTiming();
-        model.setSort(true, column, true);
-        benchmark::DoNotOptimize(model.sortIfDue());
+        model->setSort(true, column, true);
+        benchmark::DoNotOptimize(model->sortIfDue());
     }
 }
 

@@ -19,6 +19,7 @@ public:
     int FontHeight() const override { return m_font; }
     void SetTextColor(COLORREF) override {}
     void DrawText(const TwipRect&, const QString& text, Qt::Alignment) override { m_chars += text.size(); }
+    int TextWidth(const QString& text) const override { return int(text.size()) * m_font; }
     void DrawLine(int, int, int, int) override {}
     void DrawRect(const TwipRect&) override {}
     qint64 chars() const { return m_chars; }

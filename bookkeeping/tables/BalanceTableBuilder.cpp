@@ -16,10 +16,11 @@ BalanceTableBuilder::BalanceTableBuilder(int view)
 QList<LedgerColumn> BalanceTableBuilder::Columns(int view)
 {
     const QString word = GetItemTypeOfReport(view) == ItemType::Expense ? QStringLiteral("支出") : QStringLiteral("收入");
+    const CellKind amount = CellKind::Amount();
     return {{QStringLiteral("科目名称"), 200, false},
-            {QStringLiteral("期初累计") + word, 120, true},
-            {QStringLiteral("本期") + word, 120, true},
-            {QStringLiteral("期末累计") + word, 120, true}};
+            {QStringLiteral("期初累计") + word, 120, true, amount},
+            {QStringLiteral("本期") + word, 120, true, amount},
+            {QStringLiteral("期末累计") + word, 120, true, amount}};
 }
 
 QList<BalanceTotals> BalanceTableBuilder::ReadTotals(const QList<ItemEntry>& items, int startKey, int endKey)

@@ -36,16 +36,18 @@ QStringList DetailTableBuilder::emptyCells() const
 QList<LedgerColumn> DetailTableBuilder::Columns(int view)
 {
     const int itemType = GetItemTypeOfReport(view);
-    QList<LedgerColumn> columns = {{QStringLiteral("日  期"), 90, false}, {QStringLiteral("说  明"), 220, false}};
+    const CellKind amount = CellKind::Amount();
+    QList<LedgerColumn> columns = {{QStringLiteral("日  期"), 90, false, CellKind::Dates()},
+                                   {QStringLiteral("说  明"), 220, false}};
     if (itemType == ItemType::Income || itemType == ItemType::Expense) {
-        columns.append({QStringLiteral("金  额"), 100, true});
-        columns.append({QStringLiteral("累  计"), 110, true});
+        columns.append({QStringLiteral("金  额"), 100, true, amount});
+        columns.append({QStringLiteral("累  计"), 110, true, amount});
         return columns;
     }
     const BalanceHeaderWords words = GetHeaderWords(itemType);
-    columns.append({words.increase, 100, true});
-    columns.append({words.decrease, 100, true});
-    columns.append({QStringLiteral("余  额"), 110, true});
+    columns.append({words.increase, 100, true, amount});
+    columns.append({words.decrease, 100, true, amount});
+    columns.append({QStringLiteral("余  额"), 110, true, amount});
     return columns;
 }
 

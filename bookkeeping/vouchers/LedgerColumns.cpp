@@ -13,13 +13,23 @@ LedgerColumn text(const char* caption, int width)
 
 LedgerColumn amount(const char* caption, int width = 90)
 {
-    return {QString::fromUtf8(caption), width, true};
+    return {QString::fromUtf8(caption), width, true, CellKind::Amount()};
+}
+
+LedgerColumn percent(const char* caption, int width)
+{
+    return {QString::fromUtf8(caption), width, true, CellKind::Percent(1)};
+}
+
+LedgerColumn date()
+{
+    return {QStringLiteral("日期"), 86, false, CellKind::Dates()};
 }
 
 // Date, content and two item columns, the view's amounts, then creator and auditor.
 QList<LedgerColumn> withFrame(const char* item1, const char* item2, const QList<LedgerColumn>& middle)
 {
-    QList<LedgerColumn> columns = {text("日期", 86), text("摘要", 180), text(item1, 110), text(item2, 110)};
+    QList<LedgerColumn> columns = {date(), text("摘要", 180), text(item1, 110), text(item2, 110)};
     columns += middle;
     columns += {text("制单", 60), text("审核", 60)};
     return columns;
@@ -47,7 +57,7 @@ QList<LedgerColumn> GetLedgerColumns(int view, bool search)
     case Investment:
         columns = withFrame("投资类别", "资金类别",
                             {amount("买入"), amount("卖出本金"), amount("卖出总额"), amount("收益"),
-                             amount("收益率", 70), amount("本金余额", 100)});
+                             percent("收益率", 70), amount("本金余额", 100)});
         dropped = 9;
         break;
     case CreditCard:
@@ -67,7 +77,7 @@ QList<LedgerColumn> GetLedgerColumns(int view, bool search)
         columns = withFrame("转入账户", "转出账户", {amount("金额")});
         break;
     case OpeningEntry:
-        columns = {text("日期", 86), text("摘要", 150), text("科目", 200), amount("财产"),
+        columns = {date(), text("摘要", 150), text("科目", 200), amount("财产"),
                    amount("负债"), amount("累计", 100), text("制单", 60), text("审核", 60)};
         break;
     default:

@@ -1,6 +1,8 @@
 #pragma once
 // The columns of each ledger view: captions, widths and alignment, as the list creates them and
 // as printing and export take them.
+#include "foundation/text/CellKind.h"
+
 #include <QList>
 #include <QString>
 
@@ -9,6 +11,7 @@ struct LedgerColumn
     QString caption;
     int width = 0;
     bool rightAligned = false;
+    CellKind kind; // what its cells hold
 };
 
 // The view's columns; a search result drops the balance column (the deposit view its interest).

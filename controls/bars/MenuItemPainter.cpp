@@ -1,6 +1,7 @@
 #include "MenuItemPainter.h"
 
 #include "foundation/paint/DrawingHelpers.h"
+#include "foundation/paint/FontMeasure.h"
 #include "foundation/paint/QtColor.h"
 
 #include <QFontMetrics>
@@ -20,8 +21,40 @@ QSize MenuItemPainter::measure(const QString& text, MenuItemKind kind, MenuLevel
     if (kind == MenuItemKind::Separator)
         return QSize(givenWidth, SeparatorHeight);
     const QFontMetrics metrics(m_font);
-    const int width = metrics.boundingRect(QRect(0, 0, 20, 100), CaptionFlags, text).width();
-    return QSize(level == MenuLevel::TopLevel ? width + 2 * TopLevelPadding : width + CheckColumnWidth, ItemHeight);
+    const TextParts parts = split(text);
+    const int caption = metrics.boundingRect(QRect(0, 0, 20, 100), CaptionFlags, parts.caption).width();
+    if (level == MenuLevel::TopLevel)
+        return QSize(caption + 2 * TopLevelPadding, ItemHeight);
+    int width = CheckColumnWidth + caption;
+    width += parts.accelerator.isEmpty() ? TextMargin
+                                         : AcceleratorGap + metrics.horizontalAdvance(parts.accelerator) + AcceleratorMargin;
+    if (kind == MenuItemKind::SubMenu)
+        width += ArrowColumn;
+    return QSize(width, ItemHeight);
+}
+
+QString MenuItemPainter::shownCaption(const QString& caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        shown += caption.at(i);
+    }
+    return shown;
+}
+
+QRect MenuItemPainter::captionBox(const QRect& item, const QString& text, MenuItemKind kind, MenuLevel level) const
+{
+    if (level == MenuLevel::TopLevel)
+        return item.adjusted(TopLevelPadding, 0, -TopLevelPadding, 0);
+    const TextParts parts = split(text);
+    int right = parts.accelerator.isEmpty()
+        ? TextMargin
+        : AcceleratorGap + QFontMetrics(m_font).horizontalAdvance(parts.accelerator) + AcceleratorMargin;
+    if (kind == MenuItemKind::SubMenu)
+        right += ArrowColumn;
+    return captionRect(item, level).adjusted(0, 0, -right, 0);
 }
 
 MenuItemPainter::TextParts MenuItemPainter::split(const QString& text)
@@ -82,14 +115,19 @@ void MenuItemPainter::paint(QPainter& painter, const QRect& item, const QString&
     }
 
     const TextParts parts = split(text);
+    // A caption wider than its room (a menu narrower than its items) ends with "…".
+    const int room = captionBox(item, text, kind, level).width();
+    const QString shown = shownCaption(parts.caption);
+    const bool fits = level == MenuLevel::TopLevel || TextFits(shown, room, WidthIn(m_font));
+    const QString caption = fits ? parts.caption : ElideToWidth(shown, room, WidthIn(m_font));
+    const int flags = fits ? CaptionFlags : CaptionFlags & ~Qt::TextShowMnemonic;
     const auto drawParts = [&](const QColor& colour, int shift) {
         painter.setPen(colour);
         if (level == MenuLevel::TopLevel) {
             painter.drawText(item.translated(shift, shift), CaptionFlags | Qt::AlignHCenter, parts.caption);
             return;
         }
-        painter.drawText(captionRect(item, level).translated(shift, shift), CaptionFlags | Qt::AlignLeft,
-                         parts.caption);
+        painter.drawText(captionRect(item, level).translated(shift, shift), flags | Qt::AlignLeft, caption);
         if (!parts.accelerator.isEmpty())
             painter.drawText(acceleratorRect(item).translated(shift, shift), CaptionFlags | Qt::AlignRight,
                              parts.accelerator);

@@ -38,6 +38,11 @@ public:
     // Room on each side of a menu-bar title, as the system's menu bar leaves it: titles do not
     // touch, and a glyph that reaches past its advance (the ")") stays inside the highlight.
     static constexpr int TopLevelPadding = 6;
+    // Room after a caption without accelerator, between caption and accelerator, and for a
+    // sub-menu's arrow: no text touches the menu's edge.
+    static constexpr int TextMargin = 10;
+    static constexpr int AcceleratorGap = 16;
+    static constexpr int ArrowColumn = 14;
     static constexpr COLORREF FrameNavy = 0x800000;
     static constexpr COLORREF EngravedGrey = 0x808080;
 
@@ -56,6 +61,11 @@ public:
     static TextParts split(const QString& text);
     static QRect captionRect(const QRect& item, MenuLevel level);
     static QRect acceleratorRect(const QRect& item);
+    // Where a pop-up item's caption may stand: right of the check column, left of the
+    // accelerator or the sub-menu's arrow, clear of the edge.
+    QRect captionBox(const QRect& item, const QString& text, MenuItemKind kind, MenuLevel level) const;
+    // The caption as it is drawn: the mnemonic's "&" taken out.
+    static QString shownCaption(const QString& caption);
 
     void paint(QPainter& painter, const QRect& item, const QString& text, MenuItemKind kind, MenuLevel level,
                const MenuItemState& state, const MenuColors& colors) const;

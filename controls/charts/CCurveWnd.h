@@ -17,6 +17,7 @@ public:
 
     const ChartScale& GetScale() const { return m_painter.Scale(); }
     int GetPointSpacing() const { return m_painter.Spacing(); }
+    const QList<CurveChartPoint>& LaidOutPoints() const { return m_painter.LastPoints(); }
 
 protected:
     QSize CalcLayout(QSize body) override;

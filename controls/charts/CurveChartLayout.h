@@ -3,6 +3,8 @@
 #include "ChartScale.h"
 #include "CurveChartData.h"
 
+#include "foundation/text/TextFit.h"
+
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -26,6 +28,8 @@ struct CurveChartPoint
 };
 
 // Point i (from 1) lies at spacing × i right of the plot's left edge. Spacing below 40 pixels
-// labels only the odd-numbered points.
-QList<CurveChartPoint> LayoutCurvePoints(const CurveChartData& data, const ChartPlot& plot,
-                                         int spacing);
+// labels only the odd-numbered points. With a measure, labels are as wide as their text, every
+// so many points that no two meet, and a label that would run into the x-axis title at the
+// axis's end (titleWidth wide) moves left or, when it then meets its neighbour, is left out.
+QList<CurveChartPoint> LayoutCurvePoints(const CurveChartData& data, const ChartPlot& plot, int spacing,
+                                         const TextMeasure& measure = {}, int titleWidth = 0);

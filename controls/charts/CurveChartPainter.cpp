@@ -1,5 +1,7 @@
 #include "CurveChartPainter.h"
 
+#include "foundation/paint/FontMeasure.h"
+
 #include "ChartAxisPainter.h"
 #include "CurveChartLayout.h"
 #include "foundation/paint/AlphaDrawing.h"
@@ -36,7 +38,9 @@ void CurveChartPainter::Paint(QPainter& painter, const CurveChartData& data, con
 
     painter.save();
     painter.setFont(view.font);
-    const QList<CurveChartPoint> points = LayoutCurvePoints(data, plot, m_spacing);
+    const TextMeasure measure = WidthIn(view.font);
+    m_points = LayoutCurvePoints(data, plot, m_spacing, measure, data.xTitle.isEmpty() ? 0 : measure(data.xTitle));
+    const QList<CurveChartPoint>& points = m_points;
     const CurveChartPoint* previous = nullptr;
     for (const CurveChartPoint& point : points) {
         if (!point.labelBox.isEmpty()) {

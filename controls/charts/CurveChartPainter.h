@@ -3,6 +3,7 @@
 #include "ChartScale.h"
 #include "ChartView.h"
 #include "CurveChartData.h"
+#include "CurveChartLayout.h"
 
 #include <QSize>
 
@@ -16,6 +17,8 @@ public:
 
     const ChartScale& Scale() const { return m_scale; }
     int Spacing() const { return m_spacing; }
+    // The points of the last paint, with their label boxes.
+    const QList<CurveChartPoint>& LastPoints() const { return m_points; }
 
     // The visible part of the chart, scrolled by view.origin, with the scale of the last Layout.
     // A body too small for a plot shows only the background.
@@ -24,4 +27,5 @@ public:
 private:
     ChartScale m_scale;
     int m_spacing = 60;
+    mutable QList<CurveChartPoint> m_points;
 };

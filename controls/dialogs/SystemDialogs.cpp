@@ -86,7 +86,8 @@ QString ChooseFileToSave(QWidget* parent, const QString& title, const QString& f
         QString path = AskFileName(parent, title, qtFilter);
         if (path.isEmpty())
             return QString();
-        if (QFileInfo(path).suffix().isEmpty() && !suffix.isEmpty())
+        // "2024.03账目" or "账目.xls" are names, not this filter's suffix: the file gets it.
+        if (!suffix.isEmpty() && !path.endsWith(u'.' + suffix, Qt::CaseInsensitive))
             path += u'.' + suffix;
         if (!QFileInfo::exists(path))
             return path;

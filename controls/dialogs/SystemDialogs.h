@@ -17,7 +17,8 @@ std::optional<QFont> ChooseFontDialog(QWidget* parent, const QFont& initial);
 // An empty text when cancelled.
 QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& path, const QString& filter);
 // The file-save dialog with no preset name; `filter` in the program's "a|b||" form. A name
-// without a suffix gets the first pattern's ("*.xlsx" -> ".xlsx"). An existing file is only
+// that does not end in the first pattern's suffix gets it ("*.xlsx": "2024.03账目" ->
+// "2024.03账目.xlsx", "账目.xls" -> "账目.xls.xlsx"), so the name says what the file holds. An existing file is only
 // returned after the user agreed to replace it (else the dialog comes again). An empty text
 // when cancelled.
 QString ChooseFileToSave(QWidget* parent, const QString& title, const QString& filter);

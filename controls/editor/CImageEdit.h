@@ -37,6 +37,7 @@ public:
     void SetBkColor(COLORREF colour);
     void SetBkPicture(const QString& path, int placement, int transparency);
     COLORREF GetEditBkColor() const { return m_backColour; }
+    bool HasBkPicture() const { return m_picture.isOn(); }
     // Values above 0 only.
     void SetHeaderHeight(int height);
     void SetReadOnly(bool readOnly);

@@ -7,8 +7,16 @@
 #include "foundation/paint/FontMapping.h"
 #include "foundation/paint/SystemColors.h"
 
+#include "foundation/paint/FontMeasure.h"
+
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+
+namespace {
+// Room between the text and the drop button (the button has its own edge).
+constexpr int TextMarginRight = 0;
+} // namespace
 
 CComboEx::CComboEx(QWidget* parent, FootButton button)
     : QWidget(parent),
@@ -40,10 +48,35 @@ QSize CComboEx::sizeHint() const
     return QSize(120, fontMetrics().height() + 6);
 }
 
+QSize CComboEx::minimumSizeHint() const
+{
+    int widest = 0;
+    const QFontMetrics metrics(fontMetrics());
+    for (int i = 0; i < GetCount(); ++i) {
+        QString text;
+        GetLBText(i, text);
+        widest = qMax(widest, metrics.horizontalAdvance(text));
+    }
+    return QSize(widest + width() - TextRect().width() + TextMarginRight, fontMetrics().height() + 6);
+}
+
+QRect CComboEx::TextRect() const
+{
+    QRect text = rect().adjusted(1, 1, -1 - kButtonWidth - TextMarginRight, -1);
+    text.setLeft(5);
+    return text;
+}
+
+QString CComboEx::GetCurText() const
+{
+    return m_popup->GetCurText();
+}
+
 int CComboEx::AddString(const QString& text, const QString& text2)
 {
     const int index = model().AddString(text, text2);
     update();
+    updateGeometry(); // the widest text may have changed
     return index;
 }
 
@@ -51,6 +84,7 @@ int CComboEx::InsertString(int index, const QString& text, const QString& text2)
 {
     const int at = model().InsertString(index, text, text2);
     update();
+    updateGeometry(); // the widest text may have changed
     return at;
 }
 
@@ -58,6 +92,7 @@ int CComboEx::AddItem(const QString& text, quint32 data)
 {
     const int index = model().AddItem(text, data);
     update();
+    updateGeometry(); // the widest text may have changed
     return index;
 }
 
@@ -65,6 +100,7 @@ int CComboEx::DeleteString(int index)
 {
     const int left = model().DeleteString(index);
     update();
+    updateGeometry(); // the widest text may have changed
     return left;
 }
 
@@ -72,6 +108,7 @@ void CComboEx::ResetContent()
 {
     model().ResetContent();
     update();
+    updateGeometry(); // the widest text may have changed
 }
 
 int CComboEx::GetCount() const
@@ -170,13 +207,13 @@ void CComboEx::paintEvent(QPaintEvent*)
     Draw3dRect(painter, face, 0x808080, enabled ? 0xFFFFFF : m_faceColour);
 
     const QRect inner = face.adjusted(1, 1, -1, -1);
-    QRect text = inner.adjusted(0, 0, -kButtonWidth, 0);
-    text.setLeft(5);
+    const QRect text = TextRect();
     QColor textColour = focused ? QColor(Qt::white) : QColor(Qt::black);
     if (!enabled)
         textColour = palette().color(QPalette::Disabled, QPalette::Text);
     painter.setPen(textColour);
-    painter.drawText(text, Qt::AlignVCenter | Qt::TextSingleLine, m_popup->GetCurText());
+    painter.drawText(text, Qt::AlignVCenter | Qt::TextSingleLine,
+                     ElideToWidth(m_popup->GetCurText(), text.width(), WidthIn(font())));
 
     const QRect button(inner.right() + 1 - kButtonWidth, inner.top(), kButtonWidth, inner.height());
     FieldPainting::DrawDropButton(painter, button, m_faceColour, m_pressed, enabled);

@@ -44,6 +44,11 @@ public:
     CComboPopupWnd* Popup() const { return m_popup; }
     const ComboModel& Model() const;
     QSize sizeHint() const override;
+    // Never narrower than its widest text beside the button: layouts do not cut "十一月".
+    QSize minimumSizeHint() const override;
+    // Where the chosen row's text stands, left of the drop button.
+    QRect TextRect() const;
+    QString GetCurText() const;
 
 signals:
     // A row was committed, by the user or by SetCurSel.

@@ -1,5 +1,7 @@
 #include "CListWnd.h"
 
+#include "foundation/paint/FontMeasure.h"
+
 #include "CListWndEdit.h"
 #include "foundation/paint/QtColor.h"
 
@@ -48,9 +50,10 @@ void CListWnd::SetColumnCount(int count, bool rowNumbers, bool checkBoxes)
     invalidateRows();
 }
 
-void CListWnd::SetColumn(int col, int width, const QString& title, int align, bool visible, int type, bool fixed)
+void CListWnd::SetColumn(int col, int width, const QString& title, int align, bool visible, const CellKind& kind,
+                         bool fixed)
 {
-    m_model.setColumn(col, width, title, align, visible, type, fixed);
+    m_model.setColumn(col, width, title, align, visible, kind, fixed);
     invalidateRows();
 }
 
@@ -64,6 +67,13 @@ void CListWnd::SetColumnWidth(int col, int width)
 {
     m_model.setColumnWidth(col, width);
     invalidateRows();
+}
+
+void CListWnd::FitColumnToContents(int col)
+{
+    const int needed = m_layout.contentWidth(col, WidthIn(HeaderFont()), WidthIn(RowFont()));
+    if (needed > GetColumnWidth(col))
+        SetColumnWidth(col, needed);
 }
 
 int CListWnd::GetColumnWidth(int col) const

@@ -29,10 +29,12 @@ public:
     // Columns. SetColumnCount works only on a list without columns (ResetContent first).
     void SetColumnCount(int count, bool rowNumbers, bool checkBoxes);
     void SetColumn(int col, int width, const QString& title, int align = ListColumn::Left, bool visible = true,
-                   int type = ListColumn::Text, bool fixed = false);
+                   const CellKind& kind = CellKind::Text, bool fixed = false);
     void SetColumnVisible(int col, bool visible);
     void SetColumnWidth(int col, int width);
     int GetColumnWidth(int col) const;
+    // Widens the column to show its title and every cell whole; never narrows it.
+    void FitColumnToContents(int col);
     int GetColumnCount() const { return m_model.columnCount(); }
     const ListColumn* GetColumnArray() const;
     void GetColumns(bool visibleOnly, QStringList& titles, QList<int>& indexes) const;

@@ -1,16 +1,19 @@
 #pragma once
 // One column of the grid list, in display order.
+#include "foundation/text/CellKind.h"
+
 #include <QString>
 
 struct ListColumn
 {
     enum Align { Left = 0, Center = 1, Right = 2 };
-    enum Type { Text = 0, Numeric = 1 };
+    // Plain kinds by their old names; CellKind says more (decimals, percentages, date forms).
+    enum Type { Text = CellKind::Text, Numeric = CellKind::Number, Date = CellKind::Date };
 
     QString title;    // empty: a blank header cell
     int width = 0;    // pixels
     int align = Left; // cell text and in-place edit alignment
     bool visible = false;
-    int type = Text;  // Numeric sorts by value
+    CellKind kind;    // what the cells hold: sorted and exported by it
     bool fixed = false; // always visible
 };

@@ -121,3 +121,17 @@ QRect ListLayout::expandBox(int row) const
     const int right = std::min(left + 9, cell.left() + cell.width());
     return right > left ? QRect(left, top, right - left, 9) : QRect();
 }
+
+int ListLayout::contentWidth(int col, const TextMeasure& header, const TextMeasure& rows) const
+{
+    const ListColumn* column = m_model.column(col);
+    if (!column)
+        return 0;
+    int widest = header(column->title) + (m_model.sortEnabled() ? SortArrowWidth : 0);
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        const int indent = col == 0 ? std::max(0, m_model.level(row)) * TreeIndent : 0;
+        widest = std::max(widest, indent + rows(m_model.text(row, col)));
+    }
+    // Both insets and a pixel for the grid line.
+    return widest + 2 * TextInset + 1;
+}

@@ -1,5 +1,7 @@
 #pragma once
 // The grid list's geometry in content coordinates, and what lies under a point.
+#include "foundation/text/TextFit.h"
+
 #include <QRect>
 
 class ListModel;
@@ -13,6 +15,8 @@ public:
     static constexpr int MinColumnWidth = 20;
     static constexpr int SeparatorHalfWidth = 5;
     static constexpr int CheckBoxSize = 13;
+    static constexpr int TextInset = 2;      // a cell's text keeps this far from its edges
+    static constexpr int SortArrowWidth = 12; // the sort column's title gives this to its arrow
 
     explicit ListLayout(const ListModel& model) : m_model(model) {}
 
@@ -29,6 +33,10 @@ public:
     int separatorAt(int viewX, int scrollX) const; // the column whose right edge is within 5 pixels
     bool inCheckColumn(int viewX) const;
     QRect expandBox(int row) const;  // empty for a row without children
+
+    // The width that shows the column's title and every cell's text whole, each measured in
+    // its font; a tree's first column counts the rows' indent.
+    int contentWidth(int col, const TextMeasure& header, const TextMeasure& rows) const;
 
 private:
     const ListModel& m_model;

@@ -54,7 +54,8 @@ bool ListModel::setColumnCount(int count, bool rowNumbers, bool checkBoxes)
     return true;
 }
 
-void ListModel::setColumn(int col, int width, const QString& title, int align, bool visible, int type, bool fixed)
+void ListModel::setColumn(int col, int width, const QString& title, int align, bool visible, const CellKind& kind,
+                          bool fixed)
 {
     if (col < 0 || col >= m_columns.size())
         return;
@@ -64,7 +65,7 @@ void ListModel::setColumn(int col, int width, const QString& title, int align, b
     c.align = align;
     c.fixed = fixed;
     c.visible = visible || fixed;
-    c.type = type;
+    c.kind = kind;
 }
 
 void ListModel::setColumnVisible(int col, bool visible)
@@ -419,22 +420,28 @@ bool ListModel::sortIfDue()
         return false;
     }
     const QList<int> order = SortedRowOrder(m_rows, columnTexts(m_sortColumn),
-                                            m_columns.at(m_sortColumn).type == ListColumn::Numeric, m_sortAscending);
-    // Put the rows in place by following the permutation's cycles: no second list of rows.
+                                            m_columns.at(m_sortColumn).kind, m_sortAscending);
     std::vector<int> newIndex(size_t(m_rows.size()));
     for (int i = 0; i < order.size(); ++i)
         newIndex[size_t(order.at(i))] = i;
-    std::vector<int> target = newIndex;
+    // The rows and their texts are moved into new blocks in their new order: each is read once
+    // and written once, in sequence, where swapping along the permutation's cycles writes
+    // scattered places twice.
     const qsizetype stride = m_columns.size();
-    QString* cells = m_cells.data();
-    for (int i = 0; i < int(target.size()); ++i) {
-        while (target[size_t(i)] != i) {
-            const int j = target[size_t(i)];
-            m_rows.swapItemsAt(i, j);
-            std::swap_ranges(cells + i * stride, cells + (i + 1) * stride, cells + j * stride);
-            std::swap(target[size_t(i)], target[size_t(j)]);
-        }
+    QList<ListRow> rows;
+    GrowList(rows, m_rows.size());
+    QList<QString> cells;
+    GrowList(cells, m_cells.size());
+    ListRow* oldRows = m_rows.data();
+    QString* oldCells = m_cells.data();
+    for (const int from : order) {
+        rows.append(std::move(oldRows[from]));
+        QString* first = oldCells + from * stride;
+        for (qsizetype c = 0; c < stride; ++c)
+            cells.append(std::move(first[c]));
     }
+    m_rows.swap(rows);
+    m_cells.swap(cells);
     invalidateVisible();
     if (validRow(m_anchor))
         m_anchor = newIndex[size_t(m_anchor)];

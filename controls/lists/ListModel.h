@@ -16,7 +16,7 @@ public:
 
     // Columns. SetColumnCount works only while there are no columns; false otherwise.
     bool setColumnCount(int count, bool rowNumbers, bool checkBoxes);
-    void setColumn(int col, int width, const QString& title, int align, bool visible, int type, bool fixed);
+    void setColumn(int col, int width, const QString& title, int align, bool visible, const CellKind& kind, bool fixed);
     void setColumnVisible(int col, bool visible);
     void setColumnWidth(int col, int width);
     int columnWidth(int col) const; // 0 for a hidden column or a bad index

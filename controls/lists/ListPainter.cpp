@@ -1,5 +1,7 @@
 #include "ListPainter.h"
 
+#include "foundation/paint/FontMeasure.h"
+
 #include "ListLayout.h"
 #include "ListModel.h"
 #include "foundation/paint/AlphaDrawing.h"
@@ -13,8 +15,8 @@
 
 namespace {
 
-constexpr int TextInset = 2;
-constexpr int SortArrowWidth = 12;
+constexpr int TextInset = ListLayout::TextInset;
+constexpr int SortArrowWidth = ListLayout::SortArrowWidth;
 
 Qt::Alignment alignmentOf(int align)
 {
@@ -37,14 +39,15 @@ void hLine(QPainter& p, int x0, int x1, int y, const QColor& c)
         p.fillRect(QRect(x0, y, x1 - x0, 1), c);
 }
 
-// One line, vertically centred, cut at the rectangle as the cell's text is.
+// One line, vertically centred, in the rectangle.
 void drawCellText(QPainter& p, const QRect& r, Qt::Alignment align, const QString& text)
 {
     if (r.width() <= 0)
         return;
     p.save();
     p.setClipRect(r);
-    p.drawText(r, int(align | Qt::AlignVCenter | Qt::TextSingleLine), text);
+    // A text wider than its cell ends with "…" rather than in a cut character.
+    p.drawText(r, int(align | Qt::AlignVCenter | Qt::TextSingleLine), ElideToWidth(text, r.width(), WidthIn(p.font())));
     p.restore();
 }
 

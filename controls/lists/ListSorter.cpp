@@ -1,6 +1,9 @@
 #include "ListSorter.h"
 
+#include <QCollator>
+#include <QCollatorSortKey>
 #include <QHash>
+#include <QLocale>
 #include <QStringView>
 
 #include <algorithm>
@@ -16,15 +19,26 @@ double ListTextToNumber(const QString& text)
     // Only ASCII can belong to a C number, so the conversion stops at the first other character.
     char buffer[64];
     const qsizetype n = std::min<qsizetype>(text.size(), qsizetype(sizeof buffer) - 1);
+    const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
     qsizetype i = 0;
     for (; i < n; ++i) {
-        const char16_t c = text.at(i).unicode();
+        const char16_t c = data[i];
         if (c == 0 || c > 0x7F)
             break;
         buffer[i] = char(c);
     }
     buffer[i] = '\0';
     double value = 0;
+    // A plain decimal ("1234.50", "-3") reads the same with from_chars, several times faster;
+    // blanks, signs, hexadecimal and out-of-range texts go the C library's way.
+    const char* start = buffer + (buffer[0] == '-' ? 1 : 0);
+    if (i < n || n == text.size()) {
+        if (*start >= '0' && *start <= '9' && !(start[0] == '0' && (start[1] == 'x' || start[1] == 'X'))) {
+            const std::from_chars_result read = std::from_chars(buffer, buffer + i, value);
+            if (read.ec == std::errc())
+                return value + 0.0;
+        }
+    }
     if (i == n && n < text.size()) {
         // Longer than the buffer: very long numbers are rare enough to convert the slow way.
         const QByteArray ascii = text.toLatin1();
@@ -35,6 +49,14 @@ double ListTextToNumber(const QString& text)
     if (std::isnan(value))
         return 0;
     return value + 0.0; // -0 sorts with 0
+}
+
+double ListDateToNumber(const QString& text, const CellKind& kind)
+{
+    const std::optional<QDateTime> moment = kind.DateValue(text);
+    if (!moment)
+        return 0;
+    return double(moment->date().toJulianDay()) + moment->time().msecsSinceStartOfDay() / 86400000.0;
 }
 
 namespace {
@@ -89,16 +111,19 @@ struct TextKey
 
 } // namespace
 
-QList<int> SortedRowOrder(const QList<ListRow>& rows, const ListColumnTexts& column, bool numeric, bool ascending)
+QList<int> SortedRowOrder(const QList<ListRow>& rows, const ListColumnTexts& column, const CellKind& kind,
+                          bool ascending)
 {
     QList<int> order;
     order.reserve(rows.size());
     auto cell = [&](int row) -> const QString& { return column.at(row); };
-    if (numeric) {
+    if (kind.type() != CellKind::Text) {
         std::vector<NumericKey> keys;
         keys.reserve(size_t(rows.size()));
+        const bool dates = kind.isDate();
         for (int i = 0; i < rows.size(); ++i)
-            keys.push_back({ListTextToNumber(cell(i)), RowKey(rows.at(i).key).value(), i});
+            keys.push_back({dates ? ListDateToNumber(cell(i), kind) : ListTextToNumber(cell(i)),
+                            RowKey(rows.at(i).key).value(), i});
         // Rows equal in both keys keep their order in either direction; no merge buffer needed.
         const int sign = ascending ? 1 : -1;
         std::sort(keys.begin(), keys.end(), [sign](const NumericKey& a, const NumericKey& b) {
@@ -126,11 +151,18 @@ QList<int> SortedRowOrder(const QList<ListRow>& rows, const ListColumnTexts& col
         std::vector<QStringView> texts(size_t(distinct.size()));
         for (auto it = distinct.cbegin(); it != distinct.cend(); ++it)
             texts[size_t(it.value())] = it.key();
+        // Each distinct text gets its collation key once; keys compare as plain bytes.
+        std::vector<QCollatorSortKey> sortKeys;
+        sortKeys.reserve(texts.size());
+        for (const QStringView text : texts)
+            sortKeys.push_back(ChineseCollator().sortKey(text.toString()));
         std::vector<int> byText(texts.size());
         for (size_t i = 0; i < byText.size(); ++i)
             byText[i] = int(i);
-        std::sort(byText.begin(), byText.end(),
-                  [&](int a, int b) { return texts[size_t(a)].compare(texts[size_t(b)], Qt::CaseSensitive) < 0; });
+        std::sort(byText.begin(), byText.end(), [&](int a, int b) {
+            const int c = sortKeys[size_t(a)].compare(sortKeys[size_t(b)]);
+            return c != 0 ? c < 0 : texts[size_t(a)].compare(texts[size_t(b)], Qt::CaseSensitive) < 0;
+        });
         std::vector<int> rank(texts.size());
         for (size_t i = 0; i < byText.size(); ++i)
             rank[size_t(byText[i])] = int(i);

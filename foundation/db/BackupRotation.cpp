@@ -2,6 +2,8 @@
 
 #include "DatabaseFileCopy.h"
 
+#include "foundation/FaultPoint.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,11 +57,29 @@ bool BackupRotation::rotate(int retain, QString* error) const
         return false;
     };
 
-    // Copies an interrupted rotation left under their temporary names take their places.
+    // Copies an interrupted rotation left under their temporary names: "XXX_k" came from copy
+    // k-1. Before the first of them was placed the slot it came from is still free, and it
+    // goes back there; once the move up has begun that slot is taken, and it goes on to k.
+    // Going in number order, no copy is ever renamed over one that has not moved.
+    QList<int> waiting;
     for (const QString& name : dir.entryList(filter, kinds)) {
-        const int n = copyNumber(name, true);
-        if (n != 0 && !MoveFileOver(dir.filePath(name), copyPath(n)))
-            return fail(QStringLiteral("无法重命名备份文件“%1”").arg(name));
+        if (const int n = copyNumber(name, true); n != 0)
+            waiting.append(n);
+    }
+    std::sort(waiting.begin(), waiting.end());
+    bool resumed = false;
+    for (int n : waiting) {
+        const QString from = dir.filePath(temporaryName(n));
+        const QString to = n > 1 && !QFileInfo::exists(copyPath(n - 1)) ? copyPath(n - 1) : copyPath(n);
+        FaultPoint::Reach();
+        if (!MoveFileOver(from, to))
+            return fail(QStringLiteral("无法重命名备份文件“%1”").arg(temporaryName(n)));
+        resumed = resumed || to == copyPath(n);
+    }
+    // A move up that was finished leaves copy 1 free: the new copy has its room already.
+    if (resumed && !QFileInfo::exists(copyPath(1))) {
+        SyncFolderOf(copyPath(1));
+        return true;
     }
 
     QList<int> kept;
@@ -94,6 +114,7 @@ bool BackupRotation::rotate(int retain, QString* error) const
     };
     for (int n : kept) {
         QString reason;
+        FaultPoint::Reach();
         if (!MoveFileOver(copyPath(n), dir.filePath(temporaryName(n + 1)), &reason)) {
             undo();
             return fail(QStringLiteral("无法重命名备份文件“%1”：%2").arg(QFileInfo(copyPath(n)).fileName(), reason));
@@ -102,6 +123,7 @@ bool BackupRotation::rotate(int retain, QString* error) const
     }
     for (int n : moved) {
         QString reason;
+        FaultPoint::Reach();
         if (!MoveFileOver(dir.filePath(temporaryName(n + 1)), copyPath(n + 1), &reason)) {
             undo();
             return fail(QStringLiteral("无法重命名备份文件“%1”：%2").arg(temporaryName(n + 1), reason));

@@ -75,6 +75,30 @@ bool isWritable(const QString& path)
     return ::access(name.constData(), W_OK) == 0;
 }
 
+// Readable for this program, by the same rule as writable: the owner has not taken every
+// read permission away.
+bool isReadable(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return false;
+    if ((info.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) == 0)
+        return false;
+    return ::access(name.constData(), R_OK) == 0;
+}
+
+// The companions SQLite made during an open that was then refused: an empty log left beside
+// the book would only puzzle the next look at the folder.
+void removeCompanionsMadeBy(const QString& path, bool walBefore, bool shmBefore)
+{
+    const QFileInfo wal(path + QStringLiteral("-wal"));
+    if (!walBefore && wal.exists() && wal.size() == 0)
+        QFile::remove(wal.filePath());
+    if (!shmBefore)
+        QFile::remove(path + QStringLiteral("-shm"));
+}
+
 struct OpenRefusal
 {
     DatabaseProblem problem = DatabaseProblem::None;
@@ -90,6 +114,10 @@ OpenRefusal checkBeforeOpen(const QString& path)
     if (!info.isFile() || info.size() == 0)
         return {DatabaseProblem::NotDatabase,
                 QStringLiteral("“%1”不是本系统的数据库").arg(QDir::toNativeSeparators(path))};
+    // A file nobody may read is no read-only book: it cannot be opened at all.
+    if (!isReadable(path))
+        return {DatabaseProblem::Unreadable,
+                QStringLiteral("无法读取数据库文件“%1”，请检查它的权限").arg(QDir::toNativeSeparators(path))};
     // SQLite would open a read-only file silently and fail at every save; its folder must take
     // the journal.
     if (!isWritable(path) || !isWritable(info.absolutePath()))
@@ -220,13 +248,22 @@ bool OpenDatabase(int which)
     }
 
     const QByteArray path = QFile::encodeName(filePath);
+    const bool walBefore = QFileInfo::exists(filePath + QStringLiteral("-wal"));
+    const bool shmBefore = QFileInfo::exists(filePath + QStringLiteral("-shm"));
+    const auto openKeyed = [&](int flags, sqlite3** out) {
+        int rc = sqlite3_open_v2(path.constData(), out, flags, s.vfs.isEmpty() ? nullptr : s.vfs.constData());
+        if (rc == SQLITE_OK) {
+            const QByteArray key = DatabaseKey().toUtf8();
+            rc = sqlite3_key(*out, key.constData(), static_cast<int>(key.size()));
+        }
+        return rc;
+    };
+    // The last close of a writing connection copies a log that a crash left beside the book
+    // into it, also when that connection refuses the book as damaged. Such a book is checked
+    // through a read-only connection, which never copies the log, before one that writes opens.
+    const bool logLeft = QFileInfo(filePath + QStringLiteral("-wal")).size() > 0;
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE,
-                             s.vfs.isEmpty() ? nullptr : s.vfs.constData());
-    if (rc == SQLITE_OK) {
-        const QByteArray key = DatabaseKey().toUtf8();
-        rc = sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
-    }
+    int rc = openKeyed(logLeft ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, &db);
     QString reason;
     if (rc != SQLITE_OK) {
         s.problem = DatabaseProblem::Unreadable;
@@ -242,13 +279,28 @@ bool OpenDatabase(int which)
         } else if (content == DatabaseContent::Damaged) {
             s.problem = DatabaseProblem::Damaged;
             reason = QStringLiteral("数据库文件“%1”已损坏").arg(QDir::toNativeSeparators(filePath));
-        } else if (!applyConnectionSettings(db)) {
+        } else if (content != DatabaseContent::Sound) {
+            s.problem = DatabaseProblem::Unreadable;
+            reason = QStringLiteral("%1：“%2”").arg(DatabaseContentText(content), QDir::toNativeSeparators(filePath));
+        } else if (logLeft) {
+            sqlite3_close(db);
+            db = nullptr;
+            rc = openKeyed(SQLITE_OPEN_READWRITE, &db);
+            if (rc != SQLITE_OK) {
+                s.problem = DatabaseProblem::Unreadable;
+                reason = db ? SqliteErrorText(db) : QString::fromUtf8(sqlite3_errstr(rc));
+            } else {
+                sqlite3_busy_timeout(db, 2000);
+            }
+        }
+        if (s.problem == DatabaseProblem::None && !applyConnectionSettings(db)) {
             s.problem = DatabaseProblem::Unreadable;
             reason = SqliteErrorText(db);
         }
     }
     if (s.problem != DatabaseProblem::None) {
         sqlite3_close(db);
+        removeCompanionsMadeBy(filePath, walBefore, shmBefore);
         ShowPlainMessage(kConnectFailed.arg(reason));
         return false;
     }

@@ -29,7 +29,7 @@ enum class DatabaseProblem {
     ReadOnly,    // the file or its folder cannot be written
     NotDatabase, // empty, another kind of file, another key, or without the program's tables
     Damaged,     // a damaged page
-    Unreadable,  // SQLite could not open it for another reason
+    Unreadable,  // it cannot be read, the disk is full or its log cannot be written: the message says which
 };
 DatabaseProblem LastOpenProblem();
 void CloseDatabase();

@@ -89,9 +89,46 @@ QString DatabaseContentText(DatabaseContent content)
         return QStringLiteral("文件不是本系统的数据库");
     case DatabaseContent::Damaged:
         return QStringLiteral("数据库文件已损坏");
+    case DatabaseContent::DiskFull:
+        return QStringLiteral("磁盘已满，无法打开数据库文件");
+    case DatabaseContent::LogNotWritable:
+        return QStringLiteral("无法写入数据库的日志文件（-wal、-shm），请检查程序文件夹的权限");
+    case DatabaseContent::Unreadable:
+        return QStringLiteral("无法读取数据库文件");
     }
     return QString();
 }
+
+namespace {
+// Only SQLite's own verdict makes a file "no database"; a read that failed says nothing
+// about the file.
+DatabaseContent failedRead(sqlite3* db)
+{
+    const int code = sqlite3_extended_errcode(db);
+    switch (code & 0xff) {
+    case SQLITE_NOTADB:
+        return DatabaseContent::NotDatabase;
+    case SQLITE_CORRUPT:
+        return DatabaseContent::Damaged;
+    case SQLITE_FULL:
+        return DatabaseContent::DiskFull;
+    default:
+        break;
+    }
+    if (code == SQLITE_IOERR_SHMSIZE)
+        return DatabaseContent::DiskFull;
+    switch (code) {
+    case SQLITE_IOERR_SHMOPEN:
+    case SQLITE_IOERR_SHMMAP:
+    case SQLITE_IOERR_SHMLOCK:
+    case SQLITE_READONLY_RECOVERY:
+    case SQLITE_READONLY_CANTLOCK:
+        return DatabaseContent::LogNotWritable;
+    default:
+        return DatabaseContent::Unreadable;
+    }
+}
+} // namespace
 
 DatabaseContent CheckDatabaseContent(sqlite3* db, PageCheck pages)
 {
@@ -100,11 +137,13 @@ DatabaseContent CheckDatabaseContent(sqlite3* db, PageCheck pages)
         db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name IN ('DB_Version','Person')");
     if (tables.isNull()) {
         // The first page is readable by its key or it is no database of ours at all.
-        return sqlite3_errcode(db) == SQLITE_CORRUPT ? DatabaseContent::Damaged : DatabaseContent::NotDatabase;
+        return failedRead(db);
     }
     // Every page is read (and its check sum verified by the cipher) either way; the quick form
     // skips only the cross-checks of indexes against their tables.
     const QString check = queryText(db, pages == PageCheck::Quick ? "PRAGMA quick_check(1)" : "PRAGMA integrity_check(1)");
+    if (check.isNull() && failedRead(db) != DatabaseContent::Damaged && failedRead(db) != DatabaseContent::NotDatabase)
+        return failedRead(db);
     if (check != QLatin1String("ok"))
         return DatabaseContent::Damaged;
     if (tables != QLatin1String("2"))
@@ -210,8 +249,16 @@ bool SyncFolderOf(const QString& path)
     return ok;
 }
 
-bool IsProgramTemporaryFile(const QString& fileName)
+bool IsProgramTemporaryFile(const QString& name)
 {
+    // SQLite's companions of a cut copy go with it.
+    QString fileName = name;
+    for (const QLatin1String end : {QLatin1String("-journal"), QLatin1String("-wal"), QLatin1String("-shm")}) {
+        if (fileName.endsWith(end)) {
+            fileName.chop(end.size());
+            break;
+        }
+    }
     const qsizetype tag = fileName.lastIndexOf(QLatin1String(kTemporaryTag));
     return fileName.startsWith(QLatin1Char('.')) && tag > 1
            && fileName.size() - tag - static_cast<qsizetype>(qstrlen(kTemporaryTag)) == 6;

@@ -14,7 +14,9 @@ bool IsSameFile(const QString& first, const QString& second);
 bool CheckDatabaseFile(const QString& path, QString* error = nullptr);
 
 // What is wrong with an opened database file, if anything.
-enum class DatabaseContent { Sound, NotDatabase, Damaged };
+// A read that failed for another reason than the file's content: a full disk, a log that
+// cannot be written beside it, or a file that cannot be read.
+enum class DatabaseContent { Sound, NotDatabase, Damaged, DiskFull, LogNotWritable, Unreadable };
 // Checks a database opened with the key: the program's tables must be there, and `pages`
 // walks every page (quick for the open, full for a copy) so a damaged one is found. Reads only.
 enum class PageCheck { Quick, Full };
@@ -23,8 +25,8 @@ DatabaseContent CheckDatabaseContent(sqlite3* db, PageCheck pages);
 // The text the user reads for a content problem: "文件不是本系统的数据库", "数据库文件已损坏".
 QString DatabaseContentText(DatabaseContent content);
 
-// Whether a file name is one of the hidden temporary copies this program makes (a crash can
-// leave one behind).
+// Whether a file name is one of the hidden temporary copies this program makes, or a SQLite
+// companion of one ("-journal", "-wal", "-shm"): a crash can leave them behind.
 bool IsProgramTemporaryFile(const QString& fileName);
 
 // Syncs the folder that holds `path`, so a rename in it survives a power cut.

@@ -123,8 +123,12 @@ QString ProposedBackupPath()
            + Clock::now().date().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".mdb");
 }
 
-int AutoBackupDatabase(bool reopen)
+int AutoBackupDatabase(bool reopen, QString* error)
 {
+    const auto because = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+    };
     if (!IsDatabaseOpen() && !OpenDatabase(-1))
         return AutoBackupNoConnection;
     const BackupSettings settings = readBackupSettings();
@@ -134,24 +138,33 @@ int AutoBackupDatabase(bool reopen)
         return AutoBackupSwitchedOff;
 
     const QFileInfo folder(settings.folder);
-    if (folder.exists() && !folder.isDir())
+    const QString shownFolder = QDir::toNativeSeparators(settings.folder);
+    if (folder.exists() && !folder.isDir()) {
+        because(QStringLiteral("备份文件夹“%1”是一个文件").arg(shownFolder));
         return AutoBackupFolderIsFile;
-    if (!folder.exists() && !QDir().mkdir(settings.folder))
+    }
+    if (!folder.exists() && !QDir().mkdir(settings.folder)) {
+        because(QStringLiteral("无法建立备份文件夹“%1”").arg(shownFolder));
         return AutoBackupFolderFailed;
+    }
 
     const BackupRotation rotation(settings.folder, BackupBaseName());
     const QString newest = rotation.copyPath(1);
     // The new copy is made and checked first, so a failed copy loses none of the old ones.
     const QString fresh = newest + QStringLiteral(".new");
     int result = AutoBackupDone;
-    if (!CopyDatabaseFile(source, fresh)) {
+    QString reason;
+    if (!CopyDatabaseFile(source, fresh, &reason)) {
+        because(QStringLiteral("无法把数据库复制为“%1”：%2").arg(QDir::toNativeSeparators(fresh), reason));
         result = AutoBackupCopyFailed;
-    } else if (!(QFileInfo::exists(newest) && backedUpToday()) && !rotation.rotate(settings.retain)) {
+    } else if (!(QFileInfo::exists(newest) && backedUpToday()) && !rotation.rotate(settings.retain, &reason)) {
         // The rotation undid its steps; the old copies stay as they were, copy 1 included.
         QFile::remove(fresh);
+        because(reason);
         result = AutoBackupRotationFailed;
-    } else if (!MoveFileOver(fresh, newest)) {
+    } else if (!MoveFileOver(fresh, newest, &reason)) {
         QFile::remove(fresh);
+        because(QStringLiteral("无法把备份文件改名为“%1”：%2").arg(QDir::toNativeSeparators(newest), reason));
         result = AutoBackupCopyFailed;
     }
     reopenIf(reopen);
@@ -164,10 +177,15 @@ int BackupDatabaseTo(const QString& path, QString* error)
     // With the sample open, a "backup" onto Larkmere.mdb would replace the user's own data.
     if (IsSameFile(path, source) || IsSameFile(path, userDatabasePath()))
         return BackupToSameFile;
+    // Known before the copy begins, so that the next start finds what a crash leaves there.
+    WriteSettingText(SettingKeys::BackupToFolder, QFileInfo(path).absolutePath());
     return CopyDatabaseFile(source, path, error) ? BackupToDone : BackupToFailed;
 }
 
-int RestoreDatabase(const QString& source, bool reopen, QString* error)
+namespace {
+enum class SafetyCopy { Keep, Leave };
+
+int replaceUserDatabase(const QString& source, SafetyCopy safety, bool reopen, QString* error)
 {
     const QString target = userDatabasePath();
     if (IsSameFile(source, target))
@@ -181,13 +199,24 @@ int RestoreDatabase(const QString& source, bool reopen, QString* error)
     const QString staged = GetProgramDir() + QStringLiteral("/.") + kUserDatabase + QStringLiteral(".restore");
     int result = RestoreFailed;
     if (CopyDatabaseFile(source, staged, error)
-        && (!QFileInfo::exists(target) || keepSafetyCopy(target, error))
+        && (safety == SafetyCopy::Leave || !QFileInfo::exists(target) || keepSafetyCopy(target, error))
         && takeOverMode(target, staged, error) && dropLogOf(target, error)
         && MoveFileOver(staged, target, error))
         result = RestoreDone;
     QFile::remove(staged);
     reopenIf(reopen);
     return result;
+}
+} // namespace
+
+int RestoreDatabase(const QString& source, bool reopen, QString* error)
+{
+    return replaceUserDatabase(source, SafetyCopy::Keep, reopen, error);
+}
+
+int PutBackSafetyCopy(bool reopen, QString* error)
+{
+    return replaceUserDatabase(RestoreSafetyCopyPath(), SafetyCopy::Leave, reopen, error);
 }
 
 bool CompactDatabase(bool reopen)
@@ -226,6 +255,9 @@ int RemoveStaleTemporaryFiles()
         folders.append(readBackupSettings().folder);
     else
         folders.append(GetProgramDir() + QStringLiteral("/Backup"));
+    const QString chosen = ReadSettingText(SettingKeys::BackupToFolder);
+    if (!chosen.isEmpty())
+        folders.append(chosen);
     // The restore's and the backup's intermediate files have fixed names.
     const QStringList fixedNames{QStringLiteral(".") + kUserDatabase + QStringLiteral(".restore"),
                                  BackupBaseName() + QStringLiteral("_1.mdb.new"),

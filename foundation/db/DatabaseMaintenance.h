@@ -34,7 +34,7 @@ enum BackupToResult {
 // backup folder of the settings (statement 360), N = RetainFile. On the day of the last
 // backup ("BackupTime") only Larkmere_1.mdb is refreshed. Results 2 to 4 leave the
 // connection closed.
-int AutoBackupDatabase(bool reopen);
+int AutoBackupDatabase(bool reopen, QString* error = nullptr);
 
 // Copies the database in use to `path` while the connection stays open; never over the
 // file in use nor over the user database.
@@ -44,6 +44,10 @@ int BackupDatabaseTo(const QString& path, QString* error = nullptr);
 // database is kept first as "Larkmere_BeforeRestore.mdb" in the program folder. A refused or failed
 // restore leaves the user database as it was.
 int RestoreDatabase(const QString& source, bool reopen, QString* error = nullptr);
+// Puts the safety copy of the last restore back as the user database. The safety copy stays
+// as it is whatever happens, so the database of before is never lost; a refused or failed
+// put-back leaves the user database as the restore made it.
+int PutBackSafetyCopy(bool reopen, QString* error = nullptr);
 
 // Compacts the database in use (VACUUM). On failure the database is left as it was and opened
 // again whatever `reopen` says, and "数据库操作失败！..." is shown in the plain message box.

@@ -12,3 +12,7 @@ QFont MakeProgramFont(const QString& face, int pointSize, QFont::Weight weight =
 
 // Stands for the system's default GUI font: "Noto Sans CJK SC" at 9 points.
 QFont DefaultGuiFont();
+
+// Makes the program's face the application's font, so that widgets without a font of their own
+// draw every character in one face.
+void UseProgramFonts();

@@ -2,6 +2,8 @@
 
 #include "FontMapping.h"
 
+#include <QFontInfo>
+#include <algorithm>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -47,4 +49,19 @@ QSize GetAverageCharSize(const QPainter* painter, const QFont* font)
     const QRect r = m.boundingRect(QRect(0, 0, 0, 0), Qt::TextSingleLine | Qt::AlignVCenter,
                                    QStringLiteral("7h,gW[&{2NA"));
     return QSize(r.width() / 11, r.height());
+}
+
+TextMeasure WidthIn(const QFont& font)
+{
+    return [metrics = QFontMetrics(font)](const QString& text) { return metrics.horizontalAdvance(text); };
+}
+
+QFont FontFittingHeight(const QFont& font, int height)
+{
+    QFont fitted = font;
+    int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    fitted.setPixelSize(std::max(1, size));
+    while (size > 6 && QFontMetrics(fitted).height() > height)
+        fitted.setPixelSize(--size);
+    return fitted;
 }

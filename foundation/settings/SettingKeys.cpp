@@ -2,6 +2,26 @@
 
 #include "RegistrySettings.h"
 
+namespace {
+int g_settingsDatabase = -1;
+
+QString personKey(int user)
+{
+    const QString key = QStringLiteral("User%1").arg(user);
+    return g_settingsDatabase == 1 ? QStringLiteral("Sample\\") + key : key;
+}
+} // namespace
+
+void SetSettingsDatabase(int which)
+{
+    g_settingsDatabase = which;
+}
+
+int SettingsDatabase()
+{
+    return g_settingsDatabase;
+}
+
 QString SettingKeyPath(SettingScope scope, int user, int table)
 {
     switch (scope) {
@@ -10,9 +30,9 @@ QString SettingKeyPath(SettingScope scope, int user, int table)
     case SettingScope::Window:
         return QStringLiteral("Wnd");
     case SettingScope::User:
-        return QStringLiteral("User%1").arg(user);
+        return personKey(user);
     case SettingScope::UserTable:
-        return QStringLiteral("User%1\\T%2").arg(user).arg(table % 1000, 3, 10, QLatin1Char('0'));
+        return personKey(user) + QStringLiteral("\\T%1").arg(table % 1000, 3, 10, QLatin1Char('0'));
     }
     return {};
 }

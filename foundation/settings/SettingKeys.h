@@ -24,6 +24,9 @@ inline constexpr SettingKey ManualBackupFreq{SettingScope::Root, "ManualBackupFr
 inline constexpr SettingKey AutoUpdate{SettingScope::Root, "AutoUpdate", 0};
 // A text: scheme and host of the update server; missing or empty means the maker's own.
 inline constexpr SettingKey UpdateServer{SettingScope::Root, "UpdateServer", 0};
+// A text: the folder of the last backup the user saved under a name of his choice; the start-up
+// sweep removes what a cut copy left there.
+inline constexpr SettingKey BackupToFolder{SettingScope::Root, "BackupToFolder", 0};
 inline constexpr SettingKey TypeUser{SettingScope::Root, "TypeUser", 0};
 inline constexpr SettingKey InitRichItem{SettingScope::Root, "InitRichItem", 0}; // a text
 // A text: the database key; missing or empty means the key the program builds.
@@ -47,7 +50,27 @@ inline constexpr SettingKey Ascending{SettingScope::UserTable, "Ascending", 0};
 inline constexpr SettingKey HideColumn{SettingScope::UserTable, "HideColumn", 0};
 } // namespace SettingKeys
 
-// "", "Wnd", "User3" or "User3\T001" (the table id taken mod 1000).
+// Per-person values are filed by database as well: the sample database's persons have the same
+// numbers as the user database's. The session names its database (1 the sample, anything else
+// the user database); the user database keeps the keys it always had.
+void SetSettingsDatabase(int which);
+int SettingsDatabase();
+// Files under another database for the lifetime of the object (a panel deleted after its
+// session ended keeps writing where its session did).
+class SettingsDatabaseScope
+{
+public:
+    explicit SettingsDatabaseScope(int which) : m_previous(SettingsDatabase()) { SetSettingsDatabase(which); }
+    ~SettingsDatabaseScope() { SetSettingsDatabase(m_previous); }
+    SettingsDatabaseScope(const SettingsDatabaseScope&) = delete;
+    SettingsDatabaseScope& operator=(const SettingsDatabaseScope&) = delete;
+
+private:
+    int m_previous;
+};
+
+// "", "Wnd", "User3" or "User3\T001" (the table id taken mod 1000); in a session on the sample
+// database "Sample\User3" and "Sample\User3\T001".
 QString SettingKeyPath(SettingScope scope, int user = 0, int table = 0);
 // The stored number, or the key's default when the value is missing.
 quint32 ReadSetting(const SettingKey& key, int user = 0, int table = 0);

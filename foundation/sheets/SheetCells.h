@@ -9,6 +9,15 @@ class SheetCells
 public:
     static constexpr int MaxRows = 1048576;
     static constexpr int MaxColumns = 16384;
+    // The import lays the sheet out as a grid of rows by columns: a cell far out makes a grid
+    // no memory holds. This many cells of grid are the most a sheet may span.
+    static constexpr qint64 MaxImportArea = 4000000;
+    // Whether a grid that reaches to this cell stays within MaxImportArea.
+    static bool WithinImportArea(int row, int column)
+    {
+        return row >= 0 && column >= 0 && (qint64(row) + 1) * (qint64(column) + 1) <= MaxImportArea;
+    }
+    bool WithinImportArea() const { return isEmpty() || WithinImportArea(rowCount() - 1, columnCount() - 1); }
 
     // An empty text removes the cell.
     void set(int row, int column, const QString& text);

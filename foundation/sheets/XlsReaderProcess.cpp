@@ -27,7 +27,8 @@ QString XlsReaderProcess::ProgramPath()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/XlsReader");
 }
 
-bool XlsReaderProcess::Read(const QString& path, SheetCells* cells, QString* error) const
+bool XlsReaderProcess::Read(const QString& path, SheetCells* cells, QString* error,
+                             const SheetReadControl* control) const
 {
     auto fail = [error](const QString& why) {
         if (error)
@@ -50,8 +51,23 @@ bool XlsReaderProcess::Read(const QString& path, SheetCells* cells, QString* err
         helper.kill();
         helper.waitForFinished();
     };
+    // A cancel is looked for this often while the helper works.
+    constexpr qint64 kCancelLookMs = 100;
     for (;;) {
-        const bool more = helper.waitForReadyRead(int(deadline.remainingTime()));
+        const qint64 wait = control ? qMin(deadline.remainingTime(), kCancelLookMs) : deadline.remainingTime();
+        const bool more = helper.waitForReadyRead(int(wait));
+        if (control && control->Cancelled()) {
+            stop();
+            return fail(QString());
+        }
+        // Only a look for a cancel ended the wait: the helper is still at work (with its output
+        // closed, a wait for its end keeps this from spinning).
+        if (!more && control && helper.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            helper.waitForFinished(int(qMin(deadline.remainingTime(), kCancelLookMs)));
+            reply += helper.readAllStandardOutput();
+            if (helper.state() != QProcess::NotRunning)
+                continue;
+        }
         reply += helper.readAllStandardOutput();
         if (reply.size() > MaxReplyBytes) {
             stop();

@@ -4,6 +4,7 @@
 // A helper that crashes, outlasts the time limit or answers with anything but a complete
 // reply (XlsReaderReply) means the file is damaged; nothing of it is kept.
 #include "SheetCells.h"
+#include "SheetReadControl.h"
 
 #include <QString>
 
@@ -19,8 +20,9 @@ public:
     // "XlsReader" in the running program's folder, unless a test put another in its place.
     static QString ProgramPath();
 
-    // False with the reason in the user's words.
-    bool Read(const QString& path, SheetCells* cells, QString* error) const;
+    // False with the reason in the user's words; with an empty one when cancelled.
+    bool Read(const QString& path, SheetCells* cells, QString* error,
+              const SheetReadControl* control = nullptr) const;
 
 private:
     QString m_program;

@@ -13,9 +13,15 @@
 #include <zip.h>
 
 namespace {
-// A part larger than this is not a sheet anyone typed; refusing it keeps a crafted file from
-// exhausting memory.
-constexpr zip_uint64_t MaxPartSize = 512ull * 1024 * 1024;
+// What a part may claim, against a fixed ceiling and against its share of the file: XML packs
+// ten to thirty times, so a part that unpacks to more than this many times its packed size is
+// a zip bomb, not a sheet. Small parts are let through whatever their ratio.
+constexpr zip_uint64_t MaxPartSize = 64ull * 1024 * 1024;
+constexpr zip_uint64_t MaxRatio = 250;
+constexpr zip_uint64_t FreeRatioBelow = 1024 * 1024;
+// More cells, shared strings or a larger grid than an address book of any family.
+constexpr qsizetype MaxCells = 1000000;
+constexpr qsizetype MaxSharedStrings = 1000000;
 
 const QString Corrupt = QStringLiteral("电子表格文件已损坏");
 
@@ -47,7 +53,8 @@ public:
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat(m_zip, utf8.constData(), ZIP_FL_ENC_UTF_8, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)
-            || st.size > MaxPartSize)
+            || !(st.valid & ZIP_STAT_COMP_SIZE) || st.size > MaxPartSize
+            || (st.size > FreeRatioBelow && st.size / MaxRatio > st.comp_size))
             return false;
         zip_file_t* file = zip_fopen(m_zip, utf8.constData(), ZIP_FL_ENC_UTF_8);
         if (!file)
@@ -156,13 +163,16 @@ QString ReadRichText(QXmlStreamReader& reader)
     return text;
 }
 
-bool ReadSharedStrings(const QByteArray& xml, QStringList* strings)
+bool ReadSharedStrings(const QByteArray& xml, QStringList* strings, const SheetReadControl* control)
 {
     QXmlStreamReader reader(xml);
     while (!reader.atEnd()) {
         reader.readNext();
-        if (reader.isStartElement() && reader.name() == u"si")
+        if (reader.isStartElement() && reader.name() == u"si") {
+            if (strings->size() >= MaxSharedStrings || (control && control->Cancelled()))
+                return false;
             strings->append(ReadRichText(reader));
+        }
     }
     return !reader.hasError();
 }
@@ -226,7 +236,7 @@ QString NumberText(double value, const NumberStyle& style, bool date1904)
 }
 } // namespace
 
-bool ReadXlsxFirstSheet(const QString& path, SheetCells* cells, QString* error)
+bool ReadXlsxFirstSheet(const QString& path, SheetCells* cells, QString* error, const SheetReadControl* control)
 {
     auto fail = [error](const QString& why) {
         if (error)
@@ -241,8 +251,8 @@ bool ReadXlsxFirstSheet(const QString& path, SheetCells* cells, QString* error)
     QByteArray xml;
     QStringList shared;
     if (zip.has(QStringLiteral("xl/sharedStrings.xml"))) {
-        if (!zip.read(QStringLiteral("xl/sharedStrings.xml"), &xml) || !ReadSharedStrings(xml, &shared))
-            return fail(Corrupt);
+        if (!zip.read(QStringLiteral("xl/sharedStrings.xml"), &xml) || !ReadSharedStrings(xml, &shared, control))
+            return fail(control && control->Cancelled() ? QString() : Corrupt);
     }
     QList<NumberStyle> styles;
     if (zip.read(QStringLiteral("xl/styles.xml"), &xml))
@@ -254,10 +264,19 @@ bool ReadXlsxFirstSheet(const QString& path, SheetCells* cells, QString* error)
     QXmlStreamReader reader(xml);
     int row = -1;
     int column = -1;
+    qsizetype cellCount = 0;
+    int lastRow = 0;
+    int lastColumn = 0;
+    const double total = qMax<double>(1, xml.size());
     while (!reader.atEnd()) {
         reader.readNext();
         if (!reader.isStartElement())
             continue;
+        if (control && (cellCount & 0x3ff) == 0) {
+            if (control->Cancelled())
+                return fail(QString());
+            control->Report(int(100.0 * double(reader.characterOffset()) / total));
+        }
         if (reader.name() == u"row") {
             const int r = reader.attributes().value(QLatin1String("r")).toInt();
             row = r > 0 ? r - 1 : row + 1;
@@ -274,6 +293,10 @@ bool ReadXlsxFirstSheet(const QString& path, SheetCells* cells, QString* error)
             return fail(Corrupt);
         row = r;
         column = c;
+        lastRow = qMax(lastRow, row);
+        lastColumn = qMax(lastColumn, column);
+        if (++cellCount > MaxCells || !SheetCells::WithinImportArea(lastRow, lastColumn))
+            return fail(SheetTooLargeText());
         const QStringView type = attributes.value(QLatin1String("t"));
         const int styleIndex = attributes.value(QLatin1String("s")).toInt();
         QString value;

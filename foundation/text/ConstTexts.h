@@ -7,6 +7,7 @@ namespace ConstText {
 // Font faces as the program names them; FontMapping turns them into installed faces.
 inline const QString FontSong = QStringLiteral("宋体");
 inline const QString FontKai = QStringLiteral("楷体_GB2312");
+inline const QString FontHei = QStringLiteral("黑体");
 
 inline const QString DateFormat = QStringLiteral("%Y-%m-%d");
 

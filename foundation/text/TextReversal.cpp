@@ -2,6 +2,10 @@
 
 void ReverseString(QString& text)
 {
+    // Reversed, a low surrogate before a high one would become a valid character: such text
+    // stays as typed, so that the check before storing sees what the user gave.
+    if (!text.isValidUtf16())
+        return;
     QString out;
     out.reserve(text.size());
     qsizetype i = text.size();

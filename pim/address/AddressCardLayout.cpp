@@ -17,16 +17,23 @@ AddressCardLayout CalcLayout(int width, int avgChar)
 }
 
 namespace {
-AddressCardText wrapped(const QString& text, int left, int right, int top, int avgChar, bool label)
+AddressCardText wrapped(const QString& text, int left, int right, int top, int avgChar, bool label,
+                        const TextMeasure& measure)
 {
     AddressCardText t{text, left, right, top, 1, label};
-    t.lines = WrapText(t.text, avgChar > 0 ? (right - left) / avgChar : 0);
+    if (measure) {
+        const QStringList lines = WrapToWidth(text, right - left, measure);
+        t.text = lines.join(QLatin1Char('\n'));
+        t.lines = std::max(1, int(lines.size()));
+    } else {
+        t.lines = WrapText(t.text, avgChar > 0 ? (right - left) / avgChar : 0);
+    }
     return t;
 }
 } // namespace
 
 AddressCardPage WalkCard(const AddressCardLayout& layout, const QList<QPair<QString, QString>>& pairs, int width,
-                         int avgChar, int textHeight, int scrollX, int scrollY)
+                         int avgChar, int textHeight, int scrollX, int scrollY, const TextMeasure& measure)
 {
     AddressCardPage page;
     const int left = layout.leftMargin - scrollX;
@@ -39,9 +46,9 @@ AddressCardPage WalkCard(const AddressCardLayout& layout, const QList<QPair<QStr
     for (const auto& [caption, value] : pairs) {
         const int labelLeft = (layout.labelWidth + layout.valueWidth) * column + layout.leftMargin + 15 - scrollX;
         const AddressCardText label = wrapped(caption + QStringLiteral("："), labelLeft,
-                                              labelLeft + layout.labelWidth - 30, y, avgChar, true);
+                                              labelLeft + layout.labelWidth - 30, y, avgChar, true, measure);
         const int valueLeft = labelLeft + layout.labelWidth;
-        const AddressCardText shown = wrapped(value, valueLeft, valueLeft + layout.valueWidth - 30, y, avgChar, false);
+        const AddressCardText shown = wrapped(value, valueLeft, valueLeft + layout.valueWidth - 30, y, avgChar, false, measure);
         page.texts.append(label);
         page.texts.append(shown);
         rowLines = std::max({rowLines, label.lines, shown.lines});

@@ -2,6 +2,8 @@
 // The card of one person: label/value pairs in a ruled grid of one or two pairs a line,
 // worked out in pixels from the client width and the font's average character width and
 // text height, so that the view only draws what this returns.
+#include "foundation/text/TextFit.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -43,6 +45,8 @@ struct AddressCardPage
 
 // Margins, columns and cell widths for a client width.
 AddressCardLayout CalcLayout(int width, int avgChar);
-// The pairs (caption, value) in order at the scroll position (x, y).
+// The pairs (caption, value) in order at the scroll position (x, y). With a measure, texts are
+// wrapped to their cell's width as the font measures them, and a colon or a full stop stays
+// with the word before it.
 AddressCardPage WalkCard(const AddressCardLayout& layout, const QList<QPair<QString, QString>>& pairs, int width,
-                         int avgChar, int textHeight, int scrollX, int scrollY);
+                         int avgChar, int textHeight, int scrollX, int scrollY, const TextMeasure& measure = {});

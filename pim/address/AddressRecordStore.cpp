@@ -5,6 +5,7 @@
 #include "pim/PersonCategories.h"
 
 #include "foundation/db/DBPack.h"
+#include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
 
 #include <QStringList>
@@ -42,7 +43,9 @@ AddressRecord AddressRecordStore::ReadRow(const AddressFieldList& fields, const 
             break;
         case AddressField::DateType:
             r.values.insert(f.ColName, rs.IsNull(f.ColName) ? QDate() : rs.GetDate(f.ColName).ToQDate());
-            r.solar.insert(f.ColName, f.AttachColName.isEmpty() || rs.GetBool(f.AttachColName));
+            // No date, or a flag never written (persons older than the field), shows Gregorian.
+            r.solar.insert(f.ColName, f.AttachColName.isEmpty() || rs.IsNull(f.ColName) || rs.IsNull(f.AttachColName)
+                                          || rs.GetBool(f.AttachColName));
             break;
         default:
             break;
@@ -119,7 +122,7 @@ bool AddressRecordStore::Save(const AddressFieldList& fields, AddressRecord& rec
                              {SqlArg::Identifier(names[i], allowed), values[i]});
         }
         statement.append(QStringLiteral(" WHERE Address_No = %d"), {SqlArg::Int(record.addressNo)});
-        return ExecuteSql(statement);
+        return ExecuteSql(statement) && ChangedRowCount() == 1;
     }
     statement.append(QStringLiteral("INSERT INTO Address (Person_No"));
     for (const QString& name : names)

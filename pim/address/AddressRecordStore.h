@@ -15,6 +15,7 @@ public:
     static AddressRecord ReadRow(const AddressFieldList& fields, const CDBPack& rs);
     // Every shown field's value in one statement: an update of record.addressNo, or an insert
     // owned by personNo whose number is written back into the record. The category is stored
-    // by its key (0 for an unknown name). False when the database refused it (it has said why).
+    // by its key (0 for an unknown name). False when the database refused it (it has said why),
+    // and, without a message, when the person to update is gone.
     static bool Save(const AddressFieldList& fields, AddressRecord& record, int personNo);
 };

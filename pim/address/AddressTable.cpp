@@ -32,7 +32,8 @@ QString AddressTable::CellText(const AddressField& field, const CDBPack& rs)
     case AddressField::DateType: {
         // The stored "YYYY-MM-DD" taken as it is (NULL: no date); a table reads thousands.
         const QDate day = QDate::fromString(rs.GetFieldValue(field.ColName).toString().left(10), Qt::ISODate);
-        return FormatAddressDate(day, field.AttachColName.isEmpty() || rs.GetBool(field.AttachColName));
+        return FormatAddressDate(day, field.AttachColName.isEmpty() || rs.IsNull(field.AttachColName)
+                                          || rs.GetBool(field.AttachColName));
     }
     default:
         return QString();

@@ -48,13 +48,8 @@ QRect CalendarLayout::TipRect(const QRect& cell)
     return QRect(cell.left() + (cell.width() - w) / 2, cell.top() + (cell.height() - h) / 2, w, h);
 }
 
-QString WrapFestivalText(const QString& text, int charWidth, int width)
+QStringList FitFestivalText(const QString& text, const QSize& box, int lineHeight, const TextMeasure& measure)
 {
-    const int perLine = charWidth > 0 ? width / charWidth : 0;
-    if (perLine < 2 || text.isEmpty())
-        return text;
-    QString wrapped;
-    for (qsizetype at = 0; at < text.size(); at += perLine)
-        wrapped += text.mid(at, perLine) + QLatin1Char('\n');
-    return wrapped;
+    const int lines = lineHeight > 0 ? std::max(1, box.height() / lineHeight) : 1;
+    return FitToLines(text, box.width(), lines, measure);
 }

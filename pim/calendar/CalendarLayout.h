@@ -2,6 +2,8 @@
 // The month grid of the perpetual calendar: where the title, the weekday names and each day
 // go in a client rectangle, and the font heights that follow from its size. Weeks begin on
 // Sunday; row 0 is the title, row 1 the weekday names, rows 2 to 7 the weeks.
+#include "foundation/text/TextFit.h"
+
 #include <QRect>
 #include <QString>
 
@@ -46,6 +48,7 @@ private:
     int m_days = 0;
 };
 
-// Cuts a festival text into lines of width / charWidth characters, each line (the last too)
-// followed by "\n"; the text unchanged for an empty text or fewer than 2 characters a line.
-QString WrapFestivalText(const QString& text, int charWidth, int width);
+// A festival text in its half of a day cell: lines as wide as the box, broken only between
+// words or before a bracket, as many as the box's height holds; the last ends with "…" when
+// text is left over (the tooltip shows it whole).
+QStringList FitFestivalText(const QString& text, const QSize& box, int lineHeight, const TextMeasure& measure);

@@ -106,7 +106,7 @@ bool Update(const FestivalRow& row)
 {
     SqlStatement update;
     update.append(LoadSqlText(477), columnArgs(row) << SqlArg::Int(row.id));
-    return ExecuteSql(update);
+    return ExecuteSql(update) && ChangedRowCount() == 1;
 }
 
 bool Delete(int id)

@@ -36,6 +36,7 @@ bool Load(int id, FestivalRow* row);
 bool NameTaken(const QString& name, int except);
 // The new row's number, -1 on failure.
 int Insert(const FestivalRow& row);
+// False when the database refused it or the row is gone (nothing changed).
 bool Update(const FestivalRow& row);
 bool Delete(int id);
 } // namespace FestivalTable

@@ -2,6 +2,8 @@
 
 #include "pim/DiaryStore.h"
 
+#include "foundation/db/SqlTransaction.h"
+
 DiaryPropertyChange::Action DiaryPropertyChange::Decide(int logNo, int targetLogNo, int operation)
 {
     if (targetLogNo < 0)
@@ -24,7 +26,7 @@ QString DiaryPropertyChange::MergedText(const QString& targetText, const QString
 
 DiaryPropertyChange::Result DiaryPropertyChange::Apply(int personNo, int logNo, const QString& text,
                                                        const CDateTime& date, int classId, int weatherId,
-                                                       int operation)
+                                                       int operation, bool writeText)
 {
     Result result;
     const std::optional<DiaryPage> target = DiaryStore::FindOwn(personNo, date, classId);
@@ -34,17 +36,21 @@ DiaryPropertyChange::Result DiaryPropertyChange::Apply(int personNo, int logNo, 
     result.logNo = logNo;
     switch (result.action) {
     case Action::WeatherOnly:
-        result.ok = DiaryStore::SetWeather(logNo, weatherId);
-        break;
-    case Action::Move:
+    case Action::Move: {
         if (logNo < 0) {
             DiaryPage page{-1, date, classId, weatherId, personNo, text};
             result.logNo = DiaryStore::Insert(page);
             result.ok = result.logNo >= 0;
-        } else {
-            result.ok = DiaryStore::Move(logNo, date, classId, weatherId);
+            break;
         }
+        // The page keeps its key; typed text goes with the change, all or nothing.
+        SqlTransaction transaction;
+        result.ok = transaction.IsActive()
+                    && (result.action == Action::WeatherOnly ? DiaryStore::SetWeather(logNo, weatherId)
+                                                             : DiaryStore::Move(logNo, date, classId, weatherId))
+                    && (!writeText || DiaryStore::WriteText(logNo, text)) && transaction.Commit();
         break;
+    }
     case Action::Append:
     case Action::Replace: {
         const bool replace = result.action == Action::Replace;

@@ -31,6 +31,8 @@ public:
     };
     // Runs the change for the user's page (its key, -1 for a new one, and its text) in the
     // database. operation is the user's choice for a taken target (Append without one).
+    // writeText: the text was changed since it was read, and a page that keeps its key stores
+    // it with the change.
     static Result Apply(int personNo, int logNo, const QString& text, const CDateTime& date, int classId,
-                        int weatherId, int operation);
+                        int weatherId, int operation, bool writeText = false);
 };

@@ -3,6 +3,7 @@
 #include "pim/DiaryNavigator.h"
 
 #include "foundation/db/DBPack.h"
+#include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
 #include "foundation/text/TextReversal.h"
@@ -53,18 +54,20 @@ int DiaryStore::Insert(const DiaryPage& page)
 
 bool DiaryStore::WriteText(int logNo, const QString& text)
 {
-    return ExecuteSql(LoadSqlText(338), {SqlArg::Text(stored(text)), SqlArg::Int(logNo)});
+    // A page deleted meanwhile changes no row: no success is told for it.
+    return ExecuteSql(LoadSqlText(338), {SqlArg::Text(stored(text)), SqlArg::Int(logNo)}) && ChangedRowCount() == 1;
 }
 
 bool DiaryStore::SetWeather(int logNo, int weatherId)
 {
-    return ExecuteSql(LoadSqlText(712), {SqlArg::Int(weatherId), SqlArg::Int(logNo)});
+    return ExecuteSql(LoadSqlText(712), {SqlArg::Int(weatherId), SqlArg::Int(logNo)}) && ChangedRowCount() == 1;
 }
 
 bool DiaryStore::Move(int logNo, const CDateTime& date, int classId, int weatherId)
 {
     return ExecuteSql(LoadSqlText(728),
-                      {SqlArg::Date(date.DatePart()), SqlArg::Int(classId), SqlArg::Int(weatherId), SqlArg::Int(logNo)});
+                      {SqlArg::Date(date.DatePart()), SqlArg::Int(classId), SqlArg::Int(weatherId), SqlArg::Int(logNo)})
+           && ChangedRowCount() == 1;
 }
 
 bool DiaryStore::Delete(int logNo)

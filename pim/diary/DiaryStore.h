@@ -22,6 +22,7 @@ public:
 
     // The new page's key; -1 when it was not written.
     static int Insert(const DiaryPage& page);
+    // These three are false also when the page is gone (no row changed).
     static bool WriteText(int logNo, const QString& text);
     static bool SetWeather(int logNo, int weatherId);
     // Another day, category and weather; the key stays.

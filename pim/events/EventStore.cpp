@@ -1,6 +1,7 @@
 #include "EventStore.h"
 
 #include "foundation/db/DBPack.h"
+#include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/text/TextReversal.h"
 
@@ -85,11 +86,13 @@ bool Insert(const EventRecord& event, int personNo, const CDateTime& now, int* e
 bool Update(const EventRecord& event, int eventNo, const CDateTime& now)
 {
     const EventSchedule next = NextSchedule(event, now);
+    // An event deleted meanwhile changes no row: no success is told for it.
     return ExecuteSql(LoadSqlText(336),
                       {SqlArg::Text(StoredContent(event.Content)), SqlArg::Int(event.YYear), SqlArg::Int(event.MMonth),
                        SqlArg::Int(event.Week), SqlArg::Int(event.DDay), SqlArg::Flag(event.HaveTime),
                        SqlArg::DateTime(event.PromptTime), SqlArg::Int(event.AheadOf), SqlArg::Flag(event.IsSolar),
-                       SqlArg::DateTime(next.remind), SqlArg::DateTime(next.occurrence), SqlArg::Int(eventNo)});
+                       SqlArg::DateTime(next.remind), SqlArg::DateTime(next.occurrence), SqlArg::Int(eventNo)})
+           && ChangedRowCount() == 1;
 }
 
 bool Delete(int eventNo)

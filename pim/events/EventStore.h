@@ -30,6 +30,7 @@ EventRecord FromRow(const CDBPack& rs);
 bool Load(int eventNo, const QString& shareFilter, EventRecord* out, int* owner);
 // Writes a new event of the user; its key goes to *eventNo.
 bool Insert(const EventRecord& event, int personNo, const CDateTime& now, int* eventNo);
+// False when the database refused it or the event is gone (nothing changed).
 bool Update(const EventRecord& event, int eventNo, const CDateTime& now);
 bool Delete(int eventNo);
 } // namespace EventStore

@@ -1,6 +1,7 @@
 #include "GoodsCategories.h"
 
 #include "foundation/db/DBPack.h"
+#include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
 
 QList<ClassEntry> GoodsCategories::Load()
@@ -15,7 +16,7 @@ QList<ClassEntry> GoodsCategories::Load()
 
 bool GoodsCategories::Rename(int classId, const QString& name)
 {
-    return ExecuteSql(LoadSqlText(804), {SqlArg::Text(name), SqlArg::Int(classId)});
+    return ExecuteSql(LoadSqlText(804), {SqlArg::Text(name), SqlArg::Int(classId)}) && ChangedRowCount() == 1;
 }
 
 bool GoodsCategories::Delete(int classId)

@@ -1,6 +1,7 @@
 #include "GoodsStore.h"
 
 #include "foundation/db/DBPack.h"
+#include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
 
@@ -46,7 +47,8 @@ int GoodsStore::Refusal(const GoodsRecord& record)
 {
     if (record.name.isEmpty())
         return 189;
-    if (std::fabs(record.cash) < 1e-7)
+    // Stored in cents: a value that rounds to 0.00 would be stored as nothing at all.
+    if (std::llround(record.cash * 100.0) == 0)
         return 597;
     return 0;
 }
@@ -59,7 +61,8 @@ bool GoodsStore::Save(GoodsRecord* r)
     if (r->goodsNo > 0) {
         QList<SqlArg> args = values;
         args.append(SqlArg::Int(r->goodsNo));
-        return ExecuteSql(SqlStatement().append(LoadSqlText(796), args));
+        // An item deleted meanwhile changes no row: no success is told for it.
+        return ExecuteSql(SqlStatement().append(LoadSqlText(796), args)) && ChangedRowCount() == 1;
     }
     // The insert and the read-back of its key belong together.
     SqlTransaction transaction;

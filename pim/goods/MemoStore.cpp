@@ -3,6 +3,7 @@
 #include "pim/CClassTable.h"
 
 #include "foundation/db/DBPack.h"
+#include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
 
@@ -59,9 +60,11 @@ int MemoStore::Refusal(const MemoRecord& record)
 bool MemoStore::Save(MemoRecord* r)
 {
     if (r->noteBookNo > 0) {
+        // A memo deleted meanwhile changes no row: no success is told for it.
         return ExecuteSql(LoadSqlText(862), {SqlArg::Text(r->caption), SqlArg::Text(r->content), SqlArg::Int(r->important),
                                              SqlArg::Int(r->classId), SqlArg::Date(r->date), SqlArg::Date(r->remindDate),
-                                             SqlArg::Int(r->noteBookNo)});
+                                             SqlArg::Int(r->noteBookNo)})
+               && ChangedRowCount() == 1;
     }
     // The insert and the read-back of its key belong together.
     SqlTransaction transaction;

@@ -1,6 +1,7 @@
 #include "CClassTable.h"
 
 #include "foundation/db/DBPack.h"
+#include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
 
 const QStringList& CClassTable::TableNames()
@@ -59,5 +60,6 @@ QString CClassTable::GetName(int classId) const
 
 bool CClassTable::Rename(int classId, const QString& name) const
 {
-    return ExecuteSql(LoadSqlText(858), {tableArg(), SqlArg::Text(name), SqlArg::Int(classId)});
+    // A category deleted meanwhile changes no row: no success is told for it.
+    return ExecuteSql(LoadSqlText(858), {tableArg(), SqlArg::Text(name), SqlArg::Int(classId)}) && ChangedRowCount() == 1;
 }

@@ -46,7 +46,7 @@ QString DBPageLayout::SectionText(int section, const QString& backupFolder, int 
 }
 
 void DBPageLayout::Layout(int clientWidth, int lineHeight, int averageCharWidth, const QString& backupFolder,
-                          int keptBackups, const QString& programDir)
+                          int keptBackups, const QString& programDir, const TextMeasure& measure)
 {
     m_sections.clear();
     m_left = LeftMargin(clientWidth);
@@ -60,8 +60,12 @@ void DBPageLayout::Layout(int clientWidth, int lineHeight, int averageCharWidth,
         section.band = QRect(m_left, y, columnWidth, 2 * m_lineHeight);
         y += 2 * m_lineHeight;
         QString text = SectionText(s, backupFolder, keptBackups, programDir);
-        WrapText(text, columns);
-        section.lines = text.split(QLatin1Char('\n'));
+        if (measure) {
+            section.lines = WrapToWidth(text, columnWidth, measure);
+        } else {
+            WrapText(text, columns);
+            section.lines = text.split(QLatin1Char('\n'));
+        }
         section.textTop = y;
         y += int(section.lines.size()) * m_lineHeight;
         m_height = y;

@@ -2,6 +2,8 @@
 // The database page's text and its layout: three sections (backup, restore, compaction),
 // each a title band two lines high over its wrapped text, in a column 660 pixels wide centred
 // in a wide window, or 20 pixels in from the left in a narrow one.
+#include "foundation/text/TextFit.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -30,9 +32,10 @@ public:
     static QString SectionText(int section, const QString& backupFolder, int keptBackups, const QString& programDir);
 
     // Lays the sections out for the client width and the font's line height and average
-    // character width; the texts are SectionText's.
+    // character width; the texts are SectionText's. With a measure, lines are wrapped to the
+    // column's width as the font measures them, so no line runs past it.
     void Layout(int clientWidth, int lineHeight, int averageCharWidth, const QString& backupFolder, int keptBackups,
-                const QString& programDir);
+                const QString& programDir, const TextMeasure& measure = {});
     const QList<DBPageSection>& Sections() const { return m_sections; }
     int LeftMarginUsed() const { return m_left; }
     int LineHeight() const { return m_lineHeight; }

@@ -43,6 +43,17 @@ ListLayoutStore::Sort ListLayoutStore::LoadSort() const
     return sort;
 }
 
+ListLayoutStore::Sort ListLayoutStore::LoadSort(const Sort& listSort) const
+{
+    const AppRegKey key = OpenAppRegKey(SettingKeyPath(SettingScope::UserTable, m_user, m_tableId));
+    Sort sort = listSort;
+    if (RegValueExists(key, QString::fromLatin1(SettingKeys::SortCol.name)))
+        sort.column = int(RegGetDWord(key, QString::fromLatin1(SettingKeys::SortCol.name)));
+    if (RegValueExists(key, QString::fromLatin1(SettingKeys::Ascending.name)))
+        sort.ascending = RegGetDWord(key, QString::fromLatin1(SettingKeys::Ascending.name)) != 0;
+    return sort;
+}
+
 void ListLayoutStore::SaveSort(const Sort& sort) const
 {
     WriteSetting(SettingKeys::SortCol, quint32(std::max(0, sort.column)), m_user, m_tableId);

@@ -25,6 +25,9 @@ public:
     };
     // Missing values read as 0: column 0, descending.
     Sort LoadSort() const;
+    // The stored sort; a value never stored keeps the list's own (a list opens in the order
+    // it was made with until its user sorts it otherwise).
+    Sort LoadSort(const Sort& listSort) const;
     void SaveSort(const Sort& sort) const;
 
     // The hidden flags to show: the first 32 from the stored bits, the rest as they are.

@@ -1,5 +1,6 @@
 #include "PaneItem.h"
 
+#include "foundation/text/ChineseOrder.h"
 #include "foundation/text/ConstTexts.h"
 
 #include <algorithm>
@@ -205,7 +206,9 @@ void FillCategoryNav(PaneTree& tree, int position, const QList<QPair<QString, in
     if (categoriesByName.isEmpty())
         return;
     QList<QPair<QString, int>> sorted = categoriesByName;
-    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // In the order the lists show names: by pinyin.
+    std::sort(sorted.begin(), sorted.end(),
+              [](const auto& a, const auto& b) { return CompareListTexts(a.first, b.first) < 0; });
     PaneItem* group = tree.AddItem(nullptr, position, ConstText::CategoryByClass, 0);
     int k = 0;
     for (const auto& [name, id] : sorted) {

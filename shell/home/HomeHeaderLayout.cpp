@@ -19,7 +19,7 @@ int HomeHeader::Layout(HomePageLayout& layout) const
 
     // The today line in black, but its date in red: the first line is laid out in three runs.
     const QString line = FormatTodayLine(today);
-    HomePageLayout measure(layout.bodyWidth(), {h, layout.charWidth(), nullptr});
+    HomePageLayout measure(layout.bodyWidth(), layout.metrics());
     QRect last = measure.AddText(line, left, textTop, right);
     const QList<HomeDisplayItem> runs = measure.itemsOf(HomeDisplayItem::TextRun);
     const QString prefix = TodayLinePrefix();

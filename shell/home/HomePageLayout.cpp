@@ -1,5 +1,7 @@
 #include "HomePageLayout.h"
 
+#include "foundation/text/TextFit.h"
+
 #include "foundation/text/TextFormat.h"
 
 #include <QStringList>
@@ -28,11 +30,19 @@ int HomePageLayout::columns(int width) const
 
 QRect HomePageLayout::AddText(const QString& text, int left, int top, int right, COLORREF color)
 {
-    QString wrapped = text;
-    WrapText(wrapped, columns(right - left));
+    // Measured lines fill the box; columns of the average width would break Chinese text at
+    // half of it, the font's average being as wide as a Chinese character.
+    QStringList lines;
+    if (m_metrics.textWidth) {
+        lines = WrapToWidth(text, right - left, m_metrics.textWidth);
+    } else {
+        QString wrapped = text;
+        WrapText(wrapped, columns(right - left));
+        lines = wrapped.split(QLatin1Char('\n'));
+    }
     QRect box(left, top, qMax(0, right - left), h());
     QRect last = box;
-    for (const QString& line : wrapped.split(QLatin1Char('\n'))) {
+    for (const QString& line : lines) {
         if (!line.isEmpty())
             AddRun(line, box, color);
         last = box;

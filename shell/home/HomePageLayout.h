@@ -67,6 +67,7 @@ public:
     int h() const { return m_metrics.height; }
     int lineHeight() const { return 2 * m_metrics.height; }
     int charWidth() const { return m_metrics.charWidth; }
+    const HomeFontMetrics& metrics() const { return m_metrics; }
     int textWidth(const QString& text) const;
     // How many columns WrapText gets for a box of that width.
     int columns(int width) const;

@@ -14,12 +14,15 @@ namespace DailyNoteFile {
 QString DefaultPath();
 // The tips in file order: the root's first "note" element and every element after it; a
 // tip's text is its first "p" element and every element after that. Nothing for a file that
-// cannot be read or parsed, or has no root element.
-QList<DailyTip> Load(const QString& path);
+// cannot be read or parsed, or has no root element. `damaged` tells a file that is refused
+// before parsing: too large, nested too deep, with too many elements or attributes.
+QList<DailyTip> Load(const QString& path, bool* damaged = nullptr);
 // The same from the file's UTF-8 content.
 QList<DailyTip> Parse(const QByteArray& content);
 // Notes of that shape under another element name ("note" for the tips), their paragraphs
 // joined by the separator ("\r\n" for the tips).
-QList<DailyTip> ParseNotes(const QByteArray& content, const char* element, const QString& separator);
-QList<DailyTip> LoadNotes(const QString& path, const char* element, const QString& separator);
+QList<DailyTip> ParseNotes(const QByteArray& content, const char* element, const QString& separator,
+                           bool* damaged = nullptr);
+QList<DailyTip> LoadNotes(const QString& path, const char* element, const QString& separator,
+                          bool* damaged = nullptr);
 } // namespace DailyNoteFile

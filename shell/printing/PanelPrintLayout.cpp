@@ -177,6 +177,44 @@ PanelPrintLayout::Result PanelPrintLayout::RunPages(int fromPage, int toPage, co
     return Result::Printed;
 }
 
+std::vector<PrintColumn> PanelPrintLayout::FitColumns(const std::vector<PrintColumn>& columns, int width, int rowCount,
+                                                      const CellText& cell)
+{
+    const std::vector<int> printed = printedIndexes(columns);
+    const int saved = m_surface.FontHeight();
+    m_surface.SetFontHeight(m_u);
+    // What each printed column needs: its caption across the column, its cells inside the insets.
+    std::vector<int> needed;
+    for (const int column : printed) {
+        int widest = m_surface.TextWidth(columns[size_t(column)].caption);
+        for (int row = 0; cell && row < rowCount; ++row)
+            widest = std::max(widest, m_surface.TextWidth(cell(row, column)) + 2 * (m_u / 4));
+        needed.push_back(widest + m_u / 4);
+    }
+    m_surface.SetFontHeight(saved);
+
+    const std::vector<int> edges = ColumnEdges(0, width, columns);
+    bool fits = true;
+    for (size_t k = 0; k < printed.size(); ++k)
+        fits = fits && edges[k + 1] - edges[k] >= needed[k];
+    if (fits)
+        return columns;
+
+    std::vector<PrintColumn> fitted = columns;
+    int used = 0;
+    for (size_t k = 0; k < printed.size(); ++k) {
+        PrintColumn& column = fitted[size_t(printed[k])];
+        // The first column prints even when it alone is wider than the page.
+        if (k > 0 && used + needed[k] > width) {
+            column.print = false;
+            continue;
+        }
+        column.width = needed[k];
+        used += needed[k];
+    }
+    return fitted;
+}
+
 PanelPrintLayout::Result PanelPrintLayout::PrintTable(int fromPage, int toPage, const TwipRect& page,
                                                       const std::vector<PrintColumn>& columns, int rowCount,
                                                       const CellText& cell, const QString& title,

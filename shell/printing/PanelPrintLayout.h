@@ -31,6 +31,11 @@ public:
     // The x positions of the printed columns across [left, left + width): one more than there
     // are printed columns; the k-th printed column spans positions k - 1 to k.
     static std::vector<int> ColumnEdges(int left, int width, const std::vector<PrintColumn>& columns);
+    // The columns again, when a cell or caption would not fit its printed column: each printed
+    // column takes the width its widest text needs, and the columns that no longer fit the
+    // page width are left unprinted, as a cleared print flag leaves them, with no gap.
+    std::vector<PrintColumn> FitColumns(const std::vector<PrintColumn>& columns, int width, int rowCount,
+                                        const CellText& cell);
     // Paragraphs start at the beginning and after each line break (CR LF or a bare LF), each
     // indented four spaces; a CR without its LF is dropped.
     static QString PrepareText(const QString& text);

@@ -41,6 +41,8 @@ public:
     virtual void SetTextColor(COLORREF colour) = 0;
     // One line of text inside the rectangle, placed by the alignment; never wrapped.
     virtual void DrawText(const TwipRect& rect, const QString& text, Qt::Alignment align) = 0;
+    // The width of one line of text in the current font, in twips.
+    virtual int TextWidth(const QString& text) const = 0;
     // Lines and frames in the pen: solid black, 15 twips wide.
     virtual void DrawLine(int x1, int y1, int x2, int y2) = 0;
     virtual void DrawRect(const TwipRect& rect) = 0;

@@ -6,6 +6,7 @@
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/ui/BookkeepingModule.h"
 #include "bookkeeping/ui/CBudgetHomeInput.h"
+#include "foundation/paint/IconTable.h"
 #include "bookkeeping/ui/CCtrlWndAccountBudget.h"
 #include "controls/buttons/ButtonST.h"
 #include "controls/dates/CDateEditEx.h"
@@ -179,6 +180,31 @@ TEST_F(ForecastPanelTest, AnExpenseHidesAndZeroesTheGrowthRows)
     EXPECT_DOUBLE_EQ(items[0].Increase, 0);
     EXPECT_EQ(items[0].IncreaseFrequency, 0);
     EXPECT_EQ(column(5), QStringList({"平均日常月收入的30.0%"}));
+}
+
+// The amount-type box cut "前12个月平均收入的百分比", and the date buttons showed no icon.
+TEST_F(ForecastPanelTest, TheAmountTypeShowsWholeAndTheDateButtonsHaveIcons)
+{
+    DialogScript dialogs;
+    dialogs.next([](COwnDialog& d) {
+        auto& dialog = static_cast<CBudgetHomeInput&>(d);
+        dialog.findChild<CComboEx*>(QStringLiteral("1182"))->SetCurSel(1);
+        auto* cashType = dialog.findChild<CComboEx*>(QStringLiteral("1184"));
+        ASSERT_EQ(cashType->GetCurText(), QStringLiteral("前12个月平均收入的百分比"));
+        const QFontMetrics metrics(cashType->font());
+        EXPECT_LE(metrics.horizontalAdvance(cashType->GetCurText()), cashType->TextRect().width());
+        // It stays clear of the next column's label.
+        EXPECT_LT(cashType->geometry().right(), dialog.findChild<QWidget*>(QStringLiteral("1232"))->geometry().left());
+        for (const char* id : {"1243", "1244"}) {
+            auto* button = dialog.findChild<CButtonST*>(QString::fromLatin1(id));
+            EXPECT_TRUE(HasIconId(button->iconId())) << id;
+            button->click(); // off: the other icon
+            EXPECT_TRUE(HasIconId(button->iconId())) << id;
+        }
+        saveScreenshot(&dialog, QStringLiteral("fit-budget-item-dialog"));
+        dialog.reject();
+    });
+    panel->OnCommand(CCtrlWndAccountBudget::Add);
 }
 
 struct RefusalCase

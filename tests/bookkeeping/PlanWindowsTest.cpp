@@ -12,6 +12,7 @@
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/lists/CListWnd.h"
 #include "support/Screenshot.h"
+#include "controls/lists/CListWnd.h"
 
 #include <QPointer>
 #include <QTest>
@@ -271,6 +272,27 @@ TEST_F(PlanWindowsTest, PlanListOpensTheRecordsOfTheCheckedPlanOrOfAllPlans)
     script.next(countRows);
     plans.OnCommand(CChargeupPlanList::PlanRecords);
     EXPECT_EQ(listed, (QList<int>{6, 3}));
+    plans.close();
+}
+
+// "直接记账并向我提示记账内容" was cut by the column's width of 140.
+TEST_F(PlanWindowsTest, PlanListShowsEveryWayOfBookingWhole)
+{
+    for (const int way : {0, 1, 2})
+        addPlan(monthly(way, QStringLiteral("方式%1").arg(way)));
+    CChargeupPlanList plans;
+    plans.m_viewCommand = 32900;
+    plans.show();
+    CListWnd* list = plans.List();
+    ASSERT_EQ(list->GetItemCount(), 3);
+    const QFontMetrics metrics(list->RowFont());
+    for (int row = 0; row < list->GetItemCount(); ++row) {
+        const QString text = list->GetItemText(row, CChargeupPlanList::PlanKindColumn);
+        EXPECT_LE(metrics.horizontalAdvance(text) + 2 * ListLayout::TextInset,
+                  list->GetColumnWidth(CChargeupPlanList::PlanKindColumn))
+            << text.toStdString();
+    }
+    saveScreenshot(&plans, QStringLiteral("fit-plan-list-way-column"));
     plans.close();
 }
 

@@ -96,6 +96,27 @@ TEST_F(TablesInFrameTest, EveryMenuEntryShowsItsTableWithTheSamplesFigures)
     saveScreenshot(&frame, QStringLiteral("detail-table-cash"));
 }
 
+// The header's two lines were taller than their halves: 转入/转出 sat on the bottom border.
+TEST_F(TablesInFrameTest, BalanceHeaderCaptionsFitTheirBoxes)
+{
+    for (const int view : {32942, 32945}) {
+        ASSERT_TRUE(runMenuEntry(view));
+        auto* balance = qobject_cast<CBalanceEasyWnd*>(panel()->CurrentTable());
+        ASSERT_NE(balance, nullptr);
+        balance->grab();
+        ASSERT_EQ(balance->HeaderCaptions().size(), 6);
+        for (const CBalanceEasyWnd::HeaderCaption& caption : balance->HeaderCaptions()) {
+            const QFontMetrics metrics(caption.font);
+            EXPECT_LE(metrics.height(), caption.box.height()) << caption.text.toStdString();
+            EXPECT_LE(metrics.horizontalAdvance(caption.text), caption.box.width()) << caption.text.toStdString();
+            // Centred in its box, the text stays above the header's bottom border.
+            const int textBottom = caption.box.top() + (caption.box.height() - metrics.height()) / 2 + metrics.height();
+            EXPECT_LE(textBottom, ListLayout::HeaderHeight - 1) << caption.text.toStdString();
+        }
+        saveScreenshot(balance, QStringLiteral("fit-balance-header-%1").arg(view));
+    }
+}
+
 TEST_F(TablesInFrameTest, SwitchingDetailToBalanceToIncomeSwapsTheWindowsAndBackRestoresThem)
 {
     frame.ExecuteCommand(32930);

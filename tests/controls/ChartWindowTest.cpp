@@ -1,6 +1,7 @@
 #include "controls/charts/CCurveWnd.h"
 #include "controls/charts/CPieWnd.h"
 #include "controls/charts/CRectWnd.h"
+#include "controls/charts/CurveChartLayout.h"
 #include "support/Screenshot.h"
 
 #include <QTest>
@@ -268,6 +269,48 @@ TEST(PieWndTest, FitModeAndEmptyPies)
 
     chart.ResetData();
     EXPECT_EQ(chart.GetItemCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Day labels of a month's surplus or expense curve: wider than the fixed label boxes were, they
+// overlapped and the last ran into the axis title.
+TEST(CurveWndTest, AxisLabelsFitTheirBoxesMeetNoNeighbourAndStopBeforeTheTitle)
+{
+    for (const int width : {700, 1400}) {
+        CurveChartData data;
+        data.title = QStringLiteral("支出曲线图");
+        data.xTitle = QStringLiteral("日期");
+        data.yTitle = QStringLiteral("金额");
+        data.series = {{QStringLiteral("支出"), RGB(0, 0, 255)}};
+        for (int day = 1; day <= 31; ++day)
+            data.points.append({QStringLiteral("2026.3.%1").arg(day), {double(100 + 37 * (day % 7))}});
+        CCurveWnd chart;
+        chart.SetData(data);
+        ShowAndPaint(chart, QSize(width, 420));
+        const QList<CurveChartPoint>& points = chart.LaidOutPoints();
+        ASSERT_EQ(points.size(), 31);
+        const QFontMetrics metrics(chart.GetFont());
+        const int spacing = chart.GetPointSpacing();
+        const int contentWidth = CurveChartContentSize(spacing, 31, chart.GetScale()).width();
+        const int axisEnd = points.first().x - spacing + CurveChartAxisLength(spacing, 31, contentWidth);
+        const int titleLeft = axisEnd - metrics.horizontalAdvance(data.xTitle);
+        int previousRight = -1;
+        int labelled = 0;
+        for (const CurveChartPoint& point : points) {
+            if (point.labelBox.isEmpty())
+                continue;
+            ++labelled;
+            EXPECT_LE(metrics.horizontalAdvance(point.label), point.labelBox.width()) << point.label.toStdString();
+            EXPECT_GT(point.labelBox.left(), previousRight) << point.label.toStdString();
+            EXPECT_LT(point.labelBox.right(), titleLeft) << point.label.toStdString();
+            previousRight = point.labelBox.right();
+        }
+        EXPECT_GE(labelled, 8);
+        saveScreenshot(&chart, QStringLiteral("fit-line-chart-labels-%1").arg(width));
+    }
 }
 
 } // namespace

@@ -20,13 +20,13 @@ struct SortRows
         }
     }
     ListColumnTexts column() const { return {texts.constData(), 1, texts.size()}; }
-    QList<int> order(bool numeric, bool ascending) const { return SortedRowOrder(rows, column(), numeric, ascending); }
+    QList<int> order(const CellKind& kind, bool ascending) const { return SortedRowOrder(rows, column(), kind, ascending); }
 };
 
-QList<QString> keysInOrder(const SortRows& rows, bool numeric, bool ascending)
+QList<QString> keysInOrder(const SortRows& rows, const CellKind& kind, bool ascending)
 {
     QList<QString> keys;
-    for (int i : rows.order(numeric, ascending))
+    for (int i : rows.order(kind, ascending))
         keys.append(rows.rows.at(i).keyText());
     return keys;
 }
@@ -67,43 +67,72 @@ TEST(ListTextNumbers, ReadsLongTexts)
     EXPECT_DOUBLE_EQ(ListTextToNumber(QString(70, QLatin1Char('0')) + QStringLiteral("7")), 7);
 }
 
-TEST(ListSorter, TextColumnSortsOrdinallyWithNumbersAsText)
+TEST(ListSorter, TextColumnSortsByCollationWithNumbersAsText)
 {
     const SortRows rows = {{"9", "a"}, {"10", "b"}, {"b", "c"}, {"B", "d"}, {"", "e"}};
-    EXPECT_EQ(keysInOrder(rows, false, true), (QList<QString>{"e", "b", "a", "d", "c"}));
-    EXPECT_EQ(keysInOrder(rows, false, false), (QList<QString>{"c", "d", "a", "b", "e"}));
+    EXPECT_EQ(keysInOrder(rows, CellKind::Text, true), (QList<QString>{"e", "b", "a", "c", "d"}));
+    EXPECT_EQ(keysInOrder(rows, CellKind::Text, false), (QList<QString>{"d", "c", "a", "b", "e"}));
+}
+
+TEST(ListSorter, ChineseNamesSortByPinyinNotByCodePoint)
+{
+    // By code point: 张 U+5F20, 李 U+674E, 王 U+738B, 赵 U+8D75, 阿 U+963F, 爸 U+7238.
+    const SortRows rows = {{"张明", "1"}, {"李芳", "2"}, {"王五", "3"}, {"赵六", "4"}, {"阿姨", "5"}, {"爸爸", "6"}};
+    EXPECT_EQ(keysInOrder(rows, CellKind::Text, true), (QList<QString>{"5", "6", "2", "3", "1", "4"}));
+    EXPECT_EQ(keysInOrder(rows, CellKind::Text, false), (QList<QString>{"4", "1", "3", "2", "6", "5"}));
+    EXPECT_LT(CompareListTexts(u"阿姨", u"爸爸"), 0);
+    EXPECT_NE(CompareListTexts(u"a", u"A"), 0) << "different texts never tie";
+}
+
+TEST(ListSorter, DateColumnSortsByDateInTheFormItShows)
+{
+    const CellKind shown = CellKind::Dates(QStringLiteral("yyyy年M月d日"));
+    // As text, "2024年12月1日" would come before "2024年3月5日".
+    const SortRows rows = {{"2024年3月5日", "a"}, {"2024年12月1日", "b"}, {"2023年1月9日", "c"}, {"", "d"}, {"未定", "e"}};
+    EXPECT_EQ(keysInOrder(rows, shown, true), (QList<QString>{"d", "e", "c", "a", "b"}));
+    // The two that are no date tie, and so do their keys read as numbers: they keep their order.
+    EXPECT_EQ(keysInOrder(rows, shown, false), (QList<QString>{"b", "a", "c", "d", "e"}));
+    const SortRows times = {{"2024-03-05 18:30", "late"}, {"2024-03-05 08:00", "early"}, {"2024-03-04", "before"}};
+    EXPECT_EQ(keysInOrder(times, CellKind::Dates(QStringLiteral("yyyy-MM-dd HH:mm")), true),
+              (QList<QString>{"before", "early", "late"}));
+}
+
+TEST(ListSorter, AmountsSortByValueNotAsText)
+{
+    const SortRows rows = {{"200.00", "a"}, {"1000.00", "b"}, {"-50.00", "c"}, {"12.5%", "d"}};
+    EXPECT_EQ(keysInOrder(rows, CellKind::Amount(), true), (QList<QString>{"c", "d", "a", "b"}));
 }
 
 TEST(ListSorter, NumericColumnSortsByValueWithTextsAsZero)
 {
     const SortRows rows = {{"9", 1}, {"10", 2}, {"-1.5", 3}, {"无", 4}, {"0.5", 5}};
-    EXPECT_EQ(keysInOrder(rows, true, true), (QList<QString>{"3", "4", "5", "1", "2"}));
-    EXPECT_EQ(keysInOrder(rows, true, false), (QList<QString>{"2", "1", "5", "4", "3"}));
+    EXPECT_EQ(keysInOrder(rows, CellKind::Number, true), (QList<QString>{"3", "4", "5", "1", "2"}));
+    EXPECT_EQ(keysInOrder(rows, CellKind::Number, false), (QList<QString>{"2", "1", "5", "4", "3"}));
 }
 
 TEST(ListSorter, TiesAreOrderedByKeysAndFlipWithTheDirection)
 {
     // Text column: keys compared as text, so "10" comes before "9".
     const SortRows text = {{"x", "9"}, {"x", "10"}, {"a", "5"}};
-    EXPECT_EQ(keysInOrder(text, false, true), (QList<QString>{"5", "10", "9"}));
-    EXPECT_EQ(keysInOrder(text, false, false), (QList<QString>{"9", "10", "5"}));
+    EXPECT_EQ(keysInOrder(text, CellKind::Text, true), (QList<QString>{"5", "10", "9"}));
+    EXPECT_EQ(keysInOrder(text, CellKind::Text, false), (QList<QString>{"9", "10", "5"}));
     // Numeric column: keys read as numbers, an int key as its digits.
     const SortRows numbers = {{"1.0", 10}, {"1", "9"}, {"0", 3}};
-    EXPECT_EQ(keysInOrder(numbers, true, true), (QList<QString>{"3", "9", "10"}));
-    EXPECT_EQ(keysInOrder(numbers, true, false), (QList<QString>{"10", "9", "3"}));
+    EXPECT_EQ(keysInOrder(numbers, CellKind::Number, true), (QList<QString>{"3", "9", "10"}));
+    EXPECT_EQ(keysInOrder(numbers, CellKind::Number, false), (QList<QString>{"10", "9", "3"}));
 }
 
 TEST(ListSorter, RowsEqualInTextAndKeyKeepTheirOrder)
 {
     const SortRows rows = {{"same", "k"}, {"same", "k"}, {"same", "k"}, {"same", "k"}, {"same", "k"}, {"same", "k"}};
     for (bool ascending : {true, false})
-        EXPECT_EQ(rows.order(false, ascending), (QList<int>{0, 1, 2, 3, 4, 5}));
+        EXPECT_EQ(rows.order(CellKind::Text, ascending), (QList<int>{0, 1, 2, 3, 4, 5}));
 }
 
 TEST(ListSorter, MissingCellsSortAsEmpty)
 {
     const SortRows rows = {{"b", "1"}, {"a", "2"}};
     const ListColumnTexts shortColumn{rows.texts.constData(), 1, 1}; // row 1 has no text
-    EXPECT_EQ(SortedRowOrder(rows.rows, shortColumn, false, true), (QList<int>{1, 0}));
-    EXPECT_EQ(SortedRowOrder(rows.rows, ListColumnTexts{}, true, true), (QList<int>{0, 1}));
+    EXPECT_EQ(SortedRowOrder(rows.rows, shortColumn, CellKind::Text, true), (QList<int>{1, 0}));
+    EXPECT_EQ(SortedRowOrder(rows.rows, ListColumnTexts{}, CellKind::Number, true), (QList<int>{0, 1}));
 }

@@ -63,8 +63,12 @@ TEST(MenuItemPainter, ItemSizes)
     EXPECT_EQ(top.height(), 20);
     const QFontMetrics metrics(DefaultGuiFont());
     EXPECT_EQ(top.width(), metrics.horizontalAdvance(QStringLiteral("文件(F)")) + 2 * MenuItemPainter::TopLevelPadding);
-    EXPECT_EQ(popUp.width(), painter.measure(text, MenuItemKind::Command, MenuLevel::TopLevel).width()
-                                 - 2 * MenuItemPainter::TopLevelPadding + 16);
+    // The check column, the caption, a gap, the accelerator and its margin: nothing overlaps.
+    EXPECT_GE(popUp.width(), 16 + metrics.horizontalAdvance(QStringLiteral("用户首页(H)")) + MenuItemPainter::AcceleratorGap
+                                 + metrics.horizontalAdvance(QStringLiteral("Ctrl+H")) + MenuItemPainter::AcceleratorMargin);
+    EXPECT_EQ(painter.measure(QStringLiteral("最近使用"), MenuItemKind::SubMenu, MenuLevel::PopUp).width(),
+              16 + metrics.horizontalAdvance(QStringLiteral("最近使用")) + MenuItemPainter::TextMargin
+                  + MenuItemPainter::ArrowColumn);
     EXPECT_EQ(painter.measure(QString(), MenuItemKind::Separator, MenuLevel::PopUp, 77), QSize(77, 8));
 }
 

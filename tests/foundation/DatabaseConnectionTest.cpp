@@ -1,12 +1,15 @@
 #include "foundation/db/Database.h"
 #include "foundation/db/PlainMessage.h"
 #include "foundation/settings/SettingKeys.h"
+#include "support/FaultyVfs.h"
 #include "support/TestDatabase.h"
 
 #include "foundation/db/SqliteApi.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -165,6 +168,8 @@ protected:
     void TearDown() override
     {
         QFile::setPermissions(programFolder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        FaultyVfs::reset();
+        SetDatabaseVfsForTesting({});
         DatabaseConnection::TearDown();
     }
 };
@@ -176,6 +181,13 @@ void damageLastPage(const QString&, const QString& database)
     ASSERT_GE(file.size(), 3 * 4096);
     file.seek(file.size() - 2048);
     file.write(QByteArray(16, '\x5a'));
+}
+
+// A book the program has used is in write-ahead-log mode: its reads need the log's shared memory.
+void openInLogMode()
+{
+    ASSERT_TRUE(OpenDatabase(0));
+    CloseDatabase();
 }
 
 void makeReadOnly(const QString& path)
@@ -223,8 +235,58 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"ReadOnlyFile", [](const QString&, const QString& database) { makeReadOnly(database); },
                     DatabaseProblem::ReadOnly, "只读"},
         RefusedFile{"ReadOnlyFolder", [](const QString& folder, const QString&) { makeReadOnly(folder); },
-                    DatabaseProblem::ReadOnly, "只读"}),
+                    DatabaseProblem::ReadOnly, "只读"},
+        // A sound book is no "foreign file" because the disk is full or its log cannot be made.
+        RefusedFile{"FullDiskForTheLog",
+                    [](const QString&, const QString&) {
+                        openInLogMode();
+                        SetDatabaseVfsForTesting(FaultyVfs::name());
+                        FaultyVfs::failShmMap(SQLITE_IOERR_SHMSIZE);
+                    },
+                    DatabaseProblem::Unreadable, "磁盘已满"},
+        RefusedFile{"LogNotWritable",
+                    [](const QString&, const QString&) {
+                        openInLogMode();
+                        SetDatabaseVfsForTesting(FaultyVfs::name());
+                        FaultyVfs::failShmMap(SQLITE_IOERR_SHMOPEN);
+                    },
+                    DatabaseProblem::Unreadable, "无法写入数据库的日志文件"},
+        RefusedFile{"NobodyMayRead",
+                    [](const QString&, const QString& database) { ASSERT_TRUE(QFile::setPermissions(database, {})); },
+                    DatabaseProblem::Unreadable, "无法读取数据库文件"}),
     [](const ::testing::TestParamInfo<RefusedFile>& info) { return std::string(info.param.name); });
+
+// A book left with a log by a crash and then found damaged: the refused open neither copies
+// the log into it nor removes the log.
+TEST_F(DatabaseConnection, RefusedDamagedBookWithALogIsNotWrittenTo)
+{
+    ASSERT_TRUE(CreateTestDatabase(0));
+    const QString database = programFolder.filePath(QStringLiteral("Larkmere.mdb"));
+    ASSERT_TRUE(OpenDatabase(0));
+    ASSERT_EQ(sqlite3_exec(GetDatabaseHandle(),
+                           "PRAGMA wal_autocheckpoint=0; CREATE TABLE Extra (x); INSERT INTO Extra VALUES (1)", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    // The files as a crash leaves them: the book without the change, the change in the log.
+    const QByteArray bookBeforeClose = readAll(database);
+    const QByteArray logBeforeClose = readAll(database + QStringLiteral("-wal"));
+    ASSERT_FALSE(logBeforeClose.isEmpty());
+    CloseDatabase();
+    for (const auto& [file, bytes] : {std::pair{database, bookBeforeClose},
+                                      std::pair{database + QStringLiteral("-wal"), logBeforeClose}}) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    }
+    damageLastPage(programFolder.path(), database);
+    const QByteArray book = readAll(database);
+    const QByteArray log = readAll(database + QStringLiteral("-wal"));
+
+    EXPECT_FALSE(OpenDatabase(0));
+    EXPECT_EQ(LastOpenProblem(), DatabaseProblem::Damaged);
+    EXPECT_EQ(readAll(database), book);
+    EXPECT_EQ(readAll(database + QStringLiteral("-wal")), log);
+}
 
 TEST_F(DatabaseConnection, MissingFileNamesThePathItLookedFor)
 {

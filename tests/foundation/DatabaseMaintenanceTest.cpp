@@ -1,4 +1,5 @@
 #include "foundation/db/BackupRotation.h"
+#include "foundation/FaultPoint.h"
 #include "foundation/calendar/Clock.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/DatabaseFileCopy.h"
@@ -14,7 +15,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -440,6 +444,28 @@ TEST_F(DatabaseMaintenanceTest, StaleTemporaryCopiesAreRemovedAndNothingElse)
     EXPECT_TRUE(CheckDatabaseFile(userDatabase()));
 }
 
+// A copy cut off leaves its SQLite companions too, and a backup the user saved elsewhere leaves
+// its temporary copy beside the chosen file.
+TEST_F(DatabaseMaintenanceTest, StaleCompanionsAndLeftoversBesideAChosenBackupAreRemoved)
+{
+    QTemporaryDir chosen;
+    ASSERT_EQ(BackupDatabaseTo(chosen.filePath(QStringLiteral("家里.mdb"))), BackupToDone);
+    const QStringList stale{programFolder.filePath(QStringLiteral(".Larkmere.mdb.cktmp-a1B2c3-journal")),
+                            programFolder.filePath(QStringLiteral(".Larkmere.mdb.cktmp-a1B2c3-wal")),
+                            programFolder.filePath(QStringLiteral(".Larkmere.mdb.cktmp-a1B2c3-shm")),
+                            chosen.filePath(QStringLiteral(".家里.mdb.cktmp-Q1w2E3")),
+                            chosen.filePath(QStringLiteral(".家里.mdb.cktmp-Q1w2E3-journal"))};
+    const QStringList kept{programFolder.filePath(QStringLiteral(".notes.cktmp-a1B2c3-walnut")),
+                           chosen.filePath(QStringLiteral("家里.mdb"))};
+    for (const QString& path : stale + kept.mid(0, 1))
+        writeFile(path, "x");
+    EXPECT_EQ(RemoveStaleTemporaryFiles(), stale.size());
+    for (const QString& path : stale)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const QString& path : kept)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+}
+
 TEST_F(DatabaseMaintenanceTest, RestoredDatabaseKeepsTheModeOfTheFileItReplaces)
 {
     const QString saved = programFolder.filePath(QStringLiteral("saved.mdb"));
@@ -468,4 +494,47 @@ TEST_F(DatabaseMaintenanceTest, NewestSoundBackupPassesOverDamagedCopies)
     older.close();
 
     EXPECT_EQ(NewestSoundBackup(), copy(QStringLiteral("Larkmere_2.mdb")));
+}
+
+// A crash between two renames of the rotation: the next rotation finishes or undoes the move up
+// and never renames a copy over one that has not moved, so no generation is lost.
+TEST(BackupRotationTest, AKillBetweenAnyTwoRenamesLosesNoGeneration)
+{
+    constexpr int kRetain = 5;
+    const auto arrange = [](const BackupRotation& rotation) {
+        for (int n = 1; n <= kRetain; ++n)
+            writeFile(rotation.copyPath(n), "generation " + QByteArray::number(n));
+    };
+    QTemporaryDir counting;
+    const BackupRotation counted(counting.path(), QStringLiteral("Larkmere"));
+    arrange(counted);
+    int renames = 0;
+    FaultPoint::SetHook([&renames] { ++renames; });
+    ASSERT_TRUE(counted.rotate(kRetain));
+    FaultPoint::SetHook({});
+    ASSERT_GE(renames, 2 * (kRetain - 1));
+
+    for (int killAt = 1; killAt <= renames; ++killAt) {
+        QTemporaryDir folder;
+        const BackupRotation rotation(folder.path(), QStringLiteral("Larkmere"));
+        arrange(rotation);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            FaultPoint::SetHook([killAt, count = 0]() mutable {
+                if (++count == killAt)
+                    ::raise(SIGKILL);
+            });
+            rotation.rotate(kRetain);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "rename " << killAt;
+        // The next exit's backup rotates again, then writes copy 1.
+        ASSERT_TRUE(rotation.rotate(kRetain)) << "rename " << killAt;
+        EXPECT_FALSE(QFileInfo::exists(rotation.copyPath(1))) << "rename " << killAt;
+        for (int n = 2; n <= kRetain; ++n)
+            EXPECT_EQ(readFile(rotation.copyPath(n)), "generation " + QByteArray::number(n - 1))
+                << "killed at rename " << killAt << ", copy " << n;
+    }
 }

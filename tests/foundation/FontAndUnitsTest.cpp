@@ -2,8 +2,14 @@
 #include "foundation/paint/FontMapping.h"
 #include "foundation/paint/FontMeasure.h"
 #include "foundation/paint/IconTable.h"
+#include "support/Screenshot.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QRawFont>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -11,12 +17,43 @@
 TEST(FontMapping, MapsTheProgramsFacesToInstalledOnes)
 {
     EXPECT_EQ(MapFontFace(QStringLiteral("宋体")), QStringLiteral("Noto Serif CJK SC"));
+    EXPECT_EQ(MapFontFace(QStringLiteral("黑体")), QStringLiteral("Noto Sans CJK SC"));
     EXPECT_EQ(MapFontFace(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(DefaultGuiFont().family(), QStringLiteral("Noto Sans CJK SC"));
     EXPECT_EQ(QFontInfo(DefaultGuiFont()).family(), QStringLiteral("Noto Sans CJK SC"));
     // 9 points at 96 pixels per inch.
     EXPECT_EQ(MakeProgramFont(QStringLiteral("宋体"), 9).pixelSize(), 12);
     EXPECT_EQ(MakeProgramFont(QStringLiteral("宋体"), 12).pixelSize(), 16);
+}
+
+// A character missing from a face is drawn from a fallback face of another weight ("餐饮").
+TEST(FontMapping, TheProgramsFacesHoldEveryCharacterItShows)
+{
+    EXPECT_EQ(QFontInfo(QGuiApplication::font()).family(), QStringLiteral("Noto Sans CJK SC"));
+    QString shown;
+    for (const QFileInfo& file : QDir(QStringLiteral(BRAMBLE_DB_SOURCE_DIR "/../strings")).entryInfoList({"*.tsv"})
+                                     + QDir(QStringLiteral(BRAMBLE_DB_SOURCE_DIR)).entryInfoList({"seed-*.sql"})) {
+        QFile text(file.filePath());
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << file.filePath().toStdString();
+        shown += QString::fromUtf8(text.readAll());
+    }
+    ASSERT_TRUE(shown.contains(QStringLiteral("餐饮")));
+    // A widget without a font of its own, as the item lists show the sample's items.
+    QLabel label(QStringLiteral("餐饮  交通  工资收入  初始财产录入(I)  农历二○二六年十一月初九"));
+    label.setStyleSheet(QStringLiteral("background: white; padding: 6px"));
+    label.adjustSize();
+    EXPECT_EQ(QFontInfo(label.font()).family(), QStringLiteral("Noto Sans CJK SC"));
+    saveScreenshot(&label, QStringLiteral("fit-program-face"));
+    for (const QString& face : {QGuiApplication::font().family(), MapFontFace(QStringLiteral("宋体")),
+                                MapFontFace(QStringLiteral("黑体")), MapFontFace(QStringLiteral("楷体_GB2312"))}) {
+        const QRawFont raw = QRawFont::fromFont(QFont(face));
+        ASSERT_TRUE(raw.isValid()) << face.toStdString();
+        QString missing;
+        for (const char32_t c : shown.toUcs4())
+            if (c >= 0x20 && c != 0xFEFF && !raw.supportsCharacter(c) && !missing.contains(QString::fromUcs4(&c, 1)))
+                missing += QString::fromUcs4(&c, 1);
+        EXPECT_TRUE(missing.isEmpty()) << face.toStdString() << " lacks " << missing.toStdString();
+    }
 }
 
 TEST(DialogUnits, ConvertFromTheFontsBaseUnits)

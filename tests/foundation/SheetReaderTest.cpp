@@ -2,6 +2,7 @@
 #include "foundation/sheets/SheetReader.h"
 
 #include <QFile>
+#include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -139,6 +140,61 @@ TEST_F(XlsxReading, RefusesBrokenAndForeignFilesWithAReason)
     SheetCells cells;
     EXPECT_FALSE(ReadFirstSheet(dir.filePath(QStringLiteral("无此文件.xlsx")), &cells, &error));
     EXPECT_EQ(error, "文件不存在或不能读取");
+}
+
+// Small files that claim much: each is refused at once, before it costs memory or minutes.
+TEST_F(XlsxReading, RefusesWhatAFileClaimsBeyondItsBounds)
+{
+    const QByteArray head = R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
+    const QByteArray tail = "</sheetData></worksheet>";
+    QByteArray manyStrings = "<sst>";
+    for (int i = 0; i <= 1000000; ++i)
+        manyStrings += "<si/>";
+    manyStrings += "</sst>";
+    struct Case
+    {
+        const char* name;
+        QList<QPair<const char*, QByteArray>> parts;
+        QString reason;
+    };
+    const QString tooLarge = SheetTooLargeText();
+    const QString damaged = QStringLiteral("电子表格文件已损坏");
+    const Case cases[] = {
+        {"cell at the far corner",
+         {{"xl/worksheets/sheet1.xml", head + R"(<row r="1"><c r="A1" t="inlineStr"><is><t>姓名</t></is></c></row>)"
+                                              R"(<row r="1048576"><c r="XFD1048576"><v>1</v></c></row>)" + tail}},
+         tooLarge},
+        {"a wide row and a long column",
+         {{"xl/worksheets/sheet1.xml",
+           head + R"(<row r="1"><c r="XFD1"><v>1</v></c></row><row r="900000"><c r="A900000"><v>1</v></c></row>)" + tail}},
+         tooLarge},
+        {"zip bomb", {{"xl/worksheets/sheet1.xml", head + QByteArray(60 * 1024 * 1024, ' ') + tail}}, damaged},
+        {"too many shared strings",
+         {{"xl/sharedStrings.xml", manyStrings}, {"xl/worksheets/sheet1.xml", head + tail}},
+         damaged},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteZip(path, c.parts)) << c.name;
+        SheetCells cells;
+        QString error;
+        EXPECT_FALSE(ReadFirstSheet(path, &cells, &error)) << c.name;
+        EXPECT_EQ(error, c.reason) << c.name;
+        EXPECT_TRUE(cells.isEmpty()) << c.name;
+    }
+}
+
+// A workbook saved with a password: a compound file holding the encrypted package.
+TEST_F(XlsxReading, EncryptedWorkbookSaysItIsProtected)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromHex("d0cf11e0a1b11ae1") + QByteArray(3000, '\0')
+               + QByteArray("E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0", 32) + QByteArray(500, '\0'));
+    file.close();
+    SheetCells cells;
+    QString error;
+    EXPECT_FALSE(ReadFirstSheet(path, &cells, &error));
+    EXPECT_EQ(error, QStringLiteral("电子表格文件有密码保护"));
 }
 
 TEST(XlsReading, ImportsTheCommittedWorkbookByTheHeaderAndDataRules)

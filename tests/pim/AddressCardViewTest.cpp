@@ -125,3 +125,24 @@ TEST_F(AddressCardViewTest, CardCommandsGoFromPersonToPersonAndADeletionShowsThe
     delete panel;
 }
 } // namespace
+
+namespace {
+
+// Labels pushed their colon onto a line of its own, and the remark its full stop.
+TEST_F(AddressCardViewTest, EveryLineFitsItsCellAndNoLineStartsWithAColonOrAStop)
+{
+    for (const int width : {900, 560}) {
+        show(1, width);
+        const QFontMetrics metrics(card.CardFont());
+        for (const AddressCardText& text : card.Page().texts) {
+            for (const QString& line : text.text.split(QLatin1Char('\n'))) {
+                EXPECT_LE(metrics.horizontalAdvance(line), text.right - text.left) << line.toStdString();
+                EXPECT_FALSE(line.startsWith(QStringLiteral("：")) || line.startsWith(QStringLiteral("。")))
+                    << text.text.toStdString();
+            }
+        }
+        saveScreenshot(&card, QStringLiteral("fit-address-card-%1").arg(width));
+    }
+}
+
+} // namespace

@@ -17,6 +17,7 @@
 #include "foundation/db/PlainMessage.h"
 #include "support/FaultyVfs.h"
 #include "support/Screenshot.h"
+#include "controls/fields/CComboPopupWnd.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -284,4 +285,43 @@ TEST(AddressDateFieldTest, LunarChoiceOffersTheYearsLeapMonthAndTheMonthsLength)
     EXPECT_FALSE(field.SetSolar(false));
     EXPECT_TRUE(field.IsSolar());
 }
+} // namespace
+
+namespace {
+
+// The lunar month box cut "十一月" and the day list's scroll bar covered its texts.
+TEST_F(AddressInputTest, LunarBoxesAndTheirListsShowTheirTextsWhole)
+{
+    CAddressInput dialog(schema.Fields(), false, session);
+    DialogScript script;
+    script.next([&](COwnDialog&) {
+        dialog.Editor()->LunarRadioOf(Birthday)->click();
+        date(dialog, Birthday)->ChooseLunarDate({1990, 11, 29});
+        QCoreApplication::sendPostedEvents(); // the layout request the new items made
+        for (CComboEx* box : {date(dialog, Birthday)->YearCombo(), date(dialog, Birthday)->MonthCombo(),
+                              date(dialog, Birthday)->DayCombo()}) {
+            const QFontMetrics metrics(box->font());
+            EXPECT_LE(metrics.horizontalAdvance(box->GetCurText()), box->TextRect().width())
+                << box->GetCurText().toStdString();
+        }
+        saveScreenshot(&dialog, QStringLiteral("fit-address-lunar-boxes"));
+        CComboEx* day = date(dialog, Birthday)->DayCombo();
+        day->DropDown();
+        CComboPopupWnd* list = day->Popup();
+        ASSERT_TRUE(list->isVisible());
+        ASSERT_TRUE(list->Layout().scrolls());
+        const QFontMetrics metrics(list->font());
+        for (int i = 0; i < day->GetCount(); ++i) {
+            QString text;
+            day->GetLBText(i, text);
+            EXPECT_LE(list->Layout().textRect.left() + metrics.horizontalAdvance(text), list->Layout().barRect.left())
+                << text.toStdString();
+        }
+        saveScreenshot(list, QStringLiteral("fit-address-lunar-day-list"));
+        list->hide();
+        dialog.CancelButton()->click();
+    });
+    dialog.DoModal();
+}
+
 } // namespace

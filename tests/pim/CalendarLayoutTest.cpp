@@ -54,11 +54,17 @@ TEST(CalendarLayout, TipRectIsAtMostSixtySquareAroundTheCentre)
     EXPECT_EQ(CalendarLayout::TipRect(QRect(10, 10, 40, 30)), QRect(10, 10, 40, 30));
 }
 
-TEST(WrapFestivalText, CutsIntoLinesOfTheWidth)
+TEST(FitFestivalText, BreaksBetweenWordsAndEndsWithAnEllipsisWhereTheCellIsFull)
 {
-    EXPECT_EQ(WrapFestivalText(QStringLiteral("国庆节，小明(32岁)"), 12, 60), QStringLiteral("国庆节，小\n明(32岁\n)\n"));
-    EXPECT_EQ(WrapFestivalText(QStringLiteral("春节"), 12, 24), QStringLiteral("春节\n"));
-    EXPECT_EQ(WrapFestivalText(QStringLiteral("春节"), 12, 23), QStringLiteral("春节")); // one a line: unchanged
-    EXPECT_EQ(WrapFestivalText(QString(), 12, 60), QString());
-    EXPECT_EQ(WrapFestivalText(QStringLiteral("春节"), 0, 60), QStringLiteral("春节"));
+    const auto units = [](const QString& text) { return int(text.size()) * 12; };
+    const QString text = QStringLiteral("国庆节，小明(32岁)");
+    EXPECT_EQ(FitFestivalText(text, QSize(60, 60), 15, units), (QStringList{QStringLiteral("国庆节，"), QStringLiteral("小明"), QStringLiteral("(32岁)")}));
+    EXPECT_EQ(FitFestivalText(text, QSize(60, 30), 15, units), (QStringList{QStringLiteral("国庆节，"), QStringLiteral("小明…")}));
+    EXPECT_EQ(FitFestivalText(QStringLiteral("春节"), QSize(24, 10), 15, units), QStringList{QStringLiteral("春节")});
+    // A character of two units (a name with an emoji) is never split between lines.
+    for (const QString& line : FitFestivalText(QStringLiteral("小\U0001F382明的生日"), QSize(24, 90), 15, units)) {
+        ASSERT_FALSE(line.isEmpty());
+        EXPECT_FALSE(line.back().isHighSurrogate()) << line.toStdString();
+        EXPECT_FALSE(line.front().isLowSurrogate()) << line.toStdString();
+    }
 }

@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +76,25 @@ TEST_F(CalendarPanelTest, TheMonthsFestivalsWithNotesAppearInThePane)
     EXPECT_EVENTUALLY(noteItems() == (QStringList{QStringLiteral("国庆节"), QStringLiteral("重阳节")}));
     panel->ShowMonth(2012, 4); // no festival with a note
     EXPECT_EVENTUALLY(panel->FindItem(nullptr, CCtrlWndCalendar::NotesPosition) == nullptr);
+}
+
+// A festival file nested deep enough to overflow the parser's stack: the calendar shows its
+// month without notes and says once that the file is damaged.
+TEST_F(CalendarPanelTest, ADamagedFestivalFileIsSaidOnceAndTheMonthShowsWithoutNotes)
+{
+    programFolder.touch(QStringLiteral("Config/Festival.xml"),
+                        "<fs>" + QByteArray("<f>").repeated(230000) + "</fs>");
+    CCtrlWndCalendar fresh;
+    fresh.Create(0, 0, 200, 600, &host);
+    MessageBoxScript boxes;
+    ASSERT_TRUE(fresh.OpenView(CCtrlWndCalendar::MonthView, false));
+    EXPECT_EVENTUALLY(boxes.shown().size() == 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("已损坏"))) << qPrintable(boxes.last().text);
+    EXPECT_TRUE(fresh.Notes().Notes().isEmpty());
+    fresh.OnCommand(CCtrlWndCalendar::NextMonth);
+    QTest::qWait(100);
+    EXPECT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(fresh.FindItem(nullptr, CCtrlWndCalendar::NotesPosition), nullptr);
 }
 
 TEST_F(CalendarPanelTest, MonthMovesStayWithin1901And2050)
@@ -228,6 +248,50 @@ TEST_F(SampleCalendarTest, AfterLogonTheCalendarShowsThisMonth)
     EXPECT_EQ(dates->Year(), 2012);
     EXPECT_EQ(dates->GetFestivalText(2012, 12, 25, CCKCalFesta::AllKinds), QStringLiteral("圣诞节"));
     EXPECT_EQ(dates->GetFestivalText(2012, 4, 20, FestaKindBirthday), QStringLiteral("张明的生日(34岁)"));
+    frame.EndUserSession();
+}
+
+TEST_F(SampleCalendarTest, AFestivalRowDeletedMeanwhileIsSaidToBeGone)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndCalendar::ListView);
+    auto* panel = qobject_cast<CCtrlWndCalendar*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    CListWnd* list = panel->List();
+    const int rows = list->GetItemCount();
+    const QString gone = QStringLiteral("这一条节日、生日或纪念日已不存在，可能已被删除。");
+
+    // Deleted while the dialog is open: OK keeps nothing of the typed row in the list.
+    const int first = list->GetItemDataInt(0);
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        auto& dialog = static_cast<CFestaInput&>(d);
+        ASSERT_TRUE(FestivalTable::Delete(first));
+        dialog.nameField()->setText(QStringLiteral("改过的名字"));
+        dialog.findChild<CButtonST*>(QStringLiteral("1"))->click();
+    });
+    EXPECT_FALSE(panel->EditFestival(0));
+    EXPECT_EQ(boxes.last().text, gone);
+    EXPECT_EQ(list->GetItemCount(), rows - 1);
+    for (int r = 0; r < list->GetItemCount(); ++r)
+        EXPECT_NE(list->GetItemText(r, 0), QStringLiteral("改过的名字"));
+
+    // Deleted before: the dialog does not open.
+    ASSERT_TRUE(FestivalTable::Delete(list->GetItemDataInt(0)));
+    const int shown = boxes.shown().size();
+    EXPECT_FALSE(panel->EditFestival(0));
+    EXPECT_EQ(script.ran().size(), 1);
+    EXPECT_EQ(boxes.shown().size(), shown + 1);
+    EXPECT_EQ(boxes.last().text, gone);
+    EXPECT_EQ(list->GetItemCount(), rows - 2);
+
+    // The delete question's caption.
+    boxes.answer(IDNO);
+    panel->DeleteFestivals({0});
+    EXPECT_EQ(boxes.last().text, QStringLiteral("资料删除后将不可恢复。确实要删除吗？"));
+    EXPECT_EQ(boxes.last().caption, QStringLiteral("资料删除"));
+    EXPECT_EQ(list->GetItemCount(), rows - 2);
     frame.EndUserSession();
 }
 

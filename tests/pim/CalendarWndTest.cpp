@@ -9,6 +9,7 @@
 #include "support/Screenshot.h"
 #include "support/TestDatabase.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,38 @@ TEST_F(CalendarWndTest, MonthsOutsideTheRangeChangeNothingAndABadPictureTurnsOff
     ASSERT_EVENTUALLY(!calendar.PictureOn());
     const QImage image = calendar.Render();
     EXPECT_EQ(image.pixelColor(image.width() / 2, 5), QColor(Qt::white));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CalendarWndTest, FestivalLinesBreakBetweenWordsAndEndWithAnEllipsisWhereTheCellIsFull)
+{
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("INSERT INTO Address (Person_No, Name, Birthday, IsSolar) VALUES "
+                                          "(1, '赵敏', '1969-02-20', 1), (1, '欧阳明月', '1980-02-20', 1), "
+                                          "(1, '司马长风', '1975-02-20', 1)")));
+    CCalendarWnd calendar;
+    calendar.resize(640, 480);
+    calendar.SetMonth(2012, 2);
+    QSignalSpy drawn(&calendar, &CCalendarWnd::monthFestivalsDrawn);
+    calendar.show();
+    ASSERT_TRUE(drawn.wait(2000));
+    saveScreenshot(&calendar, QStringLiteral("fit-calendar-festivals"));
+
+    ASSERT_FALSE(calendar.FestivalLines().isEmpty());
+    const QFontMetrics metrics(calendar.FestivalFont());
+    bool elided = false;
+    for (const CCalendarWnd::Tip& line : calendar.FestivalLines()) {
+        EXPECT_LE(metrics.horizontalAdvance(line.text), line.area.width()) << line.text.toStdString();
+        EXPECT_FALSE(line.text.contains(QRegularExpression(QStringLiteral("^\\d|^岁|^\\)|\\($"))))
+            << "broken inside a word: " << line.text.toStdString();
+        elided = elided || line.text.endsWith(QStringLiteral("…"));
+    }
+    EXPECT_TRUE(elided) << "the full cell of 20 February ends with an ellipsis";
+    // The tooltip keeps the whole text.
+    const QString whole = calendar.MonthFestivals().filter(QStringLiteral("赵敏")).value(0);
+    EXPECT_TRUE(whole.contains(QStringLiteral("司马长风的生日(37岁)"))) << whole.toStdString();
 }
 
 } // namespace

@@ -21,7 +21,11 @@
 #include "controls/lists/CListWnd.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
+#include "foundation/settings/ProgramFolder.h"
+#include "foundation/db/PlainMessage.h"
 #include "shell/CMainFrame.h"
+#include "shell/CUserLogon.h"
+#include "shell/UserStore.h"
 #include "shell/PanelCommands.h"
 #include "support/Eventually.h"
 #include "support/Screenshot.h"
@@ -29,6 +33,7 @@
 #include "support/TestDatabase.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QSet>
 #include <QLineEdit>
@@ -220,6 +225,20 @@ TEST_F(DiaryPanelTest, NewPageOnATakenDayAppendsToTheOwnPage)
     CDBPack rs;
     rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM Diary"));
     EXPECT_EQ(rs.GetLong("N"), 6);
+}
+
+// A low then a high surrogate, reversed for storing, would read as one valid character: the
+// text is refused as typed and the page keeps what it had.
+TEST_F(DiaryPanelTest, BrokenTextIsRefusedAsTypedNotStoredReversed)
+{
+    PlainMessageRecorder plain;
+    ASSERT_TRUE(panel->OpenView(CCtrlWndDiary::TodayView, false));
+    ASSERT_EQ(panel->m_nLogNo, 4);
+    edit(QStringLiteral("晴") + QChar(0xDE00) + QChar(0xD83D));
+    EXPECT_FALSE(panel->Commands().SavePage());
+    EXPECT_EQ(stored(4), QStringLiteral("在家做饭。"));
+    ASSERT_EQ(plain.texts().size(), 1);
+    EXPECT_TRUE(plain.texts().at(0).contains(QStringLiteral("无效的字符")));
 }
 
 TEST_F(DiaryPanelTest, CatalogueListsTheVisiblePagesAndARowOpensItsPage)
@@ -441,6 +460,181 @@ TEST_F(SampleDiaryTest, AfterLogonTheCatalogueListsBothUsersAndCtrlDOpensToday)
     frame.ExecuteCommand(PanelCommands::Back);
     EXPECT_EQ(panel->CurrentCommand(), int(CCtrlWndDiary::CatalogueView));
     EXPECT_EQ(panel->List()->GetItemCount(), 22);
+    frame.EndUserSession();
+}
+// The frame of the program with the logon dialog of a re-logon counted and cancelled.
+class LogonCountingFrame : public CMainFrame
+{
+public:
+    int logonDialogs = 0;
+
+protected:
+    int RunLogonDialog(CUserLogon&) override
+    {
+        ++logonDialogs;
+        return int(QDialog::Rejected);
+    }
+};
+
+int ownPageOfUser1(int offset = 0)
+{
+    CDBPack rs;
+    rs.Open(QStringLiteral("SELECT Log_No FROM Diary WHERE Person_No = 1 ORDER BY Log_Date, Log_No LIMIT 1 OFFSET %1")
+                .arg(offset));
+    return rs.IsEOF() ? -1 : int(rs.GetLong("Log_No"));
+}
+
+QString storedText(int logNo)
+{
+    const std::optional<DiaryPage> page =
+        DiaryStore::ReadFirst(DiaryNavigator::Build(DiaryNavigator::ByKey, QString(), CDateTime(), 0, logNo));
+    return page ? page->text : QStringLiteral("<none>");
+}
+
+TEST_F(SampleDiaryTest, ReLogonAndExitAskBeforeTheSessionEnds)
+{
+    MessageBoxScript boxes;
+    LogonCountingFrame frame;
+    LogOnAndOpen(frame, PanelCommands::TodayDiary);
+    auto* panel = qobject_cast<CCtrlWndDiary*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    panel->Editor()->SetText(QStringLiteral("今天的草稿"));
+    panel->Editor()->SetModify(true);
+
+    // Cancel: no logon dialog, the session and the page stay as they were.
+    boxes.answer(IDCANCEL);
+    frame.ExecuteCommand(CMainFrame::RelogonCommand);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("资料没有保存，是否要保存？"));
+    EXPECT_EQ(frame.logonDialogs, 0);
+    ASSERT_EQ(frame.CurrentPanel(), panel);
+    EXPECT_EQ(panel->Editor()->GetText(), QStringLiteral("今天的草稿"));
+
+    // No: the dialog opens; cancelled there, the page is still the changed one and asks again.
+    boxes.answer(IDNO);
+    frame.ExecuteCommand(CMainFrame::RelogonCommand);
+    EXPECT_EQ(frame.logonDialogs, 1);
+    ASSERT_EQ(frame.CurrentPanel(), panel);
+    EXPECT_TRUE(panel->Editor()->GetModify());
+
+    // Exit asks the same question; Cancel keeps the program open.
+    const int asked = boxes.shown().size();
+    boxes.answer(IDCANCEL);
+    frame.ExecuteCommand(PanelCommands::Exit);
+    EXPECT_EQ(boxes.shown().size(), asked + 1);
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(panel->Editor()->GetText(), QStringLiteral("今天的草稿"));
+    panel->Editor()->SetModify(false);
+    frame.EndUserSession();
+}
+
+TEST_F(SampleDiaryTest, ShowingTheDiaryAsksOverAChangedPageWhateverViewTheFrameShows)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, PanelCommands::TodayDiary);
+    auto* panel = qobject_cast<CCtrlWndDiary*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+
+    // Reached through today's view, a page of another day: the frame still shows 33051.
+    ASSERT_TRUE(panel->Commands().Navigate(CCtrlWndDiary::FirstPage));
+    ASSERT_EQ(panel->CurrentCommand(), int(CCtrlWndDiary::PageView));
+    ASSERT_EQ(frame.GetCurrentPanelID(), PanelCommands::TodayDiary);
+    const int first = panel->m_nLogNo;
+    panel->Editor()->SetText(QStringLiteral("改了第一篇"));
+    panel->Editor()->SetModify(true);
+    boxes.answer(IDCANCEL);
+    frame.ExecuteCommand(CCtrlWndDiary::PageView);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("资料没有保存，是否要保存？"));
+    EXPECT_EQ(panel->m_nLogNo, first);
+    EXPECT_EQ(panel->Editor()->GetText(), QStringLiteral("改了第一篇"));
+
+    // A new page of another day, not saved yet.
+    panel->Editor()->SetModify(false);
+    frame.ExecuteCommand(PanelCommands::TodayDiary);
+    DialogScript script;
+    script.next([](COwnDialog& d) {
+        auto& info = static_cast<CSetDiaryInfo&>(d);
+        info.dateField()->SetDate(CDateTime::GetCurrentTime().DatePart().AddDays(-3));
+        info.findChild<CButtonST*>(QStringLiteral("1"))->click();
+    });
+    ASSERT_TRUE(panel->Commands().NewDiary());
+    ASSERT_EQ(panel->m_nLogNo, -1);
+    panel->Editor()->SetText(QStringLiteral("三天前的补记"));
+    panel->Editor()->SetModify(true);
+    boxes.answer(IDCANCEL);
+    const int asked = boxes.shown().size();
+    frame.ExecuteCommand(CCtrlWndDiary::PageView);
+    EXPECT_EQ(boxes.shown().size(), asked + 1);
+    EXPECT_EQ(panel->m_nLogNo, -1);
+    EXPECT_EQ(panel->Editor()->GetText(), QStringLiteral("三天前的补记"));
+    panel->Editor()->SetModify(false);
+    frame.EndUserSession();
+}
+
+TEST_F(SampleDiaryTest, ChangingThePropertiesOfAPageKeepsWhatWasTyped)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, PanelCommands::TodayDiary);
+    auto* panel = qobject_cast<CCtrlWndDiary*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    const int key = ownPageOfUser1();
+    ASSERT_GT(key, 0);
+    ASSERT_TRUE(panel->ShowDiary(DiaryNavigator::ByKey, key, CDateTime(), 0, true));
+    const CDateTime day = panel->Editor()->GetDate();
+
+    struct Case
+    {
+        const char* name;
+        int dayShift; // 0: only the weather changes
+        const char* text;
+    };
+    const Case cases[] = {{"WeatherOnly", 0, "只改天气，正文留着"}, {"ToAFreeDay", -400, "挪到空着的一天"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel->Editor()->SetText(QString::fromUtf8(c.text));
+        panel->Editor()->SetModify(true);
+        DialogScript script;
+        script.next([&](COwnDialog& d) {
+            auto& info = static_cast<CSetDiaryInfo&>(d);
+            info.weatherCombo()->SetCurSel((info.weatherCombo()->GetCurSel() + 1) % info.weatherCombo()->GetCount());
+            info.dateField()->SetDate(day.AddDays(c.dayShift));
+            info.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        });
+        frame.ExecuteCommand(CCtrlWndDiary::ChangeProperties);
+        EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CSetDiaryInfo")});
+        EXPECT_EQ(panel->m_nLogNo, key);
+        EXPECT_EQ(storedText(key), QString::fromUtf8(c.text));
+        EXPECT_EQ(panel->Editor()->GetText(), QString::fromUtf8(c.text));
+        EXPECT_FALSE(panel->Editor()->GetModify());
+    }
+    frame.EndUserSession();
+}
+
+TEST_F(SampleDiaryTest, ThePageBackgroundIsAppliedWheneverAPageIsShown)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    BackgroundSetting picture;
+    picture.type = 1;
+    picture.picturePath = GetProgramDir() + QStringLiteral("/page.png");
+    QImage tile(8, 8, QImage::Format_RGB32);
+    tile.fill(Qt::yellow);
+    ASSERT_TRUE(tile.save(picture.picturePath));
+    picture.display = 1;
+    picture.transparency = 30;
+    ASSERT_TRUE(UserStore().SaveBackgroundSetting(1, CCtrlWndDiary::BodyPlace, picture));
+    LogOnAndOpen(frame, PanelCommands::TodayDiary);
+    auto* panel = qobject_cast<CCtrlWndDiary*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->Editor()->HasBkPicture());
+    // Another page, and the page view opened again from a list.
+    ASSERT_TRUE(panel->Commands().Navigate(CCtrlWndDiary::FirstPage));
+    EXPECT_TRUE(panel->Editor()->HasBkPicture());
+    frame.ExecuteCommand(CCtrlWndDiary::CatalogueView);
+    frame.ExecuteCommand(CCtrlWndDiary::PageView);
+    ASSERT_NE(panel->Editor(), nullptr);
+    EXPECT_TRUE(panel->Editor()->HasBkPicture());
     frame.EndUserSession();
 }
 } // namespace

@@ -201,6 +201,25 @@ TEST_F(EventPanelTest, SaveAndAddWritesBeforeItSaysSoAndKeepsTheDate)
     EXPECT_EQ(rs.GetLong("AheadOf"), 1800);
 }
 
+// Reversed for storing, a low then a high surrogate would become one valid character.
+TEST_F(EventPanelTest, BrokenTextIsRefusedAsTypedNotStoredReversed)
+{
+    ASSERT_TRUE(panel->OpenView(CCtrlWndEvent::ListView, false));
+    const int before = count(QStringLiteral("SELECT COUNT(*) AS N FROM Event"));
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        auto& dialog = static_cast<CEventInput&>(d);
+        dialog.TextEdit()->SetText(QStringLiteral("会") + QChar(0xDE00) + QChar(0xD83D));
+        dialog.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    panel->OnCommand(CCtrlWndEvent::Add);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) AS N FROM Event")), before);
+    ASSERT_EQ(plain.texts().size(), 1);
+    EXPECT_TRUE(plain.texts().at(0).contains(QStringLiteral("无效的字符")));
+}
+
 TEST_F(EventPanelTest, TheDialogOffersLunarMonthsWithLeapMonthsAndNoWeekdays)
 {
     // The first year of the list with a leap month.

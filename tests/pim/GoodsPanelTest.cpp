@@ -29,6 +29,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include "shell/ExportFiles.h"
+#include "shell/DesktopLauncher.h"
+#include "controls/dialogs/SystemDialogScript.h"
+#include <QTemporaryDir>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -380,4 +385,25 @@ TEST_F(SampleGoodsTest, AfterLogonTheGoodsPanelShowsTwentyItemsAndTheirTotal)
     frame.EndUserSession();
 }
 
+TEST_F(SampleGoodsTest, TheExportKeepsTheValuesAsNumbers)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndGoods::GoodsView);
+    auto* panel = qobject_cast<CCtrlWndGoods*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("物品.xlsx"));
+    SystemDialogScript dialogs;
+    dialogs.chooseSaveFile(path);
+    LauncherScript launcher;
+    frame.ExecuteCommand(CCkCtrlWnd::ExportCommand);
+    ASSERT_EQ(launcher.requests().size(), 1);
+    // Row 3 holds the first item; D is the value. A number cell carries no type attribute.
+    const QString sheet = QString::fromUtf8(ReadZipPart(path, "xl/worksheets/sheet1.xml"));
+    const QRegularExpressionMatch value = QRegularExpression(QStringLiteral("<c r=\"D3\"([^>]*)>")).match(sheet);
+    ASSERT_TRUE(value.hasMatch()) << sheet.left(400).toStdString();
+    EXPECT_FALSE(value.captured(1).contains(QStringLiteral("t="))) << value.captured(0).toStdString();
+    frame.EndUserSession();
+}
 } // namespace

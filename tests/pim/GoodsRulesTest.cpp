@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GoodsRefusalTest,
                                            RefusalCase{"Zero", "台灯", 0.0, 597},
                                            RefusalCase{"BelowAMillionth", "台灯", 5e-8, 597},
                                            RefusalCase{"OneCent", "台灯", 0.01, 0},
+                                           RefusalCase{"RoundsToNoCent", "台灯", 0.004, 597},
+                                           RefusalCase{"RoundsToOneCent", "台灯", 0.005, 0},
                                            RefusalCase{"Negative", "台灯", -3.0, 0}),
                          [](const auto& info) { return std::string(info.param.label); });
 

@@ -1,5 +1,8 @@
 // The address book's panel: the table, categories from the task pane, deleting persons and
 // categories, and the panel in the real frame on the sample database.
+#include "pim/ui/AddressDateField.h"
+#include "pim/ui/CAddressColWnd.h"
+#include "pim/ui/CAddressInput.h"
 #include "pim/ui/CCtrlWndPerson.h"
 #include "pim/ui/PersonCommands.h"
 #include "pim/ui/PimModule.h"
@@ -13,11 +16,13 @@
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
+#include "foundation/settings/RegistrySettings.h"
 #include "foundation/sheets/XlsReaderProcess.h"
 #include "shell/CMainFrame.h"
 #include "shell/CUserLogon.h"
 #include "shell/HistoryEntry.h"
 #include "shell/ListLayoutStore.h"
+#include "support/Eventually.h"
 #include "support/Screenshot.h"
 #include "SamplePimTest.h"
 #include "support/TestDatabase.h"
@@ -25,11 +30,23 @@
 #include "shell/DesktopLauncher.h"
 #include "shell/CExcelWrapper.h"
 #include "controls/dialogs/SystemDialogScript.h"
+#include "controls/fields/CComboEx.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTest>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <zip.h>
 
 namespace {
 class PersonPanelTest : public DatabaseTest
@@ -285,6 +302,81 @@ TEST_F(PersonPanelTest, ImportFromASpreadsheetAddsThePersonsAndItsColumns)
     EXPECT_EQ(list->GetItemCount(), 6);
 }
 
+// A small .xlsx with a cell at the sheet's far corner once froze the window for minutes: it is
+// refused in words and the book keeps its persons.
+TEST_F(PersonPanelTest, AHostileWorkbookIsRefusedAtOnce)
+{
+    ASSERT_TRUE(panel->OpenView(CCtrlWndPerson::TableView, false));
+    place();
+    CListWnd* list = panel->List();
+    const int persons = list->GetItemCount();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("远处.xlsx"));
+    {
+        int error = 0;
+        zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        ASSERT_NE(zip, nullptr);
+        static const QByteArray sheet =
+            R"(<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>姓名</t></is></c>)"
+            R"(<c r="XFD1" t="inlineStr"><is><t>电话</t></is></c></row>)"
+            R"(<row r="1048576"><c r="XFD1048576"><v>1</v></c></row></sheetData></worksheet>)";
+        zip_source_t* source = zip_source_buffer(zip, sheet.constData(), zip_uint64_t(sheet.size()), 0);
+        ASSERT_GE(zip_file_add(zip, "xl/worksheets/sheet1.xml", source, ZIP_FL_ENC_UTF_8), 0);
+        ASSERT_EQ(zip_close(zip), 0);
+    }
+    SystemDialogScript dialogs;
+    dialogs.chooseFile(path);
+    EXPECT_FALSE(panel->Commands().OnImportExcel());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("电子表格中的数据范围太大，无法导入。"));
+    EXPECT_EQ(list->GetItemCount(), persons);
+}
+
+// The read runs beside the window with a progress bar: "取消" ends it without a word, and the
+// book is as it was.
+TEST_F(PersonPanelTest, AReadThatTakesLongShowsProgressAndCanBeCancelled)
+{
+    ASSERT_TRUE(panel->OpenView(CCtrlWndPerson::TableView, false));
+    place();
+    CListWnd* list = panel->List();
+    const int persons = list->GetItemCount();
+    QTemporaryDir folder;
+    const QString slow = folder.filePath(QStringLiteral("helper"));
+    QFile script(slow);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexec sleep 60\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const XlsReaderProgramOverride helper(slow);
+    SystemDialogScript dialogs;
+    dialogs.chooseFile(QStringLiteral(TEST_FIXTURE_DIR "/address-import.xls"));
+    bool shown = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(widget);
+            if (progress && progress->objectName() == QLatin1String("SheetReadProgress") && progress->isVisible()) {
+                if (!shown)
+                    saveScreenshot(progress, QStringLiteral("sheet_read_progress"));
+                shown = true;
+                auto* cancel = progress->findChild<QPushButton*>();
+                ASSERT_NE(cancel, nullptr);
+                EXPECT_EQ(cancel->text(), QStringLiteral("取消"));
+                cancel->click();
+            }
+        }
+    });
+    look.start(50);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(panel->Commands().OnImportExcel());
+    look.stop();
+    EXPECT_TRUE(shown);
+    EXPECT_LT(clock.elapsed(), 20000) << "cancelled, not waited out";
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(list->GetItemCount(), persons);
+}
+
 TEST_F(PersonPanelTest, AnXlsImportGoesThroughTheHelperAndAHelperThatCrashesKeepsTheBook)
 {
     ASSERT_TRUE(panel->OpenView(CCtrlWndPerson::TableView, false));
@@ -351,6 +443,246 @@ TEST_F(SampleAddressBookTest, AfterLogonTheAddressBookShowsADozenPersons)
     saveScreenshot(&frame, QStringLiteral("address_book_sample_frame"));
     frame.ExecuteCommand(CCtrlWndPerson::CategoryView);
     EXPECT_EQ(panel->List()->GetItemCount(), 5);
+    frame.EndUserSession();
+}
+int addressCount(int addressNo)
+{
+    CDBPack rs;
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM Address WHERE Address_No = %1").arg(addressNo));
+    return int(rs.GetLong("N"));
+}
+
+TEST_F(SampleAddressBookTest, APersonDeletedByAnotherMemberIsNotEditedAsEmpty)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndPerson::TableView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    CListWnd* list = panel->List();
+    const int persons = list->GetItemCount();
+
+    // Gone before the editor opens: refused with its message, no dialog, the list refreshed.
+    const int gone = list->GetItemDataInt(0);
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Address WHERE Address_No = %1").arg(gone)));
+    DialogScript script;
+    EXPECT_FALSE(panel->Commands().EditPerson(0));
+    EXPECT_TRUE(script.ran().isEmpty());
+    EXPECT_EQ(boxes.last().text, QStringLiteral("该联系人的资料已不存在，可能已被其他用户删除。"));
+    EXPECT_EQ(list->GetItemCount(), persons - 1);
+
+    // Gone while the editor is open: OK tells no success, writes nothing back, and the
+    // dialog closes over a refreshed list.
+    const int second = list->GetItemDataInt(0);
+    script.next([&](COwnDialog& d) {
+        auto& dialog = static_cast<CAddressInput&>(d);
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Address WHERE Address_No = %1").arg(second)));
+        dialog.OkButton()->click();
+        EXPECT_EQ(boxes.last().text, QStringLiteral("该联系人的资料已不存在，可能已被其他用户删除。"));
+    });
+    EXPECT_FALSE(panel->Commands().EditPerson(0));
+    EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CAddressInput")});
+    EXPECT_EQ(addressCount(second), 0);
+    EXPECT_EQ(list->GetItemCount(), persons - 2);
+    frame.EndUserSession();
+}
+
+TEST_F(SampleAddressBookTest, TabAndEnterGoThroughTheListsOfALunarDate)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndPerson::TableView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        auto& dialog = static_cast<CAddressInput&>(d);
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        CAddressColWnd* editor = dialog.Editor();
+        auto* birthday = qobject_cast<AddressDateField*>(editor->ControlOf(QStringLiteral("Birthday")));
+        ASSERT_NE(birthday, nullptr);
+        editor->LunarRadioOf(QStringLiteral("Birthday"))->click();
+        ASSERT_FALSE(birthday->IsSolar());
+        QWidget* radio = editor->SolarRadioOf(QStringLiteral("Birthday"));
+        const QList<QWidget*> forward{birthday->YearCombo(), birthday->MonthCombo(), birthday->DayCombo(), radio};
+        birthday->YearCombo()->setFocus();
+        for (qsizetype i = 1; i < forward.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Tab : Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), forward[i]) << "step " << i;
+        }
+        for (qsizetype i = forward.size() - 2; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_TRUE(forward[i] == QApplication::focusWidget() || forward[i]->isAncestorOf(QApplication::focusWidget()))
+                << "back to " << i;
+        }
+        dialog.CancelButton()->click();
+    });
+    panel->Commands().AddPerson();
+    EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CAddressInput")});
+    frame.EndUserSession();
+}
+
+TEST_F(SampleAddressBookTest, ACategoryChosenInTheTaskPaneNarrowsTheSearchResult)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndPerson::TableView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    SqlStatement search(LoadSqlText(285));
+    search.append(QStringLiteral(" AND %s"), {SqlArg::Raw(frame.GetShareFilter(0))});
+    panel->ShowSearchResult(search, QStringLiteral("全部"));
+    ASSERT_EVENTUALLY(panel->CurrentCommand() == CCtrlWndPerson::SearchView);
+    CListWnd* list = panel->List();
+    const int all = list->GetItemCount();
+    ASSERT_GT(all, 0);
+    const QString category = list->GetItemText(0, 1);
+    CDBPack rs;
+    rs.Open(QStringLiteral("SELECT ClassID FROM Person_Class WHERE Class = '%1'").arg(category));
+    const int classId = int(rs.GetLong("ClassID"));
+    rs.Close();
+
+    panel->OnCategorySelected(classId);
+    ASSERT_LT(list->GetItemCount(), all);
+    for (int r = 0; r < list->GetItemCount(); ++r)
+        EXPECT_EQ(list->GetItemText(r, 1), category);
+    EXPECT_EQ(panel->GetCommandTitle(CCtrlWndPerson::SearchView), QStringLiteral("通讯录查找结果 - 全部"));
+    panel->OnCategorySelected(255);
+    EXPECT_EQ(list->GetItemCount(), all);
+    frame.EndUserSession();
+}
+
+TEST_F(SampleAddressBookTest, ANewDateFieldIsEmptyAndGregorianForThePersonsThereBefore)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndPerson::TableView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->AddUserColumn(QStringLiteral("纪念日"), AddressField::DateType));
+    const QString column = panel->Schema().Fields().last().ColName;
+    frame.ExecuteCommand(CCtrlWndPerson::FieldView);
+    frame.ExecuteCommand(CCtrlWndPerson::TableView);
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        auto& dialog = static_cast<CAddressInput&>(d);
+        auto* field = qobject_cast<AddressDateField*>(dialog.Editor()->ControlOf(column));
+        ASSERT_NE(field, nullptr);
+        QDate date;
+        EXPECT_TRUE(field->GetDate(&date));
+        EXPECT_FALSE(date.isValid());
+        EXPECT_TRUE(field->IsSolar());
+        EXPECT_TRUE(dialog.Editor()->SolarRadioOf(column)->isChecked());
+        dialog.CancelButton()->click();
+    });
+    panel->Commands().EditPerson(0);
+    EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CAddressInput")});
+    frame.EndUserSession();
+}
+TEST_F(SampleAddressBookTest, ListLayoutsAreFiledByDatabaseAndTheUserDatabaseKeepsItsOwn)
+{
+    // 管理员 of the user database, person 1 like the sample's 张明, widened the name column
+    // before layouts were filed by database: the value stays where it is.
+    RegSetDWord(OpenAppRegKey(QStringLiteral("User1\\T150")), QStringLiteral("Col0"), 222);
+    MessageBoxScript boxes;
+    {
+        CMainFrame frame;
+        LogOnAndOpen(frame, CCtrlWndPerson::TableView);
+        auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NE(panel->List()->GetColumnWidth(0), 222);
+        panel->List()->SetColumnWidth(0, 155);
+        frame.EndUserSession();
+    }
+    EXPECT_EQ(RegGetDWord(OpenAppRegKey(QStringLiteral("Sample\\User1\\T150")), QStringLiteral("Col0")), 155u);
+    EXPECT_EQ(RegGetDWord(OpenAppRegKey(QStringLiteral("User1\\T150")), QStringLiteral("Col0")), 222u);
+
+    ASSERT_TRUE(CreateTestDatabase(0));
+    ASSERT_TRUE(OpenDatabase(0));
+    CMainFrame frame;
+    RegisterPimModule(frame.Modules());
+    frame.resize(1100, 640);
+    frame.show();
+    frame.SetDemoDatabase(false);
+    frame.SetRequestedUser(1);
+    frame.StartUserSession();
+    frame.ExecuteCommand(CCtrlWndPerson::TableView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->List()->GetColumnWidth(0), 222);
+    frame.EndUserSession();
+}
+TEST_F(SampleAddressBookTest, ANameCutAtItsLimitNeverSplitsACharacter)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndPerson::CategoryView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    const QString kept(19, QChar(u'甲'));
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("1157"))->setText(kept + QStringLiteral("\U0001F600"));
+        d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+    });
+    ASSERT_TRUE(panel->Commands().AddCategory());
+    CDBPack rs;
+    rs.Open(QStringLiteral("SELECT Class FROM Person_Class ORDER BY ClassID DESC LIMIT 1"));
+    EXPECT_EQ(rs.GetString("Class"), kept);
+    frame.EndUserSession();
+}
+
+// The printed book squeezed all its columns onto the page and cut phone numbers ("013912").
+TEST_F(SampleAddressBookTest, ThePrintedBookLosesNoCharacterOfAnyCell)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndPerson::TableView, {1000, 640});
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    std::vector<PrintColumn> columns;
+    ASSERT_GT(panel->GetPrintColumns(&columns), 10);
+    RecordingPrintSurface surface(TwipRect{0, 0, 11905, 16837}); // A4 portrait
+    panel->Print(&surface, 1, 1, 10, 10, 10, 10, &columns);
+    const QList<QList<PrintOp>> pages = surface.pages();
+    ASSERT_FALSE(pages.isEmpty());
+    int cells = 0;
+    bool phone = false;
+    for (const PrintOp& op : pages.first()) {
+        if (op.kind != PrintOp::Text || op.text.isEmpty())
+            continue;
+        surface.SetFontHeight(op.fontHeight);
+        EXPECT_LE(surface.TextWidth(op.text), op.rect.width()) << op.text.toStdString();
+        ++cells;
+        phone = phone || op.text.startsWith(QStringLiteral("139"));
+    }
+    EXPECT_GT(cells, 12);
+    EXPECT_TRUE(phone) << "the mobile numbers are printed";
+
+    // The page as paper shows it, a twentieth of a twip a pixel.
+    QImage paper(596, 842, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.scale(0.05, 0.05);
+    painter.setPen(QPen(Qt::black, 15));
+    for (const PrintOp& op : pages.first()) {
+        const QRect rect(op.rect.left, op.rect.top, op.rect.right - op.rect.left, op.rect.bottom - op.rect.top);
+        if (op.kind == PrintOp::Line) {
+            painter.drawLine(op.rect.left, op.rect.top, op.rect.right, op.rect.bottom);
+        } else if (op.kind == PrintOp::Rect) {
+            painter.drawRect(rect);
+        } else if (op.kind == PrintOp::Text) {
+            QFont face(QStringLiteral("Noto Serif CJK SC"));
+            face.setPixelSize(qMax(1, op.fontHeight * 3 / 4));
+            painter.setFont(face);
+            painter.drawText(rect, int(op.align) | Qt::TextSingleLine, op.text);
+        }
+    }
+    painter.end();
+    const QString dir = QStringLiteral(SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    EXPECT_TRUE(paper.save(QDir(dir).filePath(QStringLiteral("fit-printed-address-book.png"))));
     frame.EndUserSession();
 }
 } // namespace

@@ -14,7 +14,10 @@
 #include "shell/CHomeWnd.h"
 #include "shell/CMainFrame.h"
 #include "shell/COwnPrintDialog.h"
+#include "shell/CExcelWrapper.h"
 #include "shell/DesktopLauncher.h"
+#include "shell/ExportFiles.h"
+#include "shell/ExportRunner.h"
 #include "shell/MainMenuBuilder.h"
 #include "shell/PaneItem.h"
 #include "shell/PanelCommands.h"
@@ -25,6 +28,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -59,6 +64,46 @@ void collectPane(const std::vector<std::unique_ptr<PaneItem>>& items, QList<std:
             out->append({item.get(), item->text});
         collectPane(item->children, out);
     }
+}
+// The list as the export command writes it, read back: a cell that shows an amount ("12.50",
+// "5.0%") must be a number, one that shows a day must be a date, and a number or date must
+// show what the list shows.
+QStringList exportFaults(const CListWnd& list)
+{
+    static const QRegularExpression amount(QStringLiteral("^-?[0-9]+\\.[0-9]+%?$"));
+    static const QRegularExpression day(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}( [0-9]{2}:[0-9]{2}(:[0-9]{2})?)?$"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("list.xlsx"));
+    CExcelWrapper sheet;
+    ExportRunner::WriteList(sheet, list, QStringLiteral("list"), nullptr, nullptr);
+    QString error;
+    if (!sheet.SaveAs(path, &error))
+        return {QStringLiteral("not written: ") + error};
+    const QHash<QString, XlsxCell> cells = XlsxCells(path);
+    QStringList faults;
+    for (int c = 0; c < list.GetColumnCount(); ++c) {
+        const ListColumn& column = list.model().columns().at(c);
+        for (int r = 0; r < list.GetItemCount(); ++r) {
+            const QString text = list.GetItemText(r, c);
+            if (text.isEmpty())
+                continue;
+            const XlsxCell cell = cells.value(CExcelWrapper::GetCellRef(r + 2, c));
+            QString fault;
+            if (amount.match(text).hasMatch() && (!cell.number || cell.isDate()))
+                fault = QStringLiteral("an amount written as text");
+            else if (day.match(text).hasMatch() && !cell.isDate())
+                fault = QStringLiteral("a date written as text");
+            else if (cell.number && !amount.match(text).hasMatch() && !day.match(text).hasMatch()
+                     && !QRegularExpression(QStringLiteral("^-?[0-9]+$")).match(text).hasMatch())
+                fault = QStringLiteral("a text written as a number");
+            if (!fault.isEmpty()) {
+                faults << QStringLiteral("column %1 \"%2\", row %3 \"%4\": %5")
+                              .arg(c).arg(column.title).arg(r).arg(text, fault);
+                break;
+            }
+        }
+    }
+    return faults;
 }
 } // namespace
 
@@ -207,8 +252,10 @@ WalkStep ProgramWalk::run(const Found& found)
     if (m_frame.CurrentPanel() && (step.viewAfter != step.view || named) && !m_shotViews.contains(step.viewAfter)) {
         m_shotViews.insert(step.viewAfter);
         step.settled = waitForHomePage();
-        if (auto* list = qobject_cast<CListWnd*>(m_frame.CurrentPanel()->MainContent()))
+        if (auto* list = qobject_cast<CListWnd*>(m_frame.CurrentPanel()->MainContent())) {
             step.listRows = list->GetItemCount();
+            step.exportFaults = exportFaults(*list);
+        }
         step.screenshot = saveScreenshot(&m_frame, shot(QStringLiteral("view-%1").arg(step.viewAfter)));
     }
     m_steps << step;

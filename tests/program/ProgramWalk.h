@@ -29,6 +29,9 @@ struct WalkStep
     QStringList dataErrors; // texts that reached the data layer's error box
     QString screenshot;   // of the view it opened, the first time it did
     int listRows = -1;    // rows of the view's list, when the view it opened is one
+    // The view's list exported: cells that show an amount or a date but were written as text,
+    // or the other way round, one line per column.
+    QStringList exportFaults;
     bool settled = true;  // the view it opened finished loading
 
     // Something the person would see happened: a view, dialog, box, file dialog or launch.

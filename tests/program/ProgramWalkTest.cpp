@@ -147,6 +147,7 @@ TEST_P(ProgramWalkTest, EveryViewAndCommandOpensOnTheSampleDatabase)
         SCOPED_TRACE(step.describe().toStdString());
         EXPECT_TRUE(step.dataErrors.isEmpty()) << step.dataErrors.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(step.settled);
+        EXPECT_TRUE(step.exportFaults.isEmpty()) << step.exportFaults.join(QLatin1Char('\n')).toStdString();
         opened.insert(PanelForCommand(step.viewAfter));
         shown.insert(step.viewAfter);
         if (!step.screenshot.isEmpty())

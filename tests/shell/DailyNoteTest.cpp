@@ -131,6 +131,33 @@ TEST_F(DailyNoteShowTest, FilesWithoutTipsSayNothingAtLogonButAnswerTheMenu)
     }
 }
 
+// Files that overflowed the parser's stack or kept it busy for minutes: the program goes on
+// without tips and says why, at logon too.
+TEST_F(DailyNoteShowTest, HostileFilesAreRefusedBeforeParsingWithAMessage)
+{
+    const QByteArray deep = "<tips>" + QByteArray("<a>").repeated(230000) + "</tips>";
+    QByteArray attributes = "<tips><note name=\"x\"";
+    for (int i = 0; i < 200000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"1\"";
+    attributes += "><p>x</p></note></tips>";
+    const QByteArray large = "<tips>" + QByteArray("<note name=\"n\"><p>x</p></note>").repeated(100000) + "</tips>";
+    for (const QByteArray& content : {deep, attributes, large}) {
+        writeTips(content);
+        MessageBoxScript boxes;
+        DialogScript dialogs;
+        help.ShowDailyNote(true);
+        ASSERT_EQ(boxes.shown().size(), 1) << content.size();
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("已损坏"))) << qPrintable(boxes.last().text);
+        EXPECT_TRUE(dialogs.ran().isEmpty());
+    }
+    bool damaged = false;
+    EXPECT_TRUE(DailyNoteFile::ParseNotes(deep, "f", QStringLiteral("\r\n"), &damaged).isEmpty());
+    EXPECT_TRUE(damaged) << "the festival notes share the check";
+    const QByteArray sound = "<fs><f name=\"春节\"><p>x</p></f></fs>";
+    EXPECT_EQ(DailyNoteFile::ParseNotes(sound, "f", QStringLiteral("\r\n"), &damaged).size(), 1);
+    EXPECT_FALSE(damaged);
+}
+
 TEST_F(DailyNoteShowTest, UntickedBoxHidesTheTipAtTheNextLogonOnly)
 {
     writeTips("<tips><note name=\"第一帖\"><p>一</p></note><note name=\"第二帖\"><p>二</p><p>再二</p></note>"

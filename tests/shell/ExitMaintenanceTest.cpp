@@ -13,6 +13,7 @@
 #include "support/TestDatabase.h"
 #include "support/FaultyVfs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -154,6 +155,18 @@ TEST_F(ExitMaintenanceTest, FailedCompactionIsRetriedAtTheNextExitAndTheDatabase
     EXPECT_EQ(ReadSetting(SettingKeys::CompressTime), now());
 }
 
+// The copy itself fails (a folder stands where it is written): the box says which file and why.
+TEST_F(ExitMaintenanceTest, FailedBackupCopySaysWhy)
+{
+    ASSERT_TRUE(QDir().mkpath(programFolder.filePath(QStringLiteral("Backup/Larkmere_1.mdb.new"))));
+    MessageBoxScript boxes;
+    boxes.answer(IDOK);
+    ExitMaintenance(nullptr).Run(true);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Larkmere_1.mdb.new"))) << qPrintable(boxes.last().text);
+    EXPECT_FALSE(QFileInfo::exists(backup(1)));
+}
+
 TEST_F(ExitMaintenanceTest, FailedBackupSaysSoAndKeepsTheLastBackupTime)
 {
     programFolder.touch(QStringLiteral("NotAFolder"), "x");
@@ -165,6 +178,7 @@ TEST_F(ExitMaintenanceTest, FailedBackupSaysSoAndKeepsTheLastBackupTime)
     ExitMaintenance(nullptr).Run(true);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("数据库自动备份失败！")));
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("NotAFolder"))) << qPrintable(boxes.last().text);
     EXPECT_EQ(ReadSetting(SettingKeys::BackupTime), 1000u);
     EXPECT_FALSE(IsDatabaseOpen());
 

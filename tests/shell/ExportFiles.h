@@ -3,6 +3,7 @@
 // paragraphs of an OpenDocument text.
 #include <QByteArray>
 #include <QFile>
+#include <QHash>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <string>
@@ -88,4 +89,114 @@ inline QStringList OdtParagraphs(const QString& path)
 inline std::string Joined(const QStringList& texts)
 {
     return texts.join(QStringLiteral(" | ")).toStdString();
+}
+
+// One cell of an .xlsx's first sheet as a spreadsheet reads it: a number (dates are numbers in
+// a date format) or a text.
+struct XlsxCell
+{
+    bool number = false;
+    double value = 0;
+    QString text;   // of a text cell
+    QString format; // the number format's code; empty for General
+    bool isDate() const { return number && format.contains(QLatin1String("yy")); }
+};
+
+// The cells of the first sheet by their "A1" reference.
+inline QHash<QString, XlsxCell> XlsxCells(const QString& path)
+{
+    // Number formats: the built-in ones libxlsxwriter refers to, then the workbook's own.
+    QHash<int, QString> formats = {{0, QString()}, {1, "0"}, {2, "0.00"}, {9, "0%"}, {10, "0.00%"}, {14, "m/d/yy"}};
+    QList<int> styleFormats;
+    {
+        QXmlStreamReader styles(ReadZipPart(path, "xl/styles.xml"));
+        bool inCellXfs = false;
+        while (!styles.atEnd()) {
+            styles.readNext();
+            if (styles.isStartElement() && styles.name() == u"numFmt")
+                formats.insert(styles.attributes().value(QLatin1String("numFmtId")).toInt(),
+                               styles.attributes().value(QLatin1String("formatCode")).toString());
+            else if (styles.isStartElement() && styles.name() == u"cellXfs")
+                inCellXfs = true;
+            else if (styles.isEndElement() && styles.name() == u"cellXfs")
+                inCellXfs = false;
+            else if (inCellXfs && styles.isStartElement() && styles.name() == u"xf")
+                styleFormats.append(styles.attributes().value(QLatin1String("numFmtId")).toInt());
+        }
+    }
+    QStringList shared;
+    {
+        QXmlStreamReader strings(ReadZipPart(path, "xl/sharedStrings.xml"));
+        while (!strings.atEnd()) {
+            strings.readNext();
+            if (strings.isStartElement() && strings.name() == u"si")
+                shared.append(QString());
+            else if (strings.isStartElement() && strings.name() == u"t" && !shared.isEmpty())
+                shared.last() += strings.readElementText();
+        }
+    }
+    QHash<QString, XlsxCell> cells;
+    QXmlStreamReader sheet(ReadZipPart(path, "xl/worksheets/sheet1.xml"));
+    QString ref;
+    XlsxCell cell;
+    QString type;
+    while (!sheet.atEnd()) {
+        sheet.readNext();
+        if (sheet.isStartElement() && sheet.name() == u"c") {
+            ref = sheet.attributes().value(QLatin1String("r")).toString();
+            type = sheet.attributes().value(QLatin1String("t")).toString();
+            cell = XlsxCell();
+            cell.format = formats.value(styleFormats.value(sheet.attributes().value(QLatin1String("s")).toInt()));
+        } else if (sheet.isStartElement() && sheet.name() == u"v") {
+            const QString v = sheet.readElementText();
+            if (type == u"s") {
+                cell.text = shared.value(v.toInt());
+            } else if (type.isEmpty() || type == u"n") {
+                cell.number = true;
+                cell.value = v.toDouble();
+            } else {
+                cell.text = v;
+            }
+        } else if (sheet.isEndElement() && sheet.name() == u"c") {
+            if (!cell.number)
+                cell.format.clear();
+            cells.insert(ref, cell);
+        }
+    }
+    return cells;
+}
+
+// The face and size each piece of text of an .odt's body is set in, as "face/size" (empty
+// parts when the file leaves them to the reader's default), one entry per paragraph with text.
+inline QStringList OdtTextFonts(const QString& path)
+{
+    const QByteArray xml = ReadZipPart(path, "content.xml");
+    QHash<QString, QString> styles; // text style name -> "face/size"
+    {
+        QXmlStreamReader reader(xml);
+        QString name;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (reader.isStartElement() && reader.name() == u"style")
+                name = reader.attributes().value(QLatin1String("style:name")).toString();
+            else if (reader.isStartElement() && reader.name() == u"text-properties")
+                styles.insert(name, reader.attributes().value(QLatin1String("fo:font-family")).toString() + u'/'
+                                        + reader.attributes().value(QLatin1String("fo:font-size")).toString());
+        }
+    }
+    QStringList fonts;
+    QXmlStreamReader reader(xml);
+    QStringList open; // the span styles around the current text
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == u"span")
+            open.append(reader.attributes().value(QLatin1String("text:style-name")).toString());
+        else if (reader.isEndElement() && reader.name() == u"span")
+            open.removeLast();
+        else if ((reader.isCharacters() && !reader.isWhitespace())
+                 || (reader.isStartElement() && reader.name() == u"s"))
+            fonts.append(open.isEmpty() ? QStringLiteral("/") : styles.value(open.last(), QStringLiteral("/")));
+    }
+    fonts.removeDuplicates();
+    return fonts;
 }

@@ -257,3 +257,46 @@ TEST_F(HomePageWindowTest, WelcomePictureStandsCentredInABlackFrame)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HomePageWindowTest, HeaderLinesFillTheWidthOfTheirSectionAndKeepTheLunarYearWhole)
+{
+    Clock::setNowForTesting(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+    const QFontMetrics metrics(page.GetDefaultFont());
+    for (const int pageWidth : {900, 330}) {
+        page.resize(pageWidth, 400);
+        showComplete();
+        const int left = page.pageLayout().left();
+        const int boxWidth = page.pageLayout().right() - left;
+        QStringList lines;
+        QList<int> widths;
+        int lineTop = -1;
+        for (const HomeDisplayItem& run : page.pageLayout().itemsOf(HomeDisplayItem::TextRun)) {
+            EXPECT_LE(metrics.horizontalAdvance(run.text), run.rect.width()) << run.text.toStdString();
+            if (run.rect.top() != lineTop) {
+                lines << QString();
+                widths << 0;
+                lineTop = run.rect.top();
+            }
+            lines.last() += run.text;
+            widths.last() = run.rect.left() - left + metrics.horizontalAdvance(run.text);
+            if (run.text.endsWith(QStringLiteral("。")))
+                break;
+        }
+        const std::string shown = lines.join(QLatin1Char('/')).toStdString();
+        EXPECT_TRUE(lines.join(QString()).contains(QStringLiteral("农历二○二六年")));
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [](const QString& line) { return line.contains(QStringLiteral("二○二六年")); }))
+            << shown;
+        // A line ends early only where the next piece would not fit: never at half the width.
+        for (int i = 0; i + 1 < lines.size(); ++i)
+            EXPECT_GT(2 * widths.at(i), boxWidth) << shown;
+        if (metrics.horizontalAdvance(lines.join(QString())) <= boxWidth) {
+            EXPECT_EQ(lines.size(), 1) << shown;
+        }
+        saveScreenshot(&page, QStringLiteral("fit-home-header-%1").arg(pageWidth));
+    }
+}
+
+} // namespace

@@ -1,5 +1,11 @@
 #include "shell/AcceleratorTable.h"
 #include "shell/MainMenuBuilder.h"
+#include "controls/bars/MenuEx.h"
+#include "controls/bars/MenuItemPainter.h"
+#include "support/Screenshot.h"
+
+#include <QFontMetrics>
+#include <QTest>
 
 #include <QAction>
 #include <QMainWindow>
@@ -140,4 +146,41 @@ TEST(AcceleratorTableTest, KeysRunTheirCommands)
     EXPECT_EQ(frame.actions().size(), 10);
     for (const QAction* a : actions)
         EXPECT_EQ(a->data().toInt(), AcceleratorCommand(a->shortcut()));
+}
+
+// Every caption of the finance menu and its sub-menus fits between the check column and the
+// accelerator or arrow, clear of the edge ("初始财产录入(I)" was clipped).
+TEST(MainMenuTest, FinanceMenuCaptionsFitTheirItems)
+{
+    QMainWindow window;
+    QMenuBar* bar = MainMenuBuilder::BuildMenuBar(&window);
+    window.setMenuBar(bar);
+    MainMenuBuilder::InstallFinanceMenu(bar, MainMenuBuilder::BuildFinanceMenu(bar));
+    CMenuEx menus;
+    menus.ConvertMenu(bar);
+    window.show();
+    QMenu* finance = MainMenuBuilder::FinanceMenu(bar);
+    ASSERT_NE(finance, nullptr);
+    const QFontMetrics metrics(menus.itemPainter().font());
+    QList<QMenu*> shown{finance};
+    for (QAction* action : finance->actions())
+        if (action->menu())
+            shown << action->menu();
+    for (QMenu* menu : shown) {
+        menu->popup(window.mapToGlobal(QPoint(10, 10)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            const MenuItemKind kind = action->menu() ? MenuItemKind::SubMenu : MenuItemKind::Command;
+            const QString text = action->text();
+            const QRect box = menus.itemPainter().captionBox(menu->actionGeometry(action), text, kind, MenuLevel::PopUp);
+            const QString caption = MenuItemPainter::shownCaption(MenuItemPainter::split(text).caption);
+            EXPECT_LE(metrics.horizontalAdvance(caption), box.width()) << caption.toStdString();
+            EXPECT_LE(menu->actionGeometry(action).right(), menu->rect().right()) << caption.toStdString();
+        }
+        saveScreenshot(menu, menu == finance ? QStringLiteral("fit-finance-menu")
+                                             : QStringLiteral("fit-finance-menu-%1").arg(shown.indexOf(menu)));
+        menu->hide();
+    }
 }

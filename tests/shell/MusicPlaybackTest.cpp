@@ -81,6 +81,9 @@ TEST_F(MusicPlaybackTest, SampleUserHearsTheTunesOfTheProgramFolder)
     EXPECT_TRUE(again.wait(20000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame.Music().Player().State() == MusicState::Playing; }, 5000));
     frame.EndUserSession();
+    // Kept for 李芳 of the sample database, not for person 2 of the user database.
+    EXPECT_EQ(ReadSetting(SettingKeys::PlayMusic, 2), 0u);
+    const SettingsDatabaseScope sample(1);
     EXPECT_EQ(ReadSetting(SettingKeys::PlayMusic, 2), 1u);
 }
 } // namespace

@@ -115,6 +115,33 @@ TEST(PanelPrintLayoutTest, ColumnEdgesShareTheWidthAmongPrintedColumns)
         EXPECT_EQ(PanelPrintLayout::ColumnEdges(1000, 8000, c.columns), c.edges) << c.name;
 }
 
+TEST(PanelPrintLayoutTest, ColumnsThatDoNotFitArePrintedNoMore)
+{
+    RecordingPrintSurface surface;
+    PanelPrintLayout layout(surface, 210);
+    const std::vector<PrintColumn> columns{
+        {"姓名", 1, 0, true}, {"手机", 1, 0, true}, {"备注", 1, 0, false}, {"电子邮件", 1, 0, true}};
+    const QStringList texts{"欧阳明月", "013912345678", "不打印", "ouyang.mingyue@example.com"};
+    const auto cell = [&](int, int column) { return texts.at(column); };
+    surface.SetFontHeight(210);
+    const int name = surface.TextWidth(texts[0]);
+    const int phone = surface.TextWidth(texts[1]);
+
+    // Room for everything: the columns stay as they are.
+    EXPECT_EQ(layout.FitColumns(columns, 20000, 3, cell).at(1).width, 1);
+    // Room for two: each takes what its texts need, the third printed column is left out, the
+    // cleared one stays cleared.
+    const std::vector<PrintColumn> fitted = layout.FitColumns(columns, name + phone + 2000, 3, cell);
+    EXPECT_TRUE(fitted[0].print);
+    EXPECT_TRUE(fitted[1].print);
+    EXPECT_FALSE(fitted[2].print);
+    EXPECT_FALSE(fitted[3].print);
+    const std::vector<int> edges = PanelPrintLayout::ColumnEdges(0, name + phone + 2000, fitted);
+    EXPECT_GE(edges[2] - edges[1], phone + 2 * (210 / 4));
+    // Too narrow for the first column alone: it prints still.
+    EXPECT_TRUE(layout.FitColumns(columns, 100, 3, cell).at(0).print);
+}
+
 TEST_F(PanelPrintTest, TableRowsFillPagesAndARangeStartsWhereTheRowsFall)
 {
     panel.addRows(100);

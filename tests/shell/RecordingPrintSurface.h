@@ -3,7 +3,10 @@
 // request, and sorts what was drawn by page.
 #include "shell/PrintSurface.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QList>
+#include <cmath>
 #include <QStringList>
 
 struct PrintOp
@@ -45,6 +48,15 @@ public:
     void DrawText(const TwipRect& rect, const QString& text, Qt::Alignment align) override
     {
         ops.append({PrintOp::Text, rect, text, align, m_font, m_color});
+    }
+    // Measured as the printer measures: the printing face with its cell height at the font height.
+    int TextWidth(const QString& text) const override
+    {
+        QFont face(QStringLiteral("Noto Serif CJK SC"));
+        face.setPixelSize(1000);
+        const qreal cell = QFontMetricsF(face).height();
+        face.setPixelSize(qMax(1, int(qreal(m_font) * 1000 / cell)));
+        return int(std::ceil(QFontMetricsF(face).horizontalAdvance(text)));
     }
     void DrawLine(int x1, int y1, int x2, int y2) override
     {

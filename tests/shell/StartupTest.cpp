@@ -1,6 +1,7 @@
 #include "controls/fields/CComboEx.h"
 #include "controls/dialogs/MessageBoxScript.h"
 #include "controls/dialogs/MessageBoxTypes.h"
+#include "foundation/UpdateJournal.h"
 #include "foundation/db/Database.h"
 #include "foundation/db/DatabaseFileCopy.h"
 #include "foundation/db/DatabaseMaintenance.h"
@@ -220,6 +221,31 @@ TEST_F(StartupTest, DamagedUserDatabaseOffersTheNewestSoundBackup)
     app.ExitInstance(0);
 }
 
+// An update cut off half-way: the main program puts the old file back before it opens the book.
+TEST_F(StartupTest, UpdateCutOffHalfWayIsPutBackBeforeTheBookOpens)
+{
+    const UpdateJournal journal(programFolder.path());
+    programFolder.touch(QStringLiteral("Config/Festival.xml"), "new festivals");
+    programFolder.touch(QStringLiteral("Temp/Backup/Config/Festival.xml"), "old festivals");
+    programFolder.touch(QStringLiteral("Help/new.html"), "new help");
+    programFolder.touch(QStringLiteral("Config/.Festival.xml.a1B2c3"), "new fest");
+    programFolder.touch(QStringLiteral("Temp/Update.journal"),
+                        "BRAMBLECOTE-UPDATE-JOURNAL 1\nfolder Help\nold Config/Festival.xml\nnew Help/new.html\nend\n");
+
+    MessageBoxScript boxes;
+    TestApp app(QStringLiteral("startup-test"), runtime.path());
+    app.logon = [](CUserLogon&) { return int(QDialog::Rejected); };
+    EXPECT_FALSE(app.InitInstance());
+    QFile festival(programFolder.filePath(QStringLiteral("Config/Festival.xml")));
+    ASSERT_TRUE(festival.open(QIODevice::ReadOnly));
+    EXPECT_EQ(festival.readAll(), QByteArray("old festivals"));
+    EXPECT_FALSE(QFileInfo::exists(programFolder.filePath(QStringLiteral("Help"))));
+    EXPECT_FALSE(QFileInfo::exists(programFolder.filePath(QStringLiteral("Config/.Festival.xml.a1B2c3"))));
+    EXPECT_FALSE(QFileInfo::exists(journal.JournalPath()));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    app.ExitInstance(0);
+}
+
 TEST_F(StartupTest, DamagedUserDatabaseWithoutABackupIsLeftAlone)
 {
     const QString database = programFolder.filePath(QStringLiteral("Larkmere.mdb"));
@@ -233,6 +259,9 @@ TEST_F(StartupTest, DamagedUserDatabaseWithoutABackupIsLeftAlone)
     EXPECT_FALSE(app.InitInstance());
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("没有找到")));
+    // The restore command needs a logon this book cannot give.
+    EXPECT_FALSE(boxes.last().text.contains(QStringLiteral("还原数据库"))) << qPrintable(boxes.last().text);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("CKSample.mdb"))) << qPrintable(boxes.last().text);
     QFile damagedFile(database);
     ASSERT_TRUE(damagedFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(damagedFile.readAll(), damaged);

@@ -10,8 +10,10 @@
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/SystemDialogScript.h"
 #include "controls/lists/CListWnd.h"
+#include "shell/UserAdmin.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
+#include "foundation/db/PlainMessage.h"
 #include "foundation/db/DatabaseFileCopy.h"
 #include "foundation/db/DatabaseMaintenance.h"
 #include "foundation/text/StringTable.h"
@@ -30,6 +32,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QMouseEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -161,6 +164,26 @@ TEST_F(SystemPanelTest, UsersListShowsLevelStateAndRights)
     EXPECT_FALSE(panel->SwitchPage(CCtrlWndSystem::UsersView, false)); // shown already
     EXPECT_TRUE(panel->SwitchPage(CCtrlWndSystem::UsersView, true));
     saveScreenshot(&host, QStringLiteral("system_users_list"));
+}
+
+// A user with every right but one has a long rights text: the column shows it whole.
+TEST_F(SystemPanelTest, TheRightsColumnShowsTheLongestRightsWhole)
+{
+    UserRights rights = UserRights::All();
+    rights.allow[UserRights::SystemSet] = 0;
+    int personNo = 0;
+    ASSERT_EQ(UserAdmin().AddUser(QStringLiteral("爷爷"), QString(), 0, rights, &personNo), UserAdminResult::Done);
+    ASSERT_TRUE(panel->SwitchPage(CCtrlWndSystem::UsersView, false));
+    CListWnd* list = panel->UsersList();
+    place(list);
+    host.show();
+    const QFontMetrics metrics(list->RowFont());
+    for (int row = 0; row < list->GetItemCount(); ++row) {
+        const QString text = list->GetItemText(row, 3);
+        EXPECT_LE(metrics.horizontalAdvance(text) + 2 * ListLayout::TextInset, list->GetColumnWidth(3))
+            << text.toStdString();
+    }
+    saveScreenshot(&host, QStringLiteral("fit-users-rights-column"));
 }
 
 TEST_F(SystemPanelTest, AddingAUserAppendsAndSelectsHisRow)
@@ -348,6 +371,31 @@ TEST_F(SystemPanelTest, DatabasePageReplacesTheUsersList)
     EXPECT_EQ(boxes.last().text, QStringLiteral("数据库压缩成功！"));
 }
 
+// Long lines of Latin text (the program folder) were wrapped by columns half a Chinese character
+// wide and lost their last character at the column's edge.
+TEST_F(SystemPanelTest, DatabasePageLinesFitTheirColumn)
+{
+    ASSERT_TRUE(panel->SwitchPage(CCtrlWndSystem::DatabaseView, false));
+    CDBWnd* page = panel->DatabasePage();
+    ASSERT_NE(page, nullptr);
+    place(page);
+    host.show();
+    for (const int width : {690, 420}) {
+        page->resize(width, 500);
+        page->grab();
+        const QFontMetrics metrics(page->GetDefaultFont());
+        int lines = 0;
+        for (const DBPageSection& section : page->PageLayout().Sections()) {
+            for (const QString& line : section.lines) {
+                ++lines;
+                EXPECT_LE(metrics.horizontalAdvance(line), section.band.width()) << line.toStdString();
+            }
+        }
+        EXPECT_GT(lines, 6);
+        saveScreenshot(page, QStringLiteral("fit-database-page-%1").arg(width));
+    }
+}
+
 // ---- The database page ----
 
 TEST(DBPageLayoutTest, MarginsCentreAColumnOf660PixelsInWideWindows)
@@ -496,6 +544,41 @@ TEST_F(RestoreTest, ARestoredFileThatCannotBeBroughtUpToDateIsPutBack)
     EXPECT_TRUE(panel->Commands().RestoreDatabase());
     EXPECT_EQ(boxes.last().text, QStringLiteral("所选择的数据库不能使用，已恢复为还原前的数据库。"));
     EXPECT_TRUE(UserStore().LoadUserRow(2)); // the data of before
+    EXPECT_FALSE(frame.ExitsAtOnce());
+
+    // The safety copy still holds the data of before, not the file that was judged unusable.
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Person WHERE Person_No = 2")));
+    ASSERT_EQ(PutBackSafetyCopy(true), RestoreDone);
+    EXPECT_TRUE(UserStore().LoadUserRow(2));
+}
+
+TEST_F(RestoreTest, APutBackThatFailsIsToldWithTheKeptCopyAndTheProgramEnds)
+{
+    CCtrlWndSystem* panel = open(1);
+    ASSERT_NE(panel, nullptr);
+    chosen = backup;
+    frame.upgradeFails = true;
+    // The place the put-back stages its copy in is taken: the copy back cannot be made.
+    const QString staging = programFolder.filePath(QStringLiteral(".Larkmere.mdb.restore"));
+    frame.duringUpgrade = [staging] { QDir().mkpath(staging); };
+    boxes.answer(IDYES);
+    boxes.answer(IDOK);
+    panel->Commands().RestoreDatabase();
+    ASSERT_EQ(boxes.shown().size(), 2);
+    const QString told = boxes.last().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("所选择的数据库不能使用，还原前的数据库也未能放回"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(RestoreSafetyCopyPath()))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("已恢复为还原前的数据库")));
+    EXPECT_EQ(boxes.last().caption, QStringLiteral("操作错误"));
+    // The session ends without the exit-time work, which would back the unusable file up.
+    EXPECT_TRUE(frame.ExitsAtOnce());
+    EXPECT_EVENTUALLY(!frame.isVisible());
+    EXPECT_FALSE(QFile::exists(programFolder.filePath(QStringLiteral("Backup/Larkmere_1.mdb"))));
+
+    // The copy it names holds the data of before.
+    QDir(staging).removeRecursively();
+    ASSERT_EQ(PutBackSafetyCopy(true), RestoreDone);
+    EXPECT_TRUE(UserStore().LoadUserRow(2));
 }
 
 // ---- In the real frame ----
@@ -550,5 +633,88 @@ TEST_F(SampleSystemPanelTest, TheAdministratorOpensTheThreeViews)
     frame.ExecuteCommand(PanelCommands::Back);
     EXPECT_EQ(panel->CurrentCommand(), CCtrlWndSystem::UsersView);
     EXPECT_EQ(panel->UsersList()->GetItemCount(), 3);
+    frame.EndUserSession();
+}
+
+TEST_F(SampleSystemPanelTest, AUserWriteThatIsRefusedKeepsTheFormAndAUserGoneIsNotShownEmpty)
+{
+    MessageBoxScript boxes;
+    PlainMessageRecorder dataErrors;
+    CMainFrame frame;
+    frame.resize(1000, 640);
+    frame.show();
+    frame.SetDemoDatabase(true);
+    frame.SetRequestedUser(1);
+    frame.StartUserSession();
+    frame.ExecuteCommand(CCtrlWndSystem::UsersView);
+    auto* panel = qobject_cast<CCtrlWndSystem*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    CListWnd* list = panel->UsersList();
+    const int users = list->GetItemCount();
+
+    // A refused write keeps the dialog open with the name, password and rights typed.
+    ASSERT_TRUE(ExecuteSql(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Person BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    {
+        DialogScript script;
+        script.next([&](COwnDialog& d) {
+            auto& input = static_cast<CUserInput&>(d);
+            input.nameField()->setText(QStringLiteral("奶奶"));
+            input.passwordField()->setText(QStringLiteral("mima"));
+            input.rightBox(UserRights::SystemSet)->setChecked(false);
+            d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+            EXPECT_TRUE(d.isVisible()) << "closed although nothing was stored";
+            EXPECT_EQ(input.nameField()->text(), QStringLiteral("奶奶"));
+            EXPECT_EQ(list->GetItemCount(), users);
+            EXPECT_TRUE(ExecuteSql(QStringLiteral("DROP TRIGGER refuse")));
+            d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_TRUE(panel->Commands().AddUser());
+    }
+    EXPECT_FALSE(dataErrors.texts().isEmpty()) << "the refusal was told";
+    ASSERT_EQ(list->GetItemCount(), users + 1);
+    const int added = list->GetItemData(users).toInt();
+    EXPECT_FALSE(UserStore().LoadUserRights(added).has(UserRights::SystemSet));
+
+    // Another member removed the user meanwhile: no empty form, the list is read again.
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Person WHERE Person_No = %1").arg(added)));
+    {
+        DialogScript none;
+        boxes.answer(IDOK);
+        EXPECT_FALSE(panel->Commands().EditUser(users));
+        EXPECT_TRUE(none.ran().isEmpty());
+    }
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("该用户已经不存在"))) << boxes.last().text.toStdString();
+    EXPECT_EQ(list->GetItemCount(), users);
+
+    // Removed while the form is open: said, the form closes, the list is read again.
+    const int kept = list->GetItemData(users - 1).toInt();
+    DialogScript open;
+    open.next([&](COwnDialog& d) {
+        static_cast<CUserInput&>(d).nameField()->setText(QStringLiteral("新名字"));
+        EXPECT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Person WHERE Person_No = %1").arg(kept)));
+        boxes.answer(IDOK);
+        d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_FALSE(panel->Commands().EditUser(users - 1));
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("该用户已经不存在")));
+    EXPECT_EQ(list->GetItemCount(), users - 1);
+
+    // A name cut at the field's limit inside an emoji keeps no half of it, so it can be stored.
+    {
+        const QString name = QString(CUserInput::kMaxLength - 1, u'甲') + QString::fromUcs4(U"\U0001F600");
+        open.next([&](COwnDialog& d) {
+            static_cast<CUserInput&>(d).nameField()->insert(name);
+            d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        });
+        const int before = int(dataErrors.texts().size());
+        EXPECT_TRUE(panel->Commands().AddUser());
+        EXPECT_EQ(int(dataErrors.texts().size()), before) << dataErrors.texts().join(u'\n').toStdString();
+        ASSERT_EQ(list->GetItemCount(), users);
+        EXPECT_EQ(list->GetItemText(users - 1, 0), QString(CUserInput::kMaxLength - 1, u'甲'));
+        EXPECT_EQ(UserStore().LoadUserRow(list->GetItemData(users - 1).toInt())->name, list->GetItemText(users - 1, 0));
+    }
     frame.EndUserSession();
 }

@@ -1,4 +1,7 @@
 #include "shell/CControlWnd.h"
+#include "shell/TaskPanePainter.h"
+#include "foundation/paint/FontMapping.h"
+#include "support/Screenshot.h"
 
 #include <QApplication>
 #include <QImage>
@@ -134,4 +137,30 @@ TEST(TaskPaneTest, NestedGroupsExpandByTheirBoxAndDisabledLinksDoNothing)
     // The pane with nothing under the collapse button: removing items forgets them.
     pane.RemoveItem(nullptr, 1);
     EXPECT_EQ(pane.hoveredItem(), nullptr);
+}
+
+TEST(TaskPaneTest, LongItemsBreakBetweenPhrasesAndEveryLineFitsThePane)
+{
+    RecordingPane pane;
+    pane.resize(200, 300);
+    PaneItem* group = pane.AddItem(nullptr, 1, QStringLiteral("万年历"), 0);
+    pane.AddItem(group, 1, QStringLiteral("显示万年历"), 33000, 623);
+    PaneItem* list = pane.AddItem(group, 2, QStringLiteral("节日、生日、纪念日管理"), 33001, 624);
+    pane.SetPaneFont(MakeProgramFont(QStringLiteral("宋体"), 12));
+    pane.show();
+    const QImage image = paint(pane);
+    saveScreenshot(&pane, QStringLiteral("fit-task-pane"));
+    const auto laid = std::find_if(pane.lastLayout().items.begin(), pane.lastLayout().items.end(),
+                                   [list](const PaneLaidOutItem& item) { return item.item == list; });
+    ASSERT_NE(laid, pane.lastLayout().items.end());
+    const QFont font = MakeProgramFont(QStringLiteral("宋体"), 12);
+    const QStringList lines = TaskPaneLines(font, list->text, laid->textArea.width());
+    ASSERT_EQ(lines.join(QString()), list->text);
+    for (const QString& line : lines)
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(line), laid->textArea.width()) << line.toStdString();
+    // Broken, if at all, after a comma: never inside "纪念日管理".
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const QString& line) { return line.endsWith(QStringLiteral("纪念日管理")); }))
+        << lines.join(QLatin1Char('/')).toStdString();
+    EXPECT_EQ(laid->textBounds.height() / QFontMetrics(font).height(), lines.size());
 }

@@ -11,7 +11,13 @@ class TestFrame : public CMainFrame
 public:
     std::function<int(CUserLogon&)> logon;
     bool upgradeFails = false;
-    bool UpgradeDatabase() override { return !upgradeFails; }
+    std::function<void()> duringUpgrade; // what else happens while the upgrade runs
+    bool UpgradeDatabase() override
+    {
+        if (duringUpgrade)
+            duringUpgrade();
+        return !upgradeFails;
+    }
 
 protected:
     int RunLogonDialog(CUserLogon& dialog) override

@@ -9,6 +9,7 @@
 #include "controls/dialogs/SystemDialogScript.h"
 #include "controls/fields/CComboEx.h"
 #include "foundation/db/Database.h"
+#include "foundation/db/PlainMessage.h"
 #include "shell/CUserInfo.h"
 #include "shell/CUserInput.h"
 #include "shell/CUserShare.h"
@@ -326,4 +327,41 @@ TEST_F(UserSettingsTest, SharingRoundTrip)
     });
     frame.ExecuteCommand(32752);
     EXPECT_EQ(UserStore().LoadUserRow(1)->addressShare, 0);
+}
+
+TEST_F(UserSettingsTest, AWriteThatIsRefusedKeepsTheDialogOpenWithWhatWasChosen)
+{
+    PlainMessageRecorder dataErrors;
+    struct Case
+    {
+        int command;
+        const char* field; // changed in the dialog
+    };
+    for (const Case& c : {Case{32751, "1010"}, Case{32752, "1117"}}) {
+        SCOPED_TRACE(c.command);
+        ASSERT_TRUE(ExecuteSql(
+            QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Person BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        DialogScript script;
+        script.next([&](COwnDialog& d) {
+            if (auto* welcome = d.findChild<QLineEdit*>(QString::fromLatin1(c.field)))
+                welcome->setText(QStringLiteral("早上好"));
+            else
+                d.findChild<QRadioButton*>(QString::fromLatin1(c.field))->setChecked(true);
+            boxes.answer(IDOK);
+            d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+            EXPECT_TRUE(d.isVisible()) << "closed although nothing was stored";
+            EXPECT_EQ(boxes.last().text, QStringLiteral("设置没有保存。"));
+            // Once nothing refuses the write, OK stores what is still chosen.
+            EXPECT_TRUE(ExecuteSql(QStringLiteral("DROP TRIGGER refuse")));
+            d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        frame.ExecuteCommand(c.command);
+        EXPECT_EQ(script.ran().size(), 1);
+    }
+    const std::optional<UserSettingsRow> row = UserStore().LoadUserRow(1);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->welcomeWord, QStringLiteral("早上好"));
+    EXPECT_EQ(row->addressShare, 2);
+    EXPECT_EQ(frame.UserSettings().addressShare, 2);
 }

@@ -11,6 +11,7 @@ struct FaultState
     int failFrom = 0;
     int calls = 0;
     bool failed = false;
+    int shmMapError = 0;
 };
 
 FaultState& state()
@@ -97,9 +98,12 @@ int fDeviceCharacteristics(sqlite3_file* f)
     return real(f)->pMethods->xDeviceCharacteristics(real(f));
 }
 
-// The shared memory of the write-ahead log is passed through unchanged.
+// The shared memory of the write-ahead log is passed through unchanged, unless a test asks for
+// its mapping to fail.
 int fShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out)
 {
+    if (state().shmMapError != 0)
+        return state().shmMapError;
     return real(f)->pMethods->xShmMap(real(f), region, size, extend, out);
 }
 int fShmLock(sqlite3_file* f, int offset, int n, int flags)
@@ -189,7 +193,7 @@ QByteArray FaultyVfs::name()
 
 void FaultyVfs::failFrom(int n)
 {
-    state() = FaultState{n, 0, false};
+    state() = FaultState{n, 0, false, state().shmMapError};
 }
 
 bool FaultyVfs::hasFailed()
@@ -200,4 +204,9 @@ bool FaultyVfs::hasFailed()
 int FaultyVfs::callCount()
 {
     return state().calls;
+}
+
+void FaultyVfs::failShmMap(int code)
+{
+    state().shmMapError = code;
 }

@@ -20,7 +20,14 @@ public:
     // From now on, the nth xWrite/xSync (1 = the next) and every later one fail with an
     // I/O error, like a full disk; 0 lets them all pass.
     static void failFrom(int n);
-    static void reset() { failFrom(0); }
+    static void reset()
+    {
+        failFrom(0);
+        failShmMap(0);
+    }
+    // Every mapping of the log's shared memory fails with `code` (SQLITE_IOERR_SHMSIZE as on a
+    // full disk, SQLITE_IOERR_SHMOPEN for a "-shm" that cannot be written); 0 lets them pass.
+    static void failShmMap(int code);
     // Whether a call failed since the last failFrom.
     static bool hasFailed();
     // xWrite and xSync calls since the last failFrom.

@@ -1,5 +1,6 @@
 // One offscreen QApplication for the whole test program.
 #include "foundation/db/PasswordForm.h"
+#include "foundation/paint/FontMapping.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    UseProgramFonts();
     SetPasswordCost(PasswordCost::MinimumForTests);
     return RUN_ALL_TESTS();
 }

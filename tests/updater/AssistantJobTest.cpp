@@ -77,6 +77,22 @@ TEST_F(AssistantJobTest, CopyWaitsASecondReplacesKeepingTheModeAndStarts)
     EXPECT_TRUE(work.Failures().isEmpty());
 }
 
+// A copy killed half-way left its temporary file beside the updater; the next copy removes it.
+TEST_F(AssistantJobTest, LeftoverOfACutCopyIsRemoved)
+{
+    write(source, "new updater");
+    write(target, "old updater", kProgram);
+    const QString leftover = dir.filePath(QStringLiteral(".Freshwell.a1B2c3"));
+    const QString other = dir.filePath(QStringLiteral(".Freshwell.toolong"));
+    write(leftover, "new upd");
+    write(other, "not ours");
+    AssistantJob work = job();
+    work.Run({QStringLiteral("Copy"), source, target, QString()});
+    EXPECT_EQ(read(target), QByteArray("new updater"));
+    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_TRUE(QFile::exists(other));
+}
+
 TEST_F(AssistantJobTest, BusyTargetIsTriedAgainEveryHalfSecond)
 {
     write(source, "new updater");

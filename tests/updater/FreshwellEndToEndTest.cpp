@@ -73,13 +73,29 @@ protected:
         write(published + "/Cotekeep", stub("5.1.6.0"), 0644);
         write(published + "/Config/Festival.xml", "<festivals new/>", 0644);
         write(published + "/Freshwell", read(QStringLiteral(FRESHWELL_PROGRAM)) + "appended", 0644);
+        publish();
+    }
+
+    // Lists every published file in a new index and serves them.
+    void publish()
+    {
         QProcess index;
         index.start(QStringLiteral(MAKE_UPDATE_INDEX_PROGRAM), {published, QStringLiteral("5.16")});
         ASSERT_TRUE(index.waitForFinished(10000));
         ASSERT_EQ(index.exitCode(), 0) << index.readAllStandardError().constData();
-        for (const QString& name : {QStringLiteral("Update.inf"), QStringLiteral("Cotekeep"),
-                                    QStringLiteral("Config/Festival.xml"), QStringLiteral("Freshwell")})
-            server.serveFile(QStringLiteral("/Update/Cotekeep/") + name, published + "/" + name);
+        for (QDirIterator it(published, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString file = it.next();
+            server.serveFile(QStringLiteral("/Update/Cotekeep/") + QDir(published).relativeFilePath(file), file);
+        }
+    }
+
+    // Runs Swapling as the updater hands over to it, with nothing to copy or start.
+    void runAssistant()
+    {
+        QProcess assistant;
+        assistant.setProcessEnvironment(environment());
+        assistant.start(home + "/Swapling", {"Start", "NULL", "NULL", "NULL"});
+        ASSERT_TRUE(assistant.waitForFinished(10000));
     }
 
     QProcessEnvironment environment() const
@@ -139,15 +155,90 @@ TEST_F(FreshwellEndToEnd, UpdatesEveryFileAndStartsTheNewMainProgram)
     EXPECT_EQ(mode(home + "/Cotekeep"), 0750);
     EXPECT_EQ(mode(home + "/Freshwell"), 0755);
     EXPECT_EQ(mode(home + "/Config/Festival.xml"), 0644);
-    // Neither the index nor a copy is left in Temp (the folders the downloads made may stay).
+    // Neither the index nor a copy nor the journal is left in Temp (the folders the downloads
+    // made and the empty lock file the installs share may stay).
     QStringList left;
-    for (QDirIterator it(home + "/Temp", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
-        left << it.next();
+    for (QDirIterator it(home + "/Temp", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString file = it.next();
+        if (file != home + "/Temp/Update.lock")
+            left << file;
+    }
     EXPECT_TRUE(left.isEmpty()) << qPrintable(left.join(' '));
     QStringList requests = server.requests();
     requests.sort();
     EXPECT_EQ(requests, (QStringList{"/Update/Cotekeep/Config/Festival.xml", "/Update/Cotekeep/Cotekeep",
                                      "/Update/Cotekeep/Freshwell", "/Update/Cotekeep/Update.inf"}));
+}
+
+TEST_F(FreshwellEndToEnd, FileUnderABackupFolderIsInstalled)
+{
+    write(published + "/Backup/readme.txt", "kept apart", 0644);
+    publish();
+    runUpdater("never");
+    QTRY_COMPARE_WITH_TIMEOUT(read(home + "/mark").trimmed(), QByteArray("5.1.6.0"), 20000);
+    EXPECT_EQ(read(home + "/Backup/readme.txt"), QByteArray("kept apart"));
+    EXPECT_EQ(read(home + "/Config/Festival.xml"), QByteArray("<festivals new/>"));
+}
+
+TEST_F(FreshwellEndToEnd, IndexListingOneFileTwiceIsRefused)
+{
+    QByteArray index = read(published + "/Update.inf");
+    const qsizetype entry = index.indexOf("File=Cotekeep,");
+    ASSERT_GE(entry, 0);
+    const qsizetype next = index.indexOf("File=", entry + 1);
+    index += "File=.\\" + index.mid(entry + 5, (next < 0 ? index.size() : next) - entry - 5);
+    server.serve(QStringLiteral("/Update/Cotekeep/Update.inf"), index);
+    const Snapshot before = snapshot();
+    const QByteArray log = runUpdater("升级信息文件不正确");
+    EXPECT_TRUE(log.contains("升级信息文件不正确，请与软件开发商联系。")) << log.constData();
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(server.requests(), QStringList{"/Update/Cotekeep/Update.inf"});
+}
+
+TEST_F(FreshwellEndToEnd, ProgramFolderWhereTempCannotBeMadeSaysSo)
+{
+    write(home + "/Temp", "a file where the folder should be", 0644);
+    const QByteArray log = runUpdater("不能写入");
+    EXPECT_TRUE(log.contains("程序文件夹不能写入")) << log.constData();
+    EXPECT_FALSE(log.contains("无法读取服务器上的升级信息文件。")) << log.constData();
+    EXPECT_TRUE(server.requests().isEmpty()) << "nothing was asked of the server";
+}
+
+// The updater killed while it replaces files: the next start of the assistant or the updater
+// puts the old files back first, and the updater then installs the update whole.
+TEST_F(FreshwellEndToEnd, InstallKilledHalfWayIsPutBackAtTheNextStart)
+{
+    const Snapshot before = snapshot();
+    for (const int killAt : {6, 9}) {
+        QProcess updater;
+        QProcessEnvironment env = environment();
+        env.insert(QStringLiteral("BRAMBLECOTE_TEST_KILL_AT"), QString::number(killAt));
+        updater.setProcessEnvironment(env);
+        updater.start(home + "/Freshwell", {QStringLiteral("start")});
+        QDeadlineTimer deadline(20000);
+        while (updater.state() != QProcess::NotRunning && !deadline.hasExpired())
+            QTest::qWait(50);
+        ASSERT_EQ(updater.exitStatus(), QProcess::CrashExit) << "killed at step " << killAt;
+        EXPECT_NE(snapshot(), before) << "the kill came half-way through the copy";
+        runAssistant();
+        EXPECT_EQ(snapshot(), before) << "killed at step " << killAt;
+    }
+    // Put back, the folder takes the update whole.
+    runUpdater("never");
+    QTRY_COMPARE_WITH_TIMEOUT(read(home + "/mark").trimmed(), QByteArray("5.1.6.0"), 20000);
+    EXPECT_EQ(read(home + "/Config/Festival.xml"), QByteArray("<festivals new/>"));
+}
+
+// "无法更新文件。" alone left the user guessing: the file and the reason follow it.
+TEST_F(FreshwellEndToEnd, AFileThatCannotBeReplacedIsNamedWithTheReason)
+{
+    ::chmod(QFile::encodeName(home + "/Config/Festival.xml").constData(), 0444);
+    const Snapshot before = snapshot();
+    const QByteArray log = runUpdater("无法更新文件。");
+    EXPECT_TRUE(log.contains("无法更新文件。")) << log.constData();
+    EXPECT_TRUE(log.contains("Festival.xml")) << log.constData();
+    EXPECT_TRUE(log.contains("只读")) << log.constData();
+    EXPECT_EQ(snapshot(), before);
 }
 
 TEST_F(FreshwellEndToEnd, CutDownloadOrWrongDigestLeavesTheProgramFolderAsItWas)

@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{"Check", 4, false, 45020, true, false, true},
                       ResultCase{"MainProgram", 5, false, 45010, true, false, true},
                       ResultCase{"Copy", 6, false, 45011, true, false, true},
+                      ResultCase{"FolderNotWritable", 7, false, 45024, true, false, true},
                       ResultCase{"StoppedAfterIndex", 12, false, 45006, false, false, true},
                       ResultCase{"DownloadStopped", 3, true, 45006, false, false, true},
                       ResultCase{"UpToDate", 100, false, 45012, true, false, false},
@@ -254,7 +255,7 @@ TEST_F(FreshwellWindowTest, OwnFileWaitingAndNoStillHandsOverWithCopyOnClose)
     dialog->reject();
     ASSERT_EQ(handedOver.size(), 1);
     EXPECT_EQ(handedOver.first().Arguments(),
-              (QStringList{"Copy", programFolder.filePath(QStringLiteral("Temp/Freshwell")),
+              (QStringList{"Copy", programFolder.filePath(QStringLiteral("Temp/Download/Freshwell")),
                            programFolder.filePath(QStringLiteral("Freshwell")), ""}));
 }
 

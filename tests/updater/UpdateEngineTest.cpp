@@ -178,7 +178,7 @@ TEST_F(UpdateEngineTest, NewerVersionReplacesEveryFileKeepingModes)
     EXPECT_EQ(mode(QStringLiteral("tool")), 0755) << "a new program file can be run";
     EXPECT_EQ(mode(QStringLiteral("Help/new.html")), 0644);
     // The downloads and the backups are gone.
-    EXPECT_FALSE(QFile::exists(programFolder.filePath(QStringLiteral("Temp/Cotekeep"))));
+    EXPECT_FALSE(QFile::exists(programFolder.filePath(QStringLiteral("Temp/Download/Cotekeep"))));
     EXPECT_FALSE(QFile::exists(programFolder.filePath(QStringLiteral("Temp/Backup"))));
 }
 
@@ -195,7 +195,7 @@ TEST_F(UpdateEngineTest, OwnFileWaitsInTempAndIsNotCounted)
         EXPECT_EQ(copy.at(2).toInt(), 4);
     }
     EXPECT_FALSE(QFile::exists(programFolder.filePath(QStringLiteral("Freshwell"))));
-    QFile waiting(programFolder.filePath(QStringLiteral("Temp/Freshwell")));
+    QFile waiting(programFolder.filePath(QStringLiteral("Temp/Download/Freshwell")));
     ASSERT_TRUE(waiting.open(QIODevice::ReadOnly));
     EXPECT_EQ(waiting.readAll(), QByteArray("\x7f" "ELF new updater"));
 }
@@ -252,6 +252,31 @@ INSTANTIATE_TEST_SUITE_P(
                         index = kHead + UpdateEngineTest::entry(QStringLiteral("Larkmere.mdb"), "empty");
                     },
                     UpdateEngine::IndexInvalid},
+        // Another copy's log or journal beside the family's book would change the book.
+        FailureCase{"DatabaseLog",
+                    [](LoopbackHttpServer& s, QString& index, const QString&) {
+                        for (const char* name : {"Larkmere.mdb-wal", "Larkmere.mdb-shm", "Larkmere.mdb-journal"}) {
+                            s.serve(kBase + QLatin1String(name), "log");
+                            index = kHead + UpdateEngineTest::entry(QLatin1String(name), "log");
+                            UpdateInfo info;
+                            EXPECT_FALSE(UpdateIndex::Parse(index, &info)) << name;
+                        }
+                    },
+                    UpdateEngine::IndexInvalid},
+        // One file listed twice would back it up twice, the second backup over the first.
+        FailureCase{"SameFileTwice",
+                    [](LoopbackHttpServer&, QString& index, const QString&) {
+                        index = kHead + UpdateEngineTest::entry(QStringLiteral("Config\\Festival.xml"), "new festivals")
+                                + UpdateEngineTest::entry(QStringLiteral(".\\Config\\\\Festival.xml"), "new festivals");
+                    },
+                    UpdateEngine::IndexInvalid},
+        FailureCase{"TempCannotBeMade",
+                    [](LoopbackHttpServer&, QString&, const QString& dir) {
+                        QDir(dir + QStringLiteral("/Temp")).removeRecursively();
+                        QFile file(dir + QStringLiteral("/Temp"));
+                        file.open(QIODevice::WriteOnly);
+                    },
+                    UpdateEngine::FolderNotWritable},
         FailureCase{"EntryWithoutDigest",
                     [](LoopbackHttpServer&, QString& index, const QString&) {
                         index = kHead + QStringLiteral("File=Cotekeep,\nCheckNumber=1]\n");

@@ -1,7 +1,9 @@
 // Swapling, the update assistant: copies the updater's new file over the old one and starts the
 // main program again. It shows nothing; what fails is written to Temp/Swapling.log in the
 // program folder, and it always ends with 0.
+#include "foundation/UpdateJournal.h"
 #include "foundation/UpdateServer.h"
+#include "foundation/settings/ProgramFolder.h"
 #include "updater/AssistantCommand.h"
 #include "updater/AssistantJob.h"
 
@@ -30,6 +32,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
+    // An install the updater could not finish is put back before the main program starts.
+    QString recovery;
+    if (UpdateJournal::RecoverFolder(GetProgramDir(), &recovery) == UpdateJournal::Outcome::Failed)
+        writeLog(arguments, {recovery});
     AssistantCommand command;
     QString error;
     if (!AssistantCommand::Parse(arguments, &command, &error)) {

@@ -5,6 +5,7 @@
 #include "controls/buttons/ButtonST.h"
 #include "controls/dialogs/DialogTheme.h"
 #include "controls/dialogs/OwnMessageBox.h"
+#include "foundation/UpdateJournal.h"
 #include "foundation/UpdateServer.h"
 #include "foundation/paint/DialogUnits.h"
 #include "foundation/paint/FontMapping.h"
@@ -217,14 +218,18 @@ void CFreshwellDlg::onFinished(int code)
     const UpdateResultView view = UpdateResultView::ForResult(code, m_stopped);
     m_running = false;
     setStartButton(false, view.startEnabled);
-    m_stepText->setText(view.Text());
+    // A file that could not be replaced is named with its reason.
+    const QString text = code == UpdateEngine::CopyFailed && !m_engine->FailureDetail().isEmpty()
+                             ? view.Text() + QLatin1Char('\n') + m_engine->FailureDetail()
+                             : view.Text();
+    m_stepText->setText(text);
     if (view.succeeded)
         m_replaceSelf = code == UpdateEngine::UpdatedWithSelf;
     // While the window closes only the outcome is kept: the closing hands over.
     if (m_closing)
         return;
     if (view.messageBox)
-        OwnMessageBox(view.Text(), QString(), MB_OK | MB_ICONINFORMATION, this);
+        OwnMessageBox(text, QString(), MB_OK | MB_ICONINFORMATION, this);
     if (view.succeeded
         && OwnMessageBox(LoadStringText(kStartMainQuestion).arg(productTitle()), QString(), MB_YESNO | MB_ICONQUESTION,
                          this)
@@ -237,7 +242,8 @@ void CFreshwellDlg::onFinished(int code)
 void CFreshwellDlg::handOver(bool startMain)
 {
     const AssistantCommand command = AssistantCommand::ForHandOver(m_replaceSelf, startMain, GetProgramDir(),
-                                                                   GetUpdateTempFolder(), m_engine->OwnFile());
+                                                                   UpdateJournal(GetProgramDir()).DownloadFolder(),
+                                                                   m_engine->OwnFile());
     if (command.command.isEmpty() || !m_handOver)
         return;
     // Said rather than lost: the user then knows the updater's new file was not put in place.

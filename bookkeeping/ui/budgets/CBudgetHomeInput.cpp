@@ -212,6 +212,9 @@ void CBudgetHomeInput::OnTypeChanged()
         m_cashType->AddItem(QStringLiteral("前12个月平均收入的百分比"), HomeBudgetCash::IncomeShare);
         m_cashType->SetCurSel(type == HomeBudgetType::Expense ? 1 : 0);
     }
+    // "前12个月平均收入的百分比" is wider than the column's field: the box grows to its texts,
+    // into the gap before the next column's label.
+    m_cashType->resize(qMax(kFieldWidth, m_cashType->minimumSizeHint().width()), m_cashType->height());
     if (type == HomeBudgetType::Income) {
         FillFrequencies(m_increaseFrequency, HomeBudgetFrequency::Yearly);
         m_increaseType->SelectByData(1);

@@ -90,13 +90,19 @@ bool CCtrlWndAccountBudget::OpenView(int command, bool)
             const char16_t* title;
             int width;
             int align;
-        } columns[] = {{u"说明", 160, ListColumn::Left},      {u"类别", 110, ListColumn::Left},
-                       {u"预算频率", 70, ListColumn::Center}, {u"开始日期", 90, ListColumn::Center},
-                       {u"结束日期", 90, ListColumn::Center}, {u"金额", 150, ListColumn::Right},
-                       {u"调整频率", 70, ListColumn::Center}, {u"调整幅度", 80, ListColumn::Right}};
+            CellKind kind;
+        } columns[] = {{u"说明", 160, ListColumn::Left, CellKind::Text},
+                       {u"类别", 110, ListColumn::Left, CellKind::Text},
+                       {u"预算频率", 70, ListColumn::Center, CellKind::Text},
+                       {u"开始日期", 90, ListColumn::Center, CellKind::Dates()},
+                       {u"结束日期", 90, ListColumn::Center, CellKind::Dates()},
+                       {u"金额", 150, ListColumn::Right, CellKind::Numbers(CellKind::AsShown)},
+                       {u"调整频率", 70, ListColumn::Center, CellKind::Text},
+                       {u"调整幅度", 80, ListColumn::Right, CellKind::Numbers(CellKind::AsShown)}};
         list->SetColumnCount(HomeBudgetColumn::Count, false, true);
         for (int c = 0; c < HomeBudgetColumn::Count; ++c)
-            list->SetColumn(c, columns[c].width, QString::fromUtf16(columns[c].title), columns[c].align);
+            list->SetColumn(c, columns[c].width, QString::fromUtf16(columns[c].title), columns[c].align, true,
+                            columns[c].kind);
         LoadListColumns(list, PropertyView, false);
         LoadHomeBudgetList();
     } else {

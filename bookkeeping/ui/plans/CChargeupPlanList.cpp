@@ -33,11 +33,11 @@ CChargeupPlanList::CChargeupPlanList(QWidget* parent)
     CListWnd* list = List();
     list->SetColumnCount(7, true, true);
     list->SetColumn(0, 120, QStringLiteral("预约日期"));
-    list->SetColumn(1, 140, QStringLiteral("记账方式"));
+    list->SetColumn(PlanKindColumn, 140, QStringLiteral("记账方式"));
     list->SetColumn(2, 60, QStringLiteral("状态"), ListColumn::Center);
     list->SetColumn(3, 80, QStringLiteral("记账类型"));
     list->SetColumn(4, 160, QStringLiteral("说  明"));
-    list->SetColumn(5, 80, QStringLiteral("金  额"), ListColumn::Right);
+    list->SetColumn(5, 80, QStringLiteral("金  额"), ListColumn::Right, true, CellKind::Amount());
     list->SetColumn(6, 80, QStringLiteral("制  单"), ListColumn::Right);
 }
 
@@ -48,6 +48,7 @@ void CChargeupPlanList::OnInitDialog()
     list->DeleteAllItems();
     for (const PlanListRow& row : PlanStore::LoadPlanRows(m_viewCommand, m_userName))
         writeRow(list->AddItem(), row);
+    list->FitColumnToContents(PlanKindColumn);
     list->Refresh();
 }
 
@@ -108,6 +109,7 @@ bool CChargeupPlanList::SavePlan(const PlanInput& input, bool edit, int row)
     if (!edit)
         row = list->AddItem();
     writeRow(row, PlanStore::MakePlanRow(plan, input.entry.amount1, m_userName ? m_userName(m_personNo) : QString()));
+    List()->FitColumnToContents(PlanKindColumn);
     ShowRow(row);
     return true;
 }

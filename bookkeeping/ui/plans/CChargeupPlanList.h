@@ -20,6 +20,7 @@ class CChargeupPlanList : public ToolbarListDialog
     Q_OBJECT
 public:
     enum PlanCommand { SwitchOn = 816, SwitchOff = 817, PlanRecords = 772, AllRecords = 773 };
+    static constexpr int PlanKindColumn = 1; // 记账方式
     // Runs the plan dialog for a new plan (planId 0) or a stored one; false when cancelled.
     using PlanEditor = std::function<bool(QWidget* parent, int viewCommand, int planId, PlanInput* out)>;
 

@@ -51,10 +51,10 @@ CChargeupPlanResult::CChargeupPlanResult(int planId, QWidget* parent)
     m_list->setObjectName(QString::number(ListId));
     m_list->SetBorderStyle(6);
     m_list->SetColumnCount(4, true, false);
-    m_list->SetColumn(0, 80, QStringLiteral("记账日期"), ListColumn::Center);
+    m_list->SetColumn(0, 80, QStringLiteral("记账日期"), ListColumn::Center, true, CellKind::Dates());
     m_list->SetColumn(1, 80, QStringLiteral("记账类型"));
     m_list->SetColumn(2, 160, QStringLiteral("说  明"));
-    m_list->SetColumn(3, 80, QStringLiteral("金  额"), ListColumn::Right);
+    m_list->SetColumn(3, 80, QStringLiteral("金  额"), ListColumn::Right, true, CellKind::Amount());
     connect(m_ok, &CButtonST::clicked, this, &QDialog::accept);
     connect(m_view, &CButtonST::clicked, this, &CChargeupPlanResult::ViewSelected);
     connect(m_list, &CListWnd::rowDoubleClicked, this, [this](int) { ViewSelected(); });

@@ -4,6 +4,10 @@
 // columns with the type's two words under it.
 #include "controls/lists/CListWnd.h"
 
+#include <QFont>
+#include <QList>
+#include <QRect>
+
 class CBalanceEasyWnd : public CListWnd
 {
     Q_OBJECT
@@ -14,9 +18,19 @@ public:
     void SetItemType(int itemType);
     int ItemType() const { return m_itemType; }
 
+    // A caption of the header as the last paint drew it: its box and its font.
+    struct HeaderCaption
+    {
+        QRect box;
+        QString text;
+        QFont font;
+    };
+    const QList<HeaderCaption>& HeaderCaptions() const { return m_captions; }
+
 protected:
     void DrawHeaderExtra(QPainter& painter) override;
 
 private:
     int m_itemType = 1;
+    QList<HeaderCaption> m_captions;
 };

@@ -142,7 +142,7 @@ void CCtrlWndAccountQuery::setDetailColumns(int view)
     m_list->SetColumnCount(int(columns.size()), false, false);
     for (int c = 0; c < columns.size(); ++c) {
         const int align = c == 0 ? ListColumn::Center : columns[c].rightAligned ? ListColumn::Right : ListColumn::Left;
-        m_list->SetColumn(c, columns[c].width, columns[c].caption, align);
+        m_list->SetColumn(c, columns[c].width, columns[c].caption, align, true, columns[c].kind);
     }
     LoadListColumns(m_list, view, false);
     m_layoutView = view;
@@ -155,7 +155,7 @@ void CCtrlWndAccountQuery::setBalanceColumns(int view)
         m_list->SetColumnCount(int(columns.size()), false, false);
         for (int c = 0; c < columns.size(); ++c)
             m_list->SetColumn(c, columns[c].width, columns[c].caption,
-                              columns[c].rightAligned ? ListColumn::Right : ListColumn::Left);
+                              columns[c].rightAligned ? ListColumn::Right : ListColumn::Left, true, columns[c].kind);
     }
     LoadListColumns(CurrentTable(), view, false);
     m_layoutView = view;

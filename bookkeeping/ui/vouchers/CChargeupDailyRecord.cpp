@@ -41,14 +41,14 @@ void CChargeupDailyRecord::setupList()
 {
     const bool both = m_kind == DailyRecordModel::Both;
     m_list->SetColumnCount(both ? 5 : 4, false, false);
-    m_list->SetColumn(0, 80, QStringLiteral("日  期"), ListColumn::Center, true, ListColumn::Text, true);
+    m_list->SetColumn(0, 80, QStringLiteral("日  期"), ListColumn::Center, true, CellKind::Dates(), true);
     m_list->SetColumn(1, 150, QStringLiteral("说  明"), ListColumn::Left, true, ListColumn::Text, true);
     m_list->SetColumn(2, 120, QStringLiteral("类  别"), ListColumn::Left, true, ListColumn::Text, true);
     if (both) {
-        m_list->SetColumn(3, 80, QStringLiteral("收  入"), ListColumn::Right, true, ListColumn::Text, true);
-        m_list->SetColumn(4, 80, QStringLiteral("支  出"), ListColumn::Right, true, ListColumn::Text, true);
+        m_list->SetColumn(3, 80, QStringLiteral("收  入"), ListColumn::Right, true, CellKind::Amount(), true);
+        m_list->SetColumn(4, 80, QStringLiteral("支  出"), ListColumn::Right, true, CellKind::Amount(), true);
     } else {
-        m_list->SetColumn(3, 80, QStringLiteral("金  额"), ListColumn::Right, true, ListColumn::Text, true);
+        m_list->SetColumn(3, 80, QStringLiteral("金  额"), ListColumn::Right, true, CellKind::Amount(), true);
     }
     m_list->SetBorderStyle(6);
     m_list->SetSort(false, 0, true);

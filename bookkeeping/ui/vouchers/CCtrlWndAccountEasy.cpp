@@ -167,7 +167,7 @@ void CCtrlWndAccountEasy::setupColumns()
     m_list->SetColumnCount(int(columns.size()), false, true);
     for (int c = 0; c < columns.size(); ++c)
         m_list->SetColumn(c, columns.at(c).width, columns.at(c).caption,
-                          columns.at(c).rightAligned ? ListColumn::Right : ListColumn::Left);
+                          columns.at(c).rightAligned ? ListColumn::Right : ListColumn::Left, true, columns.at(c).kind);
     // The rows stand in voucher order with their totals between them.
     m_list->SetSort(false, 0, true);
     m_layoutView = IsSearchView() ? 0 : m_view;

@@ -130,6 +130,25 @@ QWidget* AddressDateField::FocusTarget() const
     return m_solar ? static_cast<QWidget*>(m_solarEdit->Edit()) : m_year;
 }
 
+QWidget* AddressDateField::NextInside(const QWidget* focus, bool back) const
+{
+    if (m_solar)
+        return nullptr;
+    const QList<CComboEx*> order{m_year, m_month, m_day};
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        if (focus != order[i] && !order[i]->isAncestorOf(focus))
+            continue;
+        const qsizetype next = back ? i - 1 : i + 1;
+        return next >= 0 && next < order.size() ? order[next] : nullptr;
+    }
+    return nullptr;
+}
+
+QWidget* AddressDateField::LastFocusTarget() const
+{
+    return m_solar ? FocusTarget() : m_day;
+}
+
 bool AddressDateField::SetSolar(bool solar)
 {
     if (solar == m_solar)

@@ -39,6 +39,11 @@ public:
     void ChooseLunarDate(const LunarDate& date);
     // The widget that takes the focus in the present mode.
     QWidget* FocusTarget() const;
+    // In the lunar mode the year, month and day lists are reached in turn: the list after (or
+    // before) the one holding `focus`; null when the key leaves the field.
+    QWidget* NextInside(const QWidget* focus, bool back) const;
+    // Where the focus enters the field coming back from behind: the day list in the lunar mode.
+    QWidget* LastFocusTarget() const;
 
 private:
     void fillMonths(int year, int keepMonth, int keepDay);

@@ -87,7 +87,7 @@ QString CAddressColInput::takenBy(const QString& caption) const
 
 void CAddressColInput::accept()
 {
-    const QString caption = m_caption->text().left(MaxCaptionLength);
+    const QString caption = TakeName(m_caption, MaxCaptionLength);
     if (caption.trimmed().isEmpty()) {
         RefuseName(this, m_caption, 566);
         return;

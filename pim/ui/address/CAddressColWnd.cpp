@@ -377,13 +377,18 @@ bool CAddressColWnd::HandleNavigationKey(QKeyEvent* event)
     if (i < 0)
         return false;
     QWidget* target = nullptr;
-    if (!back) {
+    // A lunar date is three lists: Tab and Enter step through them before leaving the field.
+    const auto* date = qobject_cast<const AddressDateField*>(m_rows[i].control);
+    QWidget* inside = onDate && date ? date->NextInside(QApplication::focusWidget(), back) : nullptr;
+    if (inside) {
+        target = inside;
+    } else if (!back) {
         if (onDate)
             target = m_rows[i].solar;
         else if (i + 1 < m_rows.size())
             target = m_rows[i + 1].control;
     } else if (onRadio) {
-        target = m_rows[i].control;
+        target = date ? date->LastFocusTarget() : m_rows[i].control;
     } else if (i > 0) {
         const Row& previous = m_rows[i - 1];
         target = previous.isDate() ? previous.solar : previous.control;

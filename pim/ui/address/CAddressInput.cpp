@@ -106,6 +106,24 @@ void CAddressInput::FillCategoryCombo()
         combo->SetCurSel(0);
 }
 
+int CAddressInput::DoModal()
+{
+    AddressRecord record;
+    if (m_edit
+        && !AddressRecordStore::Load(m_fields, m_nAddressNo, m_session.ShareFilter(PimSession::AddressBook), &record)) {
+        // An empty form whose OK would blank the row is never shown.
+        refuseGoneRecord();
+        return IDCANCEL;
+    }
+    return COwnDialog::DoModal();
+}
+
+void CAddressInput::refuseGoneRecord()
+{
+    m_recordGone = true;
+    OwnMessageBoxId(38010, 552, MB_ICONINFORMATION, isVisible() ? this : parentWidget());
+}
+
 bool CAddressInput::LoadRecord()
 {
     AddressRecord record;
@@ -209,16 +227,25 @@ bool CAddressInput::SaveRecord()
     record.addressNo = m_edit ? m_nAddressNo : 0;
     if (!collect(&record))
         return false;
-    if (!AddressRecordStore::Save(m_fields, record, m_session.currentUser))
+    if (!AddressRecordStore::Save(m_fields, record, m_session.currentUser)) {
+        // Deleted by another member while the dialog was open: no success is told.
+        if (m_edit && !AddressRecordStore::Load(m_fields, m_nAddressNo, QString(), &record))
+            refuseGoneRecord();
         return false;
+    }
     m_nAddressNo = record.addressNo;
     return true;
 }
 
 void CAddressInput::accept()
 {
-    if (!m_ok->isEnabled() || !SaveRecord())
+    if (!m_ok->isEnabled())
         return;
+    if (!SaveRecord()) {
+        if (m_recordGone)
+            reject();
+        return;
+    }
     m_editor->hide();
     COwnDialog::accept();
 }

@@ -22,6 +22,12 @@ public:
     // The person to change (edit mode); after IDOK in add mode, the person added.
     int m_nAddressNo = 0;
 
+    // Edit mode: a person that cannot be read (deleted meanwhile) is refused with a message
+    // before the dialog opens; IDCANCEL, and RecordGone() tells it.
+    int DoModal() override;
+    // The person to change was gone, at the opening or at the save.
+    bool RecordGone() const { return m_recordGone; }
+
     // Reads the person into the editor; false when it cannot be seen.
     bool LoadRecord();
     // Checks and writes the input; false (the dialog stays open) when it was refused or the
@@ -50,11 +56,13 @@ protected:
 private:
     void OnSaveAndNew();
     void layoutWindows();
+    void refuseGoneRecord();
     // The editor's values as a record; false after a message when one is refused.
     bool collect(AddressRecord* record);
 
     AddressFieldList m_fields;
     bool m_edit;
+    bool m_recordGone = false;
     PimSession m_session;
     CAddressColWnd* m_editor;
     CButtonST* m_saveAndNew;

@@ -65,7 +65,8 @@ void CAddressWnd::measure()
     for (int round = 0; round < MaxLayoutRounds; ++round) {
         const int width = bodyRect().width();
         m_layout = CalcLayout(width, averageChar(m_font));
-        const AddressCardPage page = WalkCard(m_layout, m_pairs, width, averageChar(m_font), metrics.height(), 0, 0);
+        const AddressCardPage page =
+            WalkCard(m_layout, m_pairs, width, averageChar(m_font), metrics.height(), 0, 0, WidthIn(m_font));
         const QSize body = bodyRect().size();
         SetScrollSizes(0, QSize(width, page.contentHeight), QSize(0, body.height()), QSize(0, metrics.height()));
         if (bodyRect().width() == width)
@@ -86,7 +87,7 @@ void CAddressWnd::DrawLayers()
     const QFontMetrics metrics(m_font);
     const QPoint origin = GetScrollOrigin();
     m_page = WalkCard(m_layout, m_pairs, bodyRect().width(), averageChar(m_font), metrics.height(), origin.x(),
-                      origin.y());
+                      origin.y(), WidthIn(m_font));
 
     const QColor back = ToQColor(GetBkColor());
     int textFlag = 0;

@@ -28,6 +28,7 @@ public:
     // What the last paint drew, for tests.
     const AddressCardLayout& Layout() const { return m_layout; }
     const AddressCardPage& Page() const { return m_page; }
+    const QFont& CardFont() const { return m_font; }
 
 protected:
     void DrawLayers() override;

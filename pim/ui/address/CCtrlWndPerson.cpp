@@ -20,6 +20,18 @@
 namespace {
 constexpr int DefaultColumnWidth = 100;
 constexpr int DateColumnWidth = 140;
+
+// Whole numbers, numbers with two places, and solar dates as "yyyy-MM-dd" (a lunar date shows
+// as its words and stays text).
+CellKind AddressColumnKind(const AddressField& field)
+{
+    switch (field.ColType) {
+    case AddressField::IntType: return CellKind::Numbers(0);
+    case AddressField::DecimalType: return CellKind::Amount();
+    case AddressField::DateType: return CellKind::Dates();
+    default: return CellKind::Text;
+    }
+}
 constexpr int ContentId = 100;
 
 struct ViewTexts
@@ -248,7 +260,7 @@ void CCtrlWndPerson::SetupTableColumns()
     for (const AddressField& f : shown) {
         // Wide enough for a lunar date ("一九八二年八月十五").
         const int width = f.ColType == AddressField::DateType ? DateColumnWidth : DefaultColumnWidth;
-        m_list->SetColumn(f.DisplayOrder, width, f.DisplayName);
+        m_list->SetColumn(f.DisplayOrder, width, f.DisplayName, ListColumn::Left, true, AddressColumnKind(f));
     }
     m_list->SetSort(true, 1, true);
 }
@@ -260,7 +272,14 @@ void CCtrlWndPerson::RefreshTable(int classId)
     m_classFilter = classId;
     SetupTableColumns();
     const QString filter = Session().ShareFilter(PimSession::AddressBook);
-    LoadTable(CurrentCommand() == SearchView ? SearchStatement() : AddressTable::Query(classId, filter));
+    SqlStatement query = AddressTable::Query(classId, filter);
+    if (CurrentCommand() == SearchView) {
+        // The search result narrowed to the category chosen in the task pane.
+        query = SearchStatement();
+        if (classId > 0)
+            query.append(QStringLiteral(" AND B.ClassID = %d"), {SqlArg::Int(classId)});
+    }
+    LoadTable(query);
     LoadCategoryNav();
     LoadListColumns(m_list, TableView, true);
 }
@@ -419,7 +438,7 @@ QFont CCtrlWndPerson::ApplyFont(const QFont& font)
 
 void CCtrlWndPerson::OnCategorySelected(int classId)
 {
-    if (CurrentCommand() != TableView)
+    if (CurrentCommand() != TableView && CurrentCommand() != SearchView)
         return;
     RefreshTable(classId == AllCategories ? 0 : classId);
 }

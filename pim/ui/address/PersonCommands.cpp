@@ -10,6 +10,8 @@
 #include "pim/ui/CAddressWnd.h"
 #include "pim/ui/CClassInput.h"
 #include "pim/ui/CSelectAddress.h"
+#include "pim/ui/ClassTableDialogs.h"
+#include "pim/ui/SheetReadProgress.h"
 
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/dialogs/SystemDialogs.h"
@@ -17,7 +19,6 @@
 #include "foundation/db/DBPack.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/sheets/SheetCells.h"
-#include "foundation/sheets/SheetReader.h"
 #include "foundation/text/StringTable.h"
 #include "shell/ListLayoutStore.h"
 
@@ -42,11 +43,18 @@ bool PersonCommands::OnImportExcel()
                                           QStringLiteral("Excel电子表格 (*.xls *.xlsx)|*.xls;*.xlsx||"));
     if (path.isEmpty())
         return false;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     SheetCells cells;
     ImportSheet sheet;
     QString error;
-    bool ok = ReadFirstSheet(path, &cells, &error) && BuildImportSheet(cells, &sheet, &error);
+    // Read on a worker, with progress and "取消": a hostile file must not freeze the window.
+    SheetReadProgress reading(&m_panel);
+    if (!reading.Read(path, &cells, &error)) {
+        if (!reading.Cancelled())
+            OwnMessageBox(error, LoadStringText(552), MB_ICONSTOP, &m_panel);
+        return false;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    bool ok = BuildImportSheet(cells, &sheet, &error);
     if (ok) {
         if (!m_panel.m_schemaLoaded)
             m_panel.m_schemaLoaded = m_panel.m_schema.LoadColumnDefinitions();
@@ -94,7 +102,17 @@ bool PersonCommands::EditRecord(int addressNo)
 {
     CAddressInput dialog(m_panel.m_schema.Fields(), true, m_panel.Session(), &m_panel);
     dialog.m_nAddressNo = addressNo;
-    if (dialog.DoModal() != IDOK)
+    const int result = dialog.DoModal();
+    if (dialog.RecordGone()) {
+        // Deleted by another member: the view shows what is there now.
+        if (m_panel.m_card)
+            m_panel.showCardRecord(AddressNavigator::FindNeighbour(
+                AddressNavigator::First, 0, m_panel.Session().ShareFilter(PimSession::AddressBook)));
+        else
+            m_panel.RefreshTable(m_panel.m_classFilter);
+        return false;
+    }
+    if (result != IDOK)
         return false;
     if (m_panel.m_card)
         m_panel.m_card->Redraw();
@@ -181,8 +199,12 @@ bool PersonCommands::RenameCategory(int row)
     dialog.m_nMaxLength = CClassTable::DefaultMaxLength;
     dialog.m_strName = m_panel.m_list->GetItemText(row, 0);
     dialog.m_nClassID = m_panel.m_list->GetItemDataInt(row);
-    if (dialog.DoModal() != IDOK || !PersonCategories::Table().Rename(dialog.m_nClassID, dialog.m_strName))
+    if (dialog.DoModal() != IDOK)
         return false;
+    if (!PersonCategories::Table().Rename(dialog.m_nClassID, dialog.m_strName)) {
+        DropGoneCategoryRow(PersonCategories::Table(), m_panel.m_list, row, dialog.m_nClassID);
+        return false;
+    }
     m_panel.m_list->SetItemText(row, 0, dialog.m_strName);
     m_panel.m_list->Refresh();
     return true;

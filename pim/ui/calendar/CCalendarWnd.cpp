@@ -6,6 +6,7 @@
 #include "foundation/calendar/LunarNames.h"
 #include "foundation/paint/AlphaDrawing.h"
 #include "foundation/paint/FontMapping.h"
+#include "foundation/paint/FontMeasure.h"
 #include "foundation/paint/QtColor.h"
 #include "pim/CalendarLayout.h"
 
@@ -119,10 +120,12 @@ void CCalendarWnd::paintMonth(QPainter& painter, const QRect& client)
     if (!m_layoutDone)
         m_tips.clear();
     m_monthFestivals.clear();
+    m_festivalLines.clear();
     const QFont titleFont = pixelFont("黑体", layout.TitleFontHeight(), true);
     const QFont numberFont = pixelFont("黑体", layout.NumberFontHeight(), true);
     const QFont dayFont = pixelFont("宋体", layout.DayTextFontHeight(), false);
     const QFont festivalFont = pixelFont("宋体", layout.FestivalFontHeight(), false);
+    m_festivalFont = festivalFont;
     const int d = layout.NumberFontHeight();
 
     // The title, and the lunar year's name below the row's middle.
@@ -145,7 +148,6 @@ void CCalendarWnd::paintMonth(QPainter& painter, const QRect& client)
     }
 
     const QDate today = Clock::now().date();
-    const QFontMetrics dayMetrics(dayFont);
     for (int day = 1; day <= layout.DaysInMonth(); ++day) {
         const QRect cell = layout.DayCell(day);
         const int column = layout.DayColumn(day);
@@ -170,15 +172,17 @@ void CCalendarWnd::paintMonth(QPainter& painter, const QRect& client)
         if (!m_layoutDone)
             m_tips.append({CalendarLayout::TipRect(cell), festival});
         const QRect right(cell.left() + cell.width() / 2, cell.top(), cell.width() - cell.width() / 2, cell.height());
-        const QString wrapped = WrapFestivalText(festival, dayMetrics.averageCharWidth(), right.width());
         painter.setFont(festivalFont);
         painter.setPen(ToQColor(m_titleColor));
-        const QRect needed = painter.boundingRect(right, Qt::AlignHCenter | Qt::AlignTop, wrapped);
-        const Qt::Alignment vertical = needed.height() <= right.height() ? Qt::AlignVCenter : Qt::AlignTop;
-        painter.save();
-        painter.setClipRect(right);
-        painter.drawText(right, Qt::AlignHCenter | vertical, wrapped);
-        painter.restore();
+        const int lineHeight = QFontMetrics(festivalFont).height();
+        const QStringList lines = FitFestivalText(festival, right.size(), lineHeight, WidthIn(festivalFont));
+        QRect line(right.left(), right.top() + std::max(0, (right.height() - int(lines.size()) * lineHeight) / 2),
+                   right.width(), lineHeight);
+        for (const QString& text : lines) {
+            painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop, text);
+            m_festivalLines.append({line, text});
+            line.translate(0, lineHeight);
+        }
     }
     m_layoutDone = true;
 }

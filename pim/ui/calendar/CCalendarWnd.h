@@ -6,6 +6,7 @@
 #include "controls/pictures/BackgroundPicture.h"
 #include "pim/CCKCalFesta.h"
 
+#include <QFont>
 #include <QList>
 #include <QRect>
 #include <QStringList>
@@ -42,6 +43,9 @@ public:
         QString text;
     };
     const QList<Tip>& Tips() const { return m_tips; }
+    // The festival lines of the last paint, each in the box it was drawn in.
+    const QList<Tip>& FestivalLines() const { return m_festivalLines; }
+    const QFont& FestivalFont() const { return m_festivalFont; }
     // The tooltip text at a point; empty outside every tooltip area.
     QString TipAt(const QPoint& point) const;
 
@@ -69,6 +73,8 @@ private:
     bool m_pictureReady = false;
     bool m_layoutDone = false;
     QList<Tip> m_tips;
+    QList<Tip> m_festivalLines;
+    QFont m_festivalFont;
     CCKCalFesta m_festa;
     int m_year = 0;
     int m_month = 0;

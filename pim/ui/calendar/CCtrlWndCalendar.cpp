@@ -10,12 +10,14 @@
 #include "controls/dates/CSelectMonthWnd.h"
 #include "controls/dialogs/CSort.h"
 #include "controls/dialogs/MessageBoxTypes.h"
+#include "controls/dialogs/OwnMessageBox.h"
 #include "controls/dialogs/SystemDialogs.h"
 #include "controls/lists/CListWnd.h"
 #include "foundation/calendar/Clock.h"
 #include "shell/HistoryEntry.h"
 
 #include <QCursor>
+#include <QDir>
 
 namespace {
 constexpr int ContentId = 100;
@@ -333,7 +335,14 @@ bool CCtrlWndCalendar::EditFestival(int row)
         return false;
     CFestaInput dialog(1, this);
     dialog.festaId = m_list->GetItemDataInt(row);
-    if (dialog.DoModal() != IDOK)
+    const int result = dialog.DoModal();
+    if (dialog.RowGone()) {
+        loadList();
+        if (m_calendar)
+            m_calendar->ReloadFestivals();
+        return false;
+    }
+    if (result != IDOK)
         return false;
     FestivalRow festival = dialog.model.Row();
     festival.id = dialog.festaId;
@@ -346,7 +355,7 @@ bool CCtrlWndCalendar::EditFestival(int row)
 
 void CCtrlWndCalendar::DeleteFestivals(const QList<int>& rows)
 {
-    if (!m_list || !ConfirmDelete(0))
+    if (!m_list || !ConfirmDelete(618))
         return;
     DeleteRowsBottomUp(m_list, rows, [this](int row) { return FestivalTable::Delete(m_list->GetItemDataInt(row)); });
     m_list->Refresh();
@@ -358,6 +367,10 @@ void CCtrlWndCalendar::ShowMonthNotes(const QStringList& festivalTexts)
     ForgetRemovedItems();
     if (!festivalTexts.isEmpty())
         m_notes.LoadOnce();
+    const QString damaged = m_notes.TakeDamagedFile();
+    if (!damaged.isEmpty())
+        OwnMessageBox(QStringLiteral("节日小知识文件“%1”已损坏，不能显示节日小知识。").arg(QDir::toNativeSeparators(damaged)),
+                      QString(), MB_ICONERROR, this);
     const QStringList found = m_notes.Matching(festivalTexts);
     if (!found.isEmpty()) {
         PaneItem* group = AddItem(nullptr, NotesPosition, QStringLiteral("节日小知识"), 0);

@@ -1,5 +1,7 @@
 #include "CFestaInput.h"
 
+#include "pim/ui/NameDialogParts.h"
+
 #include "controls/buttons/ButtonST.h"
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/dialogs/MessageBoxTypes.h"
@@ -128,6 +130,22 @@ CFestaInput::CFestaInput(int mode, QWidget* parent)
     });
 }
 
+int CFestaInput::DoModal()
+{
+    FestivalRow row;
+    if (mode != 0 && !FestivalTable::Load(festaId, &row)) {
+        refuseGoneRow();
+        return IDCANCEL;
+    }
+    return COwnDialog::DoModal();
+}
+
+void CFestaInput::refuseGoneRow()
+{
+    m_rowGone = true;
+    OwnMessageBoxId(38011, 552, MB_ICONINFORMATION, isVisible() ? this : parentWidget());
+}
+
 void CFestaInput::OnInitDialog()
 {
     COwnDialog::OnInitDialog();
@@ -154,7 +172,7 @@ void CFestaInput::OnInitDialog()
 
 void CFestaInput::takeControls()
 {
-    model.name = m_name->text();
+    model.name = TakeName(m_name, FestivalTable::MaxNameLength);
     model.year = m_year->value();
     model.monthIndex = m_month->GetCurSel();
     model.dayIndex = m_day->GetCurSel();
@@ -202,6 +220,12 @@ void CFestaInput::accept()
             return;
         festaId = id;
     } else if (!FestivalTable::Update(row)) {
+        // Deleted meanwhile: the typed row is not shown as if it were stored.
+        FestivalRow stored;
+        if (!FestivalTable::Load(festaId, &stored)) {
+            refuseGoneRow();
+            reject();
+        }
         return;
     }
     COwnDialog::accept();

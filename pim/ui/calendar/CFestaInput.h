@@ -23,6 +23,11 @@ public:
     int mode;
     FestaInputModel model;
 
+    // Change mode: a row that is gone (deleted meanwhile) is refused with a message, before the
+    // dialog opens or at OK; the dialog ends with IDCANCEL and RowGone() tells it.
+    int DoModal() override;
+    bool RowGone() const { return m_rowGone; }
+
     QLineEdit* nameField() const { return m_name; }
     QSpinBox* yearField() const { return m_year; }
     QCheckBox* fixedDayBox() const { return m_fixedDay; }
@@ -38,6 +43,7 @@ protected:
     void accept() override;
 
 private:
+    void refuseGoneRow();
     void takeControls();
     void fillMonths();
     void fillDays();
@@ -54,4 +60,5 @@ private:
     CComboEx* m_weekday;
     CButtonST* m_ok;
     CButtonST* m_cancel;
+    bool m_rowGone = false;
 };

@@ -12,7 +12,9 @@ void FestivalNotes::LoadOnce(const QString& path)
     if (m_loaded)
         return;
     m_loaded = true;
-    m_notes = DailyNoteFile::LoadNotes(path, "f", QStringLiteral("\r\n\r\n"));
+    m_notes = DailyNoteFile::LoadNotes(path, "f", QStringLiteral("\r\n\r\n"), &m_damaged);
+    if (m_damaged)
+        m_damagedPath = path;
 }
 
 QStringList FestivalNotes::Matching(const QStringList& festivalTexts) const

@@ -15,6 +15,14 @@ public:
     void LoadOnce(const QString& path = DefaultPath());
     void SetNotes(const QList<DailyTip>& notes) { m_notes = notes; m_loaded = true; }
     const QList<DailyTip>& Notes() const { return m_notes; }
+    // The file was there but could not be used (too large, too deep, too many parts, broken):
+    // its path, once; empty after that and when the file was sound or missing.
+    QString TakeDamagedFile()
+    {
+        const QString path = m_damagedPath;
+        m_damagedPath.clear();
+        return path;
+    }
 
     // The festival texts, in their order, that have a note of exactly that title.
     QStringList Matching(const QStringList& festivalTexts) const;
@@ -29,4 +37,6 @@ public:
 private:
     QList<DailyTip> m_notes;
     bool m_loaded = false;
+    bool m_damaged = false;
+    QString m_damagedPath;
 };

@@ -184,9 +184,16 @@ void CCtrlWndDiary::preparePage()
     const FontSetting header = store.LoadFontSetting(user, HeaderPlace);
     m_edit->SetHeaderFont(header.faceName, header.height, header.color, header.bold ? 700 : 0, header.italic,
                           header.underline, header.strikeOut);
+    applyPageBackground();
+    SetContentWindows(m_edit);
+}
+
+void CCtrlWndDiary::applyPageBackground()
+{
+    if (!m_edit)
+        return;
     if (CMainFrameBase* frame = GetMainFrame())
         applyBackground(m_edit, frame->LoadBackgroundSetting(BodyPlace));
-    SetContentWindows(m_edit);
 }
 
 void CCtrlWndDiary::prepareList(int view)
@@ -223,11 +230,14 @@ void CCtrlWndDiary::prepareList(int view)
         RemoveItem(nullptr, CategoryNavPosition);
         m_list->SetColumnCount(1, false, true);
         m_list->SetColumn(0, 200, QStringLiteral("类别名称"));
+        // Names in the order a reader looks them up; the diaries stand in their statement's order.
+        m_list->SetSort(true, 0, true);
         FillClassList(DiaryCategories::Table(), m_list);
         setPaneLine(CountLine, QStringLiteral("日记类别：共有%1个类别").arg(m_list->GetItemCount()));
     } else {
+        m_list->SetSort(false, 0, true);
         m_list->SetColumnCount(5, false, true);
-        m_list->SetColumn(0, 90, QStringLiteral("日期"));
+        m_list->SetColumn(0, 90, QStringLiteral("日期"), ListColumn::Left, true, CellKind::Dates());
         m_list->SetColumn(1, 80, QStringLiteral("类别"));
         m_list->SetColumn(2, 70, QStringLiteral("天气"));
         m_list->SetColumn(3, 360, QStringLiteral("内容"));
@@ -296,13 +306,21 @@ bool CCtrlWndDiary::CanExecuteCommand(int id)
 {
     if (!IsPageView() || !m_edit || !m_edit->GetModify())
         return true;
-    // Only what leaves or reloads the page asks. Opening the page view shown again does nothing,
-    // unless it is a history step, which reopens another page.
-    const bool leaves = PanelForCommand(id) != PanelKind::None || id == PanelCommands::Back
-                        || id == PanelCommands::Forward || id == PanelCommands::Exit;
-    if (!leaves || (id == PageView && CurrentCommand() == PageView && !HistoryTarget()))
+    // Only what leaves or reloads the page asks: another view or panel, a history step, and
+    // what ends the session (exit, re-logon).
+    const bool endsSession = id == PanelCommands::Exit || id == CMainFrame::RelogonCommand;
+    const bool view = PanelForCommand(id) != PanelKind::None;
+    if (!view && !endsSession && id != PanelCommands::Back && id != PanelCommands::Forward)
         return true;
-    return m_commands->AskSave();
+    // A view command opens nothing when the frame shows that view already and it is no history
+    // step. What the frame shows may differ from the page's own kind (33050/33051), so ask it.
+    if (view && !HistoryTarget() && !RunsAgainWhenCurrent(id)) {
+        const CMainFrameBase* frame = GetMainFrame();
+        if ((frame ? frame->GetCurrentPanelID() : CurrentCommand()) == id)
+            return true;
+    }
+    // Before the session ends, No leaves the page as it is: a cancelled logon keeps it changed.
+    return m_commands->AskSave(!endsSession);
 }
 
 void CCtrlWndDiary::GetColors(COLORREF* back, COLORREF* header) const
@@ -323,7 +341,9 @@ void CCtrlWndDiary::GetColors(COLORREF* back, COLORREF* header) const
 void CCtrlWndDiary::SetColors(COLORREF back, COLORREF header, bool redraw)
 {
     if (m_edit) {
+        // The theme's background under the user's own page background (a picture stays).
         m_edit->SetBkColor(back);
+        applyPageBackground();
         m_edit->SetHeaderColor(header);
         if (redraw)
             m_edit->Redraw();
@@ -400,6 +420,7 @@ void CCtrlWndDiary::showPage(const DiaryPage& page)
     m_edit->SetModify(false);
     m_edit->SetReadOnly(m_nRight == 1);
     m_edit->SetDate(page.date);
+    applyPageBackground();
     m_edit->setFocus();
     UpdateViewKind();
 }
@@ -419,6 +440,7 @@ void CCtrlWndDiary::showEmptyPage(const CDateTime& date)
     m_nLogNo = m_nClassID = m_nWeatherID = -1;
     m_nOperation = -1;
     m_edit->SetWeather(QString());
+    applyPageBackground();
     m_edit->setFocus();
     UpdateViewKind();
 }

@@ -102,6 +102,8 @@ public:
 private:
     friend class DiaryCommands;
 
+    // The user's background of the page (place 61), over the theme's colour.
+    void applyPageBackground();
     void reloadCategories();
     void preparePage();
     void prepareList(int view);

@@ -23,7 +23,7 @@
 
 DiaryCommands::DiaryCommands(CCtrlWndDiary& panel) : m_panel(panel) {}
 
-bool DiaryCommands::AskSave()
+bool DiaryCommands::AskSave(bool forgetOnNo)
 {
     if (!m_panel.m_edit || !m_panel.m_edit->GetModify())
         return true;
@@ -32,7 +32,8 @@ bool DiaryCommands::AskSave()
         // A page that could not be saved stays open with its text.
         return SavePage();
     case IDNO:
-        m_panel.m_edit->SetModify(false);
+        if (forgetOnNo)
+            m_panel.m_edit->SetModify(false);
         return true;
     default:
         return false;
@@ -45,10 +46,20 @@ bool DiaryCommands::SavePage()
         return false;
     const QString text = m_panel.m_edit->GetText();
     if (m_panel.m_nLogNo >= 0) {
-        if (!DiaryStore::WriteText(m_panel.m_nLogNo, text))
-            return false;
-        m_panel.m_edit->SetModify(false);
-        return true;
+        if (DiaryStore::WriteText(m_panel.m_nLogNo, text)) {
+            m_panel.m_edit->SetModify(false);
+            return true;
+        }
+        // Deleted meanwhile by its author: the text stays on the page, which becomes a new one.
+        if (!DiaryStore::ReadFirst(
+                DiaryNavigator::Build(DiaryNavigator::ByKey, QString(), CDateTime(), 0, m_panel.m_nLogNo))) {
+            OwnMessageBoxId(38015, 552, MB_ICONINFORMATION);
+            m_panel.m_nLogNo = m_panel.m_nClassID = m_panel.m_nWeatherID = -1;
+            m_panel.m_nOperation = -1;
+            m_panel.m_nRight = 0;
+            m_panel.m_nAuthor = m_panel.currentUser();
+        }
+        return false;
     }
     CDateTime date = m_panel.m_edit->GetDate();
     int classId = m_panel.m_nClassID;
@@ -159,8 +170,10 @@ bool DiaryCommands::ChangeOpenPageProperties()
         m_panel.UpdateViewKind();
         return true;
     }
-    const DiaryPropertyChange::Result result = DiaryPropertyChange::Apply(
-        m_panel.currentUser(), m_panel.m_nLogNo, m_panel.m_edit->GetText(), dialog.m_date, classId, dialog.m_nWeatherID, dialog.m_nOperation);
+    // What was typed on the page is kept: it is stored with the change.
+    const DiaryPropertyChange::Result result =
+        DiaryPropertyChange::Apply(m_panel.currentUser(), m_panel.m_nLogNo, m_panel.m_edit->GetText(), dialog.m_date,
+                                   classId, dialog.m_nWeatherID, dialog.m_nOperation, m_panel.m_edit->GetModify());
     if (!result.ok)
         return false;
     m_panel.ShowDiary(DiaryNavigator::ByKey, result.logNo, CDateTime(), 0, false);
@@ -190,8 +203,12 @@ bool DiaryCommands::RenameCategory(int row)
     dialog.m_nMaxLength = CClassTable::DefaultMaxLength;
     dialog.m_strName = m_panel.m_list->GetItemText(row, 0);
     dialog.m_nClassID = m_panel.m_list->GetItemDataInt(row);
-    if (dialog.DoModal() != IDOK || !DiaryCategories::Table().Rename(dialog.m_nClassID, dialog.m_strName))
+    if (dialog.DoModal() != IDOK)
         return false;
+    if (!DiaryCategories::Table().Rename(dialog.m_nClassID, dialog.m_strName)) {
+        DropGoneCategoryRow(DiaryCategories::Table(), m_panel.m_list, row, dialog.m_nClassID);
+        return false;
+    }
     m_panel.m_list->SetItemText(row, 0, dialog.m_strName);
     m_panel.m_list->Refresh();
     m_panel.reloadCategories();

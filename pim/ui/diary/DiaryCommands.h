@@ -21,8 +21,8 @@ public:
     bool OnUpdateCommand(int id, CommandState& state);
 
     // The save question for a changed page; false when the user cancelled (or the page
-    // could not be saved).
-    bool AskSave();
+    // could not be saved). No forgets the change unless forgetOnNo is false.
+    bool AskSave(bool forgetOnNo = true);
     // Saves the open page; a new one first asks for its day, category and weather.
     bool SavePage();
     // Commands of the page view.

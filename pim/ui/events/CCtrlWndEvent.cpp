@@ -165,10 +165,18 @@ bool CCtrlWndEvent::EditEvent(int row)
     const int eventNo = m_list->GetItemDataInt(row);
     CEventInput dialog(CEventInput::ChangeEvent, Session(), this);
     dialog.eventNo = eventNo;
-    if (dialog.DoModal() != IDOK)
+    CDateTime now = CDateTime::GetCurrentTime();
+    dialog.saveChange = [&](const EventRecord& event) {
+        now = CDateTime::GetCurrentTime();
+        return EventStore::Update(event, eventNo, now);
+    };
+    const int result = dialog.DoModal();
+    if (dialog.RecordGone()) {
+        m_list->DeleteItem(row);
+        m_list->Refresh();
         return false;
-    const CDateTime now = CDateTime::GetCurrentTime();
-    if (!EventStore::Update(dialog.record(), eventNo, now))
+    }
+    if (result != IDOK)
         return false;
     fillRow(row, eventNo, dialog.record(), now);
     showRow(eventNo);

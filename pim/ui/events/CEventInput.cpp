@@ -335,10 +335,34 @@ bool CEventInput::Collect()
     return true;
 }
 
+int CEventInput::DoModal()
+{
+    if (m_mode != NewEvent && goneNow())
+        return IDCANCEL;
+    return COwnDialog::DoModal();
+}
+
+bool CEventInput::goneNow()
+{
+    EventRecord event;
+    int owner = 0;
+    if (EventStore::Load(eventNo, QString(), &event, &owner))
+        return false;
+    m_recordGone = true;
+    OwnMessageBoxId(38014, 552, MB_ICONINFORMATION, isVisible() ? this : parentWidget());
+    return true;
+}
+
 void CEventInput::accept()
 {
     if (!m_ok->isEnabled() || !Collect())
         return;
+    // The change is written before the dialog closes: a refused write keeps what was typed.
+    if (m_mode == ChangeEvent && saveChange && !saveChange(m_record)) {
+        if (goneNow())
+            reject();
+        return;
+    }
     COwnDialog::accept();
 }
 

@@ -40,6 +40,13 @@ public:
     const EventRecord& record() const { return m_record; }
     // Writes the event of "保存新增"; false when it was not written (the dialog keeps it).
     std::function<bool(const EventRecord&)> saveAndAdd;
+    // Mode 1: writes the changed event before OK closes; false keeps the dialog and the input.
+    std::function<bool(const EventRecord&)> saveChange;
+
+    // Modes 1 and 2: an event that is gone (deleted meanwhile) is refused with a message,
+    // before the dialog opens or at OK; the dialog ends with IDCANCEL and RecordGone() tells it.
+    int DoModal() override;
+    bool RecordGone() const { return m_recordGone; }
 
     // Whether the loaded event belongs to another user who does not let others change it.
     bool IsReadOnly() const { return m_readOnly; }
@@ -77,6 +84,10 @@ private:
     void onSaveAndNew();
     bool loadEvent();
     void setInputsEnabled(bool enabled);
+    // The event can no longer be read: said once, and remembered.
+    bool goneNow();
+
+    bool m_recordGone = false;
 
     int m_mode;
     PimSession m_session;

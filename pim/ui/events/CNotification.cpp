@@ -35,7 +35,8 @@ CNotification::CNotification(int user, QWidget* parent)
     m_list->SetBorderStyle(6);
     m_list->SetColumnCount(3, false, false);
     m_list->SetColumn(0, 60, QStringLiteral("类型"));
-    m_list->SetColumn(1, 120, QStringLiteral("时间"));
+    m_list->SetColumn(1, 120, QStringLiteral("时间"), ListColumn::Left, true,
+                      CellKind::Dates(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     m_list->SetColumn(2, 270, QStringLiteral("事务"));
     m_list->SetSort(false, 0, true);
 

@@ -31,11 +31,18 @@ struct ColumnText
     const char* title;
     int width;
     int align;
+    CellKind::Type kind = CellKind::Text; // dates as "yyyy-MM-dd", the value with two places
 };
 constexpr ColumnText Columns[] = {
-    {"物品名称", 120, ListColumn::Left}, {"类别", 80, ListColumn::Left},      {"购买日期", 90, ListColumn::Left},
-    {"价值", 80, ListColumn::Right},     {"经销商", 100, ListColumn::Left},   {"购买地址", 140, ListColumn::Left},
-    {"客服电话", 100, ListColumn::Left}, {"发票", 50, ListColumn::Center},    {"备注", 160, ListColumn::Left},
+    {"物品名称", 120, ListColumn::Left},
+    {"类别", 80, ListColumn::Left},
+    {"购买日期", 90, ListColumn::Left, CellKind::Date},
+    {"价值", 80, ListColumn::Right, CellKind::Number},
+    {"经销商", 100, ListColumn::Left},
+    {"购买地址", 140, ListColumn::Left},
+    {"客服电话", 100, ListColumn::Left},
+    {"发票", 50, ListColumn::Center},
+    {"备注", 160, ListColumn::Left},
 };
 static_assert(std::size(Columns) == GoodsStore::ColumnCount);
 } // namespace
@@ -86,7 +93,8 @@ void CCtrlWndGoods::setupGoodsColumns()
     CListWnd* list = List();
     list->SetColumnCount(GoodsStore::ColumnCount, false, true);
     for (int c = 0; c < GoodsStore::ColumnCount; ++c)
-        list->SetColumn(c, Columns[c].width, QString::fromUtf8(Columns[c].title), Columns[c].align);
+        list->SetColumn(c, Columns[c].width, QString::fromUtf8(Columns[c].title), Columns[c].align, true,
+                        Columns[c].kind == CellKind::Number ? CellKind::Amount() : CellKind(Columns[c].kind));
     list->SetSort(true, 1, true);
     // The search result keeps a layout of its own.
     LoadListColumns(list, CurrentCommand(), false);
@@ -215,7 +223,14 @@ bool CCtrlWndGoods::EditGoods(int row)
     const int goodsNo = list->GetItemData(row).toInt();
     CGoodsInput dialog(this);
     dialog.m_nGoodsNo = goodsNo;
-    if (dialog.DoModal() != IDOK)
+    const int result = dialog.DoModal();
+    if (dialog.RecordGone()) {
+        list->DeleteItem(row);
+        list->Refresh();
+        UpdateStatistics();
+        return false;
+    }
+    if (result != IDOK)
         return false;
     // The row is read again at the end of the list, then sorted into place.
     list->DeleteItem(row);
@@ -234,8 +249,12 @@ bool CCtrlWndGoods::RenameCategory(int row)
     dialog.m_nMaxLength = CClassTable::DefaultMaxLength;
     dialog.m_strName = list->GetItemText(row, 0);
     dialog.m_nClassID = list->GetItemData(row).toInt();
-    if (dialog.DoModal() != IDOK || !GoodsCategories::Rename(dialog.m_nClassID, dialog.m_strName))
+    if (dialog.DoModal() != IDOK)
         return false;
+    if (!GoodsCategories::Rename(dialog.m_nClassID, dialog.m_strName)) {
+        DropGoneCategoryRow(GoodsCategories::Table(), list, row, dialog.m_nClassID);
+        return false;
+    }
     list->SetItemText(row, 0, dialog.m_strName);
     list->Refresh();
     return true;

@@ -29,9 +29,10 @@ struct ColumnText
 {
     const char* title;
     int width;
+    CellKind::Type kind = CellKind::Text; // dates as "yyyy-MM-dd"
 };
 constexpr ColumnText Columns[] = {
-    {"标题", 160}, {"类别", 90}, {"日期", 90}, {"重要性", 70}, {"内容", 320},
+    {"标题", 160}, {"类别", 90}, {"日期", 90, CellKind::Date}, {"重要性", 70}, {"内容", 320},
 };
 static_assert(std::size(Columns) == MemoStore::ColumnCount);
 
@@ -96,7 +97,8 @@ void CCtrlWndNoteBook::setupMemoColumns()
     CListWnd* list = List();
     list->SetColumnCount(MemoStore::ColumnCount, false, true);
     for (int c = 0; c < MemoStore::ColumnCount; ++c)
-        list->SetColumn(c, Columns[c].width, QString::fromUtf8(Columns[c].title));
+        list->SetColumn(c, Columns[c].width, QString::fromUtf8(Columns[c].title), ListColumn::Left, true,
+                        Columns[c].kind);
     list->SetSort(true, 1, true);
     // The search result keeps a layout of its own.
     LoadListColumns(list, CurrentCommand(), false);
@@ -210,7 +212,13 @@ bool CCtrlWndNoteBook::RunMemoDialog(int row)
     CNoteBookInput dialog(Session(), this);
     dialog.m_nNoteBookNo = list->GetItemDataInt(row);
     connect(&dialog, &CNoteBookInput::categoriesChanged, this, &CCtrlWndNoteBook::RebuildCategoryNav);
-    if (dialog.DoModal() != IDOK)
+    const int result = dialog.DoModal();
+    if (dialog.RecordGone()) {
+        list->DeleteItem(row);
+        list->Refresh();
+        return false;
+    }
+    if (result != IDOK)
         return false;
     ApplyMemo(dialog.m_nNoteBookNo, true, row);
     return true;

@@ -103,6 +103,22 @@ CGoodsInput::CGoodsInput(QWidget* parent)
     connect(m_buttons.cancel, &CButtonST::clicked, this, &CGoodsInput::reject);
 }
 
+int CGoodsInput::DoModal()
+{
+    GoodsRecord record;
+    if (m_nGoodsNo >= 1 && !GoodsStore::Load(m_nGoodsNo, &record)) {
+        refuseGoneRecord();
+        return IDCANCEL;
+    }
+    return COwnDialog::DoModal();
+}
+
+void CGoodsInput::refuseGoneRecord()
+{
+    m_recordGone = true;
+    OwnMessageBoxId(38012, 552, MB_ICONINFORMATION, isVisible() ? this : parentWidget());
+}
+
 void CGoodsInput::OnInitDialog()
 {
     COwnDialog::OnInitDialog();
@@ -174,8 +190,12 @@ bool CGoodsInput::SaveGoods()
         (refusal == 189 ? static_cast<QWidget*>(m_name) : m_value)->setFocus();
         return false;
     }
-    if (!GoodsStore::Save(&record))
+    if (!GoodsStore::Save(&record)) {
+        GoodsRecord stored;
+        if (record.goodsNo > 0 && !GoodsStore::Load(record.goodsNo, &stored))
+            refuseGoneRecord();
         return false; // the data layer has said why; the input stays
+    }
     m_nGoodsNo = record.goodsNo;
     return true;
 }
@@ -184,6 +204,8 @@ void CGoodsInput::accept()
 {
     if (SaveGoods())
         COwnDialog::accept();
+    else if (m_recordGone)
+        reject();
 }
 
 void CGoodsInput::OnSaveAndNew()

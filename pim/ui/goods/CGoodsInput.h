@@ -23,6 +23,11 @@ public:
     // The item to change, 0 for a new one; after IDOK the item saved.
     int m_nGoodsNo = 0;
 
+    // An item to change that is gone (deleted meanwhile) is refused with a message, before the
+    // dialog opens or at the save; the dialog ends with IDCANCEL and RecordGone() tells it.
+    int DoModal() override;
+    bool RecordGone() const { return m_recordGone; }
+
     // Checks and writes the input; false (the dialog stays open) when it was refused or the
     // database failed, which has said why.
     bool SaveGoods();
@@ -47,6 +52,9 @@ protected:
 private:
     void OnSaveAndNew();
     void fill(const GoodsRecord& record);
+    void refuseGoneRecord();
+
+    bool m_recordGone = false;
 
     QLineEdit* m_name;
     CComboEx* m_category;

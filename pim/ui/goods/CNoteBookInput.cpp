@@ -108,6 +108,23 @@ void CNoteBookInput::OnInitDialog()
     m_caption->setFocus();
 }
 
+int CNoteBookInput::DoModal()
+{
+    if (m_nNoteBookNo > 0 && goneNow())
+        return IDCANCEL;
+    return COwnDialog::DoModal();
+}
+
+bool CNoteBookInput::goneNow()
+{
+    MemoRecord stored;
+    if (MemoStore::Load(m_nNoteBookNo, QString(), &stored))
+        return false;
+    m_recordGone = true;
+    OwnMessageBoxId(38013, 552, MB_ICONINFORMATION, isVisible() ? this : parentWidget());
+    return true;
+}
+
 void CNoteBookInput::fill(const MemoRecord& r)
 {
     m_caption->setText(r.caption);
@@ -157,8 +174,11 @@ bool CNoteBookInput::SaveMemo()
     record.remindDate = MemoReminder::RemindDate(record.date, now, leadDays);
     if (record.noteBookNo <= 0)
         record.personNo = m_session.currentUser;
-    if (!MemoStore::Save(&record))
+    if (!MemoStore::Save(&record)) {
+        if (record.noteBookNo > 0)
+            goneNow();
         return false; // the data layer has said why; the input stays
+    }
     m_nNoteBookNo = record.noteBookNo;
     m_remindDate = record.remindDate;
     return true;
@@ -168,6 +188,8 @@ void CNoteBookInput::accept()
 {
     if (MaySave() && SaveMemo())
         COwnDialog::accept();
+    else if (m_recordGone)
+        reject();
 }
 
 void CNoteBookInput::OnSaveAndNew()

@@ -25,6 +25,11 @@ public:
     // The reminder day chosen at the last save (invalid: none).
     CDateTime m_remindDate = CDateTime::Invalid();
 
+    // A memo to change that is gone (deleted meanwhile) is refused with a message, before the
+    // dialog opens or at the save; the dialog ends with IDCANCEL and RecordGone() tells it.
+    int DoModal() override;
+    bool RecordGone() const { return m_recordGone; }
+
     // Checks the input, asks for the reminder of a memo dated after today and writes the
     // memo; false (the dialog stays open) when it was refused or the database failed.
     bool SaveMemo();
@@ -53,6 +58,10 @@ protected:
 private:
     void OnSaveAndNew();
     void fill(const MemoRecord& record);
+    // The memo to change can no longer be read: said once, and remembered.
+    bool goneNow();
+
+    bool m_recordGone = false;
 
     PimSession m_session;
     MemoRecord m_record; // the memo being changed, as read

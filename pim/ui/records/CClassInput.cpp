@@ -76,9 +76,7 @@ void CClassInput::OnInitDialog()
 
 void CClassInput::accept()
 {
-    m_strName = m_name->text();
-    if (m_nMaxLength > 0)
-        m_strName.truncate(m_nMaxLength);
+    m_strName = TakeName(m_name, m_nMaxLength);
     if (m_strName.isEmpty()) {
         RefuseName(this, m_name, 566);
         return;

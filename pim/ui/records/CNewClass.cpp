@@ -41,7 +41,7 @@ void CNewClass::OnInitDialog()
 
 void CNewClass::accept()
 {
-    m_strName = m_name->text();
+    m_strName = TakeName(m_name, m_nMaxLength);
     if (m_strName.isEmpty()) {
         RefuseName(this, m_name, 566);
         return;

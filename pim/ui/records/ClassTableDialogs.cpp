@@ -4,6 +4,7 @@
 
 #include "controls/lists/CListWnd.h"
 #include "controls/dialogs/MessageBoxTypes.h"
+#include "controls/dialogs/OwnMessageBox.h"
 
 namespace {
 QSet<QString> namesOf(const QList<ClassEntry>& entries)
@@ -41,7 +42,21 @@ QString RenameClassWithDialog(const CClassTable& table, const QString& caption, 
     dialog.SetExistingNames(namesOf(entries));
     if (dialog.DoModal() != IDOK || key < 0)
         return QString();
-    return table.Rename(key, dialog.m_strName) ? dialog.m_strName : QString();
+    if (table.Rename(key, dialog.m_strName))
+        return dialog.m_strName;
+    if (table.GetName(key).isEmpty())
+        OwnMessageBoxId(38016, 552, MB_ICONINFORMATION, parent);
+    return QString();
+}
+
+bool DropGoneCategoryRow(const CClassTable& table, CListWnd* list, int row, int classId)
+{
+    if (!table.GetName(classId).isEmpty())
+        return false; // the database refused it and has said why
+    OwnMessageBoxId(38016, 552, MB_ICONINFORMATION, list);
+    list->DeleteItem(row);
+    list->Refresh();
+    return true;
 }
 
 void FillClassList(const CClassTable& table, CListWnd* list)

@@ -14,3 +14,6 @@ QString RenameClassWithDialog(const CClassTable& table, const QString& caption, 
                               const QString& label, const QString& currentName, QWidget* parent = nullptr);
 // One row per category: its name in column 0, its key as the row's key.
 void FillClassList(const CClassTable& table, CListWnd* list);
+// After a rename that changed nothing: a category gone meanwhile is said so and its row leaves
+// the list. True when it was gone.
+bool DropGoneCategoryRow(const CClassTable& table, CListWnd* list, int row, int classId);

@@ -33,3 +33,13 @@ void RefuseName(QDialog* dialog, QLineEdit* name, int messageId)
     name->setFocus();
     name->selectAll();
 }
+
+QString TakeName(const QLineEdit* name, int maxLength)
+{
+    QString text = name->text();
+    if (maxLength > 0 && text.size() > maxLength)
+        text.truncate(maxLength);
+    if (!text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
+    return text;
+}

@@ -1,5 +1,7 @@
 #include "CDBWnd.h"
 
+#include "foundation/paint/FontMeasure.h"
+
 #include "foundation/paint/AlphaDrawing.h"
 #include "foundation/paint/QtColor.h"
 #include "foundation/settings/ProgramFolder.h"
@@ -55,7 +57,8 @@ void CDBWnd::ensureLayout()
     const int column = std::max(1, (metrics.horizontalAdvance(QChar(0x4E2D)) + 1) / 2);
     for (int round = 0; round < MaxLayoutRounds; ++round) {
         const QSize body = bodyRect().size();
-        m_layout.Layout(body.width(), metrics.height(), column, m_folder, m_kept, GetProgramDir());
+        m_layout.Layout(body.width(), metrics.height(), column, m_folder, m_kept, GetProgramDir(),
+                        WidthIn(m_fontSet ? m_font : GetDefaultFont()));
         SetScrollSizes(0, QSize(body.width(), m_layout.ContentHeight() + DBPageLayout::TopMargin), body,
                        QSize(column, metrics.height()));
         if (bodyRect().size() == body)

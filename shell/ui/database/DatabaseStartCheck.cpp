@@ -15,8 +15,13 @@ bool offerBackup(QWidget* parent)
 {
     const QString backup = NewestSoundBackup();
     if (backup.isEmpty()) {
-        OwnMessageBox(QStringLiteral("没有找到可以用来还原的完好备份。\n\n损坏的数据库文件没有改动；"
-                                     "请用“还原数据库”选择一个备份，或把完好的 Larkmere.mdb 放回程序文件夹。"),
+        // The restore command needs a logon, which this book cannot give: say what can be done
+        // outside the program.
+        OwnMessageBox(QStringLiteral("没有找到可以用来还原的完好备份。\n\n损坏的数据库文件没有改动。"
+                                     "请把一个完好的 Larkmere.mdb（例如以前保存的备份）放回程序文件夹“%1”；"
+                                     "或者把损坏的文件移走，再把演示数据库 CKSample.mdb 复制为 Larkmere.mdb，"
+                                     "从演示数据开始。")
+                          .arg(QDir::toNativeSeparators(GetProgramDir())),
                       LoadStringText(128), MB_OK | MB_ICONSTOP, parent);
         return false;
     }

@@ -7,14 +7,12 @@
 
 #include <QFile>
 #include <QHash>
-#include <QRegularExpression>
 #include <algorithm>
 #include <xlsxwriter.h>
 
 namespace {
 constexpr int TitleFontSize = 16;
 constexpr int CellFontSize = 10;
-constexpr int MaxPlainDigits = 15; // what a double keeps exactly
 
 // The workbook's formats by what they show; libxlsxwriter owns them.
 class FormatCache
@@ -25,9 +23,9 @@ public:
     {
     }
 
-    lxw_format* get(int align, bool title, bool number, int decimals)
+    lxw_format* get(int align, bool title, const QString& numberFormat)
     {
-        const QString key = QStringLiteral("%1/%2/%3/%4").arg(align).arg(title).arg(number).arg(decimals);
+        const QString key = QStringLiteral("%1/%2/%3").arg(align).arg(title).arg(numberFormat);
         if (lxw_format* f = m_formats.value(key))
             return f;
         lxw_format* f = workbook_add_format(m_workbook);
@@ -43,11 +41,9 @@ public:
         } else if (align == CExcelWrapper::AlignRight) {
             format_set_align(f, LXW_ALIGN_RIGHT);
         }
-        if (number) {
-            // The places the number was typed with, and never an exponent.
-            const QByteArray code = decimals > 0 ? "0." + QByteArray(decimals, '0') : QByteArray("0");
+        const QByteArray code = numberFormat.toUtf8();
+        if (!code.isEmpty())
             format_set_num_format(f, code.constData());
-        }
         m_formats.insert(key, f);
         return f;
     }
@@ -93,29 +89,28 @@ QString CExcelWrapper::GetCellText(int row, int column) const
 
 bool CExcelWrapper::IsPlainNumber(const QString& text, int* decimals)
 {
-    static const QRegularExpression plain(QStringLiteral("^-?(?:0|[1-9][0-9]*)(?:\\.([0-9]+))?$"));
-    const QRegularExpressionMatch m = plain.match(text);
-    if (!m.hasMatch())
-        return false;
-    qsizetype digits = 0;
-    for (QChar c : text)
-        digits += c.isDigit() ? 1 : 0;
-    if (digits > MaxPlainDigits)
-        return false;
-    if (decimals)
-        *decimals = int(m.capturedLength(1));
-    return true;
+    return !text.endsWith(u'%') && CellKind::Numbers(CellKind::AsShown).NumberValue(text, nullptr, decimals);
 }
 
 void CExcelWrapper::SetCellText(int row, int column, const QString& text, int horizontalAlign, int columnWidth,
-                                CellKind kind)
+                                const CellKind& kind)
 {
     if (m_opened || GetCellRef(row, column).isEmpty())
         return;
     Cell cell;
     cell.text = text;
     cell.align = horizontalAlign;
-    cell.number = kind == CellKind::Numeric && IsPlainNumber(text, &cell.decimals);
+    if (const std::optional<double> value = kind.NumberValue(text, &cell.format)) {
+        cell.number = true;
+        cell.value = *value;
+    } else if (const std::optional<QDateTime> moment = kind.DateValue(text)) {
+        // The spreadsheet counts days from 1899-12-30.
+        static const qint64 dayZero = QDate(1899, 12, 30).toJulianDay();
+        cell.number = true;
+        cell.value = double(moment->date().toJulianDay() - dayZero)
+                     + moment->time().msecsSinceStartOfDay() / 86400000.0;
+        cell.format = kind.DateSheetFormat();
+    }
     m_cells.insert(key(row, column), cell);
     if (columnWidth > 0)
         m_columnWidths.insert(column, columnWidth);
@@ -182,7 +177,7 @@ bool CExcelWrapper::writeWorkbook(const QString& file, QString* error) const
         const lxw_error rc = worksheet_merge_range(sheet, lxw_row_t(m.firstRow), lxw_col_t(m.firstColumn),
                                                    lxw_row_t(m.lastRow), lxw_col_t(m.lastColumn),
                                                    title.text.toUtf8().constData(),
-                                                   formats.get(title.align, title.title, false, 0));
+                                                   formats.get(title.align, title.title, QString()));
         if (rc != LXW_NO_ERROR) {
             ok = false;
             why = WriteFailure(rc, m.firstRow, m.firstColumn);
@@ -194,10 +189,10 @@ bool CExcelWrapper::writeWorkbook(const QString& file, QString* error) const
         if (std::any_of(m_merges.cbegin(), m_merges.cend(), [&](const Merge& m) { return m.contains(row, column); }))
             continue;
         const Cell& cell = it.value();
-        lxw_format* format = formats.get(cell.align, cell.title, cell.number, cell.decimals);
+        lxw_format* format = formats.get(cell.align, cell.title, cell.number ? cell.format : QString());
         const lxw_error rc = cell.number
-                                 ? worksheet_write_number(sheet, lxw_row_t(row), lxw_col_t(column),
-                                                          cell.text.toDouble(), format)
+                                 ? worksheet_write_number(sheet, lxw_row_t(row), lxw_col_t(column), cell.value,
+                                                          format)
                                  : worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(column),
                                                           cell.text.toUtf8().constData(), format);
         if (rc != LXW_NO_ERROR) {

@@ -3,6 +3,7 @@
 // first sheet and a merged title row and is written as .xlsx by SaveAs; an opened workbook
 // (.xlsx or .xls) gives the texts of its first sheet's cells.
 #include "foundation/sheets/SheetCells.h"
+#include "foundation/text/CellKind.h"
 
 #include <QList>
 #include <QMap>
@@ -15,10 +16,6 @@ public:
     static constexpr int AlignLeft = 2;
     static constexpr int AlignCenter = 3;
     static constexpr int AlignRight = 4;
-
-    // What a cell's text is written as: Numeric writes a plain decimal number ("-12.50") as a
-    // number; other texts ("007", "+86 10 1234") stay texts.
-    enum class CellKind { Text, Numeric };
 
     // A new, empty workbook.
     CExcelWrapper();
@@ -39,8 +36,10 @@ public:
     const SheetCells& Cells() const { return m_read; }
     // Cells outside the sheet are skipped. The column width (in characters) is set only when
     // greater than 0; alignments other than 2, 3 and 4 leave the cell's alignment general.
+    // A number the kind reads ("-12.50", "12.5%") is written as a number and a date as a date,
+    // each in the format that shows it as the text did; other texts ("007") stay texts.
     void SetCellText(int row, int column, const QString& text, int horizontalAlign, int columnWidth,
-                     CellKind kind = CellKind::Text);
+                     const CellKind& kind = CellKind::Text);
     // The text centred over the range, in the title font, with the row height in points. A
     // range of one cell is written without a merge.
     void SetMergedTitle(int firstRow, int lastRow, int firstColumn, int lastColumn, const QString& text,
@@ -58,8 +57,9 @@ private:
     {
         QString text;
         int align = 0;
-        bool number = false;
-        int decimals = 0;
+        bool number = false; // a number or a date, written as `value` in `format`
+        double value = 0;
+        QString format;
         bool title = false;
     };
     struct Merge

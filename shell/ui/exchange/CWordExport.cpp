@@ -4,6 +4,7 @@
 #include "foundation/db/FileReplacement.h"
 #include "foundation/paint/FontMapping.h"
 
+#include <QTextCharFormat>
 #include <QTextDocumentWriter>
 
 namespace {
@@ -18,7 +19,16 @@ CWordExport::CWordExport()
     QFont body(MapFontFace(ConstText::FontSong));
     body.setPointSizeF(BodyPointSize);
     m_document.setDefaultFont(body);
+    // The document writer leaves the default font out of the file: every paragraph carries
+    // the face and size as its own character format.
+    QTextCharFormat text;
+    text.setFontFamilies({body.family()});
+    // Qt's document writer reads the face from the format's old single-family property.
+    text.setProperty(QTextFormat::OldFontFamily, body.family());
+    text.setFontPointSize(BodyPointSize);
     m_cursor.movePosition(QTextCursor::End);
+    m_cursor.setBlockCharFormat(text);
+    m_cursor.setCharFormat(text);
 }
 
 CWordExport::~CWordExport() = default;

@@ -33,9 +33,7 @@ void ExportRunner::WriteList(CExcelWrapper& sheet, const CListWnd& list, const Q
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columnCount; ++c) {
             const ListColumn& column = columns.at(c);
-            sheet.SetCellText(r + 2, c, list.GetItemText(r, c), column.align + 2, 0,
-                              column.type == ListColumn::Numeric ? CExcelWrapper::CellKind::Numeric
-                                                                 : CExcelWrapper::CellKind::Text);
+            sheet.SetCellText(r + 2, c, list.GetItemText(r, c), column.align + 2, 0, column.kind);
         }
         const int position = ExportCadence::ListRowPosition(r, rows);
         if (position >= 0 && progress)

@@ -9,6 +9,7 @@
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "shell/HistoryEntry.h"
 #include "shell/ListLayoutStore.h"
+#include "foundation/settings/SettingKeys.h"
 
 CCkCtrlWnd::CCkCtrlWnd() = default;
 
@@ -88,15 +89,23 @@ void CCkCtrlWnd::OnCategoryMessage(int categoryId, int groupPosition, int itemPo
 
 int CCkCtrlWnd::CurrentUser() const
 {
-    const CMainFrameBase* frame = GetMainFrame();
-    return frame ? frame->CurrentUser() : 0;
+    if (m_sessionUser < 0) {
+        const CMainFrameBase* frame = GetMainFrame();
+        if (!frame)
+            return 0;
+        m_sessionUser = frame->CurrentUser();
+        m_settingsDatabase = SettingsDatabase();
+    }
+    return m_sessionUser;
 }
 
 void CCkCtrlWnd::LoadListColumns(CListWnd* list, int tableId, bool redraw)
 {
     if (!list)
         return;
-    const ListLayoutStore store(CurrentUser(), tableId);
+    const int user = CurrentUser();
+    const SettingsDatabaseScope database(m_settingsDatabase);
+    const ListLayoutStore store(user, tableId);
     QList<int> own;
     for (const ListColumn& column : list->model().columns())
         own << column.width;
@@ -106,7 +115,9 @@ void CCkCtrlWnd::LoadListColumns(CListWnd* list, int tableId, bool redraw)
             list->SetColumnWidth(i, widths.at(i));
     }
     if (list->IsSortEnabled()) {
-        const ListLayoutStore::Sort sort = store.LoadSort();
+        ListLayoutStore::Sort own;
+        list->GetSort(&own.column, &own.ascending);
+        const ListLayoutStore::Sort sort = store.LoadSort(own);
         list->SetSort(true, sort.column, sort.ascending);
     }
     if (redraw)
@@ -117,7 +128,9 @@ void CCkCtrlWnd::SaveListColumns(CListWnd* list, int tableId)
 {
     if (!list)
         return;
-    const ListLayoutStore store(CurrentUser(), tableId);
+    const int user = CurrentUser();
+    const SettingsDatabaseScope database(m_settingsDatabase);
+    const ListLayoutStore store(user, tableId);
     QList<int> widths;
     QList<bool> hidden;
     for (const ListColumn& column : list->model().columns()) {
@@ -137,20 +150,24 @@ void CCkCtrlWnd::SaveHiddenColumns(CListWnd* list, int tableId)
 {
     if (!list)
         return;
+    const int user = CurrentUser();
+    const SettingsDatabaseScope database(m_settingsDatabase);
     QList<bool> hidden;
     for (const ListColumn& column : list->model().columns())
         hidden << !column.visible;
-    ListLayoutStore(CurrentUser(), tableId).SaveHidden(hidden);
+    ListLayoutStore(user, tableId).SaveHidden(hidden);
 }
 
 void CCkCtrlWnd::LoadHiddenColumns(CListWnd* list, int tableId)
 {
     if (!list)
         return;
+    const int user = CurrentUser();
+    const SettingsDatabaseScope database(m_settingsDatabase);
     QList<bool> own;
     for (const ListColumn& column : list->model().columns())
         own << !column.visible;
-    const QList<bool> hidden = ListLayoutStore(CurrentUser(), tableId).LoadHidden(own);
+    const QList<bool> hidden = ListLayoutStore(user, tableId).LoadHidden(own);
     for (int i = 0; i < hidden.size() && i < ListLayoutStore::HiddenBits; ++i)
         list->SetColumnVisible(i, !hidden.at(i));
 }

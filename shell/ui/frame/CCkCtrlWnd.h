@@ -72,8 +72,15 @@ public:
     const HistoryEntry* HistoryTarget() const;
 
 protected:
+    // The session's user; taken once, as a panel never outlives its session's start.
     int CurrentUser() const;
     void OnPaneMessage(const PaneItemMessage& message) override;
     // A category item was clicked: the category id and the group and item positions.
     void OnCategoryMessage(int categoryId, int groupPosition, int itemPosition);
+
+private:
+    // The person and settings database the panel's layouts are filed under: those of the
+    // session that created it, also when it is deleted after a re-logon.
+    mutable int m_sessionUser = -1;
+    mutable int m_settingsDatabase = -1;
 };

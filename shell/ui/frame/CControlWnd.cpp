@@ -439,15 +439,16 @@ void CControlWnd::PrintList(PrintSurface* dc, int fromPage, int toPage, const Tw
     if (!dc)
         return;
     static const std::vector<PrintColumn> none;
-    const std::vector<PrintColumn>& cols = columns ? *columns : none;
     PanelPrintLayout layout(*dc, m_printUnit);
-    const auto result = layout.PrintTable(
-        fromPage, toPage, page, cols, list ? list->GetItemCount() : 0,
-        [list](int row, int column) { return list->GetItemText(row, column); }, title,
-        [&](TwipRect* area, int number, bool draw) {
-            PrintHeader(dc, area, title, number, draw);
-            PrintTableHeader(dc, area, columns, list, draw);
-        });
+    const int rows = list ? list->GetItemCount() : 0;
+    const PanelPrintLayout::CellText cell = [list](int row, int column) { return list->GetItemText(row, column); };
+    // No printed cell loses characters: columns that do not fit are left out.
+    const std::vector<PrintColumn> cols = layout.FitColumns(columns ? *columns : none, page.width(), rows, cell);
+    const auto result = layout.PrintTable(fromPage, toPage, page, cols, rows, cell, title,
+                                          [&](TwipRect* area, int number, bool draw) {
+                                              PrintHeader(dc, area, title, number, draw);
+                                              PrintTableHeader(dc, area, &cols, list, draw);
+                                          });
     reportPrintResult(result);
 }
 

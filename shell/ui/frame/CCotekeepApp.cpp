@@ -2,7 +2,9 @@
 
 #include "controls/buttons/CHyperLink.h"
 #include "controls/dialogs/OwnMessageBox.h"
+#include "foundation/UpdateJournal.h"
 #include "foundation/db/Database.h"
+#include "foundation/settings/ProgramFolder.h"
 #include "foundation/text/StringTable.h"
 #include "shell/DatabaseStartCheck.h"
 #include "shell/CMainFrame.h"
@@ -54,6 +56,11 @@ bool CCotekeepApp::InitInstance()
 
     connect(m_guard.get(), &SingleInstanceGuard::activateRequested, this,
             [] { qCDebug(lcStartup) << "a later start asked for the main window"; });
+
+    // An update cut off half-way is put back before any program file or the book is used.
+    QString updateError;
+    if (UpdateJournal::RecoverFolder(GetProgramDir(), &updateError) == UpdateJournal::Outcome::Failed)
+        OwnMessageBox(updateError, LoadStringText(128), MB_OK | MB_ICONSTOP);
 
     if (!DatabaseStartCheck::OpenUserDatabase()) {
         qCDebug(lcStartup) << "the user database could not be opened";

@@ -4,6 +4,7 @@
 #include "controls/dialogs/OwnMessageBox.h"
 #include "foundation/db/Database.h"
 #include "foundation/settings/ProgramFolder.h"
+#include "foundation/settings/SettingKeys.h"
 #include "shell/AcceleratorTable.h"
 #include "shell/CCkCtrlWnd.h"
 #include "shell/CChangePW.h"
@@ -75,12 +76,13 @@ void CMainFrame::FreeUserData()
 
 void CMainFrame::StartUserSession()
 {
+    // The person's settings of this session's database, until the session ends.
+    SetSettingsDatabase(m_sampleDatabase ? 1 : 0);
     CMainFrameBase::StartUserSession();
     if (m_session.user.voucherInput == ProfessionalEntryMode) {
         OwnMessageBoxId(235, 552, MB_ICONINFORMATION, this);
         // Leaves without the exit-time work; nothing more is started for this session.
-        m_exitAtOnce = true;
-        QTimer::singleShot(0, this, [this] { close(); });
+        ExitAtOnce();
         return;
     }
     m_music->StartSession(m_session.user.personNo, m_session.user.workMusic);
@@ -94,6 +96,7 @@ void CMainFrame::EndUserSession()
     m_jobs->StopAll();
     MainMenuBuilder::RemoveFinanceMenu(menuBar());
     CMainFrameBase::EndUserSession();
+    SetSettingsDatabase(-1);
 }
 
 void CMainFrame::SetupMenu()
@@ -240,6 +243,10 @@ int CMainFrame::RunLogonDialog(CUserLogon& dialog)
 
 void CMainFrame::Relogon()
 {
+    // A logon replaces the session and may open the other database as soon as its check box is
+    // clicked: the panel is asked first, and Cancel stays in the session as it is.
+    if (CurrentPanel() && !CurrentPanel()->CanExecuteCommand(RelogonCommand))
+        return;
     // The dialog opens the database its check box names: whatever works on the open one
     // stops first.
     emit databaseSwitching();

@@ -18,6 +18,7 @@
 #include "shell/PrintCommand.h"
 #include "shell/ToolbarLayouts.h"
 
+#include <QTimer>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -598,6 +599,12 @@ void CMainFrameBase::ShowFrame()
         showMaximized();
     else
         show();
+}
+
+void CMainFrameBase::ExitAtOnce()
+{
+    m_exitAtOnce = true;
+    QTimer::singleShot(0, this, [this] { close(); });
 }
 
 void CMainFrameBase::closeEvent(QCloseEvent* event)

@@ -144,6 +144,8 @@ public:
     const UserSettingsRow& UserSettings() const { return m_session.user; }
     // Set when the session must end the program without the exit-time work.
     bool ExitsAtOnce() const { return m_exitAtOnce; }
+    // Ends the program once the current command is over, without the exit-time work.
+    void ExitAtOnce();
     int FontSizeIndex() const { return m_session.user.fontType; }
     const QFont& UIFont() const { return m_uiFont; }
     const ThemeColors& Theme() const { return m_session.colors.colors; }

@@ -1,6 +1,7 @@
 #include "TaskPanePainter.h"
 
 #include "foundation/paint/DrawingHelpers.h"
+#include "foundation/paint/FontMeasure.h"
 #include "foundation/paint/QtColor.h"
 
 #include <QFontMetrics>
@@ -9,7 +10,7 @@
 namespace {
 constexpr COLORREF ButtonPressed = RGB(75, 190, 245);
 constexpr COLORREF ButtonFace = RGB(145, 215, 245);
-constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop;
 
 QFont itemFont(const QFont& base, bool hovered, bool current)
 {
@@ -18,6 +19,11 @@ QFont itemFont(const QFont& base, bool hovered, bool current)
     if (current)
         f.setWeight(QFont::Bold);
     return f;
+}
+
+QString paneLines(const QFont& font, const QString& text, int width)
+{
+    return TaskPaneLines(font, text, width).join(QLatin1Char('\n'));
 }
 
 QColor textColor(const PaneLaidOutItem& laid, bool hovered)
@@ -73,15 +79,17 @@ void drawItem(QPainter& p, const TaskPaneView& v, const PaneLaidOutItem& laid, i
         drawRadioMark(p, markRow, item->checked);
 
     const QRect area = laid.textArea.translated(0, dy).adjusted(0, 0, 0, 4 * textHeight);
-    p.setFont(itemFont(v.font, hovered, item->current));
+    const QFont font = itemFont(v.font, hovered, item->current);
+    p.setFont(font);
+    const QString text = paneLines(font, item->text, laid.textArea.width());
     if (item->enabled) {
         p.setPen(textColor(laid, hovered));
-        p.drawText(area, TextFlags, item->text);
+        p.drawText(area, TextFlags, text);
     } else {
         p.setPen(Qt::white);
-        p.drawText(area.translated(1, 1), TextFlags, item->text);
+        p.drawText(area.translated(1, 1), TextFlags, text);
         p.setPen(ToQColor(TextShadowGrey));
-        p.drawText(area, TextFlags, item->text);
+        p.drawText(area, TextFlags, text);
     }
     const QRect bounds = laid.textBounds.translated(0, dy);
     if (laid.depth == 0 && item->type == PaneItem::GroupHeading) {
@@ -120,6 +128,11 @@ void drawButtons(QPainter& p, const TaskPaneView& v)
 }
 } // namespace
 
+QStringList TaskPaneLines(const QFont& font, const QString& text, int width)
+{
+    return WrapToWidth(text, width, WidthIn(font));
+}
+
 PaneMetrics TaskPaneMetrics(const QFont& font)
 {
     const QFontMetrics fm(font);
@@ -132,7 +145,7 @@ PaneMetrics TaskPaneMetrics(const QFont& font)
             f.setWeight(QFont::Bold);
         const QFontMetrics metrics(f);
         const QRect wide(area.left(), area.top(), std::max(1, area.width()), 100000);
-        const QRect bounds = metrics.boundingRect(wide, TextFlags, text);
+        const QRect bounds = metrics.boundingRect(wide, TextFlags, paneLines(f, text, wide.width()));
         return QRect(area.left(), area.top(), bounds.width(), std::max(bounds.height(), metrics.height()));
     };
     return m;

@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QStringList>
 
 class QPainter;
 
@@ -25,6 +26,9 @@ struct TaskPaneView
     const PaneButtons* buttons = nullptr;
 };
 
+// An item's text in lines of the width, broken between phrases rather than inside a word
+// ("纪念日管 / 理").
+QStringList TaskPaneLines(const QFont& font, const QString& text, int width);
 // Text height, average character width and word-wrapped measuring of the pane's font.
 PaneMetrics TaskPaneMetrics(const QFont& font);
 void PaintTaskPane(QPainter& painter, const TaskPaneView& view);

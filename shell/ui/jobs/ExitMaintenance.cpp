@@ -46,15 +46,17 @@ void ExitMaintenance::Run(bool userDatabase)
 
 void ExitMaintenance::backUp(quint32 now)
 {
-    switch (AutoBackupDatabase(false)) {
+    QString reason;
+    switch (AutoBackupDatabase(false, &reason)) {
     case AutoBackupDone:
         WriteSetting(SettingKeys::BackupTime, now);
         return;
     case AutoBackupSwitchedOff:
         return;
     default:
-        OwnMessageBox(QStringLiteral("数据库自动备份失败！\n\n请在数据库管理中检查备份文件夹的设置。"), QString(),
-                      MB_ICONERROR, m_parent);
+        OwnMessageBox(QStringLiteral("数据库自动备份失败！\n\n%1%2请在数据库管理中检查备份文件夹的设置。")
+                          .arg(reason, reason.isEmpty() ? QString() : QStringLiteral("。\n\n")),
+                      QString(), MB_ICONERROR, m_parent);
         return;
     }
 }

@@ -79,7 +79,15 @@ void HelpCommands::ShowDailyNote(bool atLogon)
     if (atLogon && ReadSetting(SettingKeys::HideDailyNote, user) != 0)
         return;
     // A file that is missing, unreadable, without a root or without tips: silence at logon.
-    const QList<DailyTip> tips = DailyNoteFile::Load(DailyNoteFile::DefaultPath());
+    bool damaged = false;
+    const QList<DailyTip> tips = DailyNoteFile::Load(DailyNoteFile::DefaultPath(), &damaged);
+    // A damaged file is said, also at logon: the program goes on without tips.
+    if (damaged) {
+        OwnMessageBox(QStringLiteral("每日提示文件“%1”已损坏，不能显示每日提示。")
+                          .arg(QDir::toNativeSeparators(DailyNoteFile::DefaultPath())),
+                      LoadStringText(ErrorCaptionId), MB_ICONERROR, &m_frame);
+        return;
+    }
     if (tips.isEmpty()) {
         if (!atLogon)
             OwnMessageBoxId(NoTipsId, ErrorCaptionId, MB_ICONERROR, &m_frame);

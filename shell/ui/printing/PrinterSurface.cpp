@@ -5,6 +5,7 @@
 #include "foundation/paint/QtColor.h"
 
 #include <QFile>
+#include <cmath>
 #include <QFontMetricsF>
 #include <QPrinter>
 
@@ -87,6 +88,12 @@ void PrinterSurface::SetFontHeight(int twips)
 void PrinterSurface::SetTextColor(COLORREF colour)
 {
     m_textColor = ToQColor(colour);
+}
+
+int PrinterSurface::TextWidth(const QString& text) const
+{
+    // The font's pixel size is in twips: the painter's scale maps one unit to one twip.
+    return int(std::ceil(QFontMetricsF(m_font).horizontalAdvance(text)));
 }
 
 void PrinterSurface::DrawText(const TwipRect& rect, const QString& text, Qt::Alignment align)

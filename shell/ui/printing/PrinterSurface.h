@@ -27,6 +27,7 @@ public:
     int FontHeight() const override { return m_fontHeight; }
     void SetTextColor(COLORREF colour) override;
     void DrawText(const TwipRect& rect, const QString& text, Qt::Alignment align) override;
+    int TextWidth(const QString& text) const override;
     void DrawLine(int x1, int y1, int x2, int y2) override;
     void DrawRect(const TwipRect& rect) override;
 

@@ -192,6 +192,7 @@ void CCtrlWndSystem::loadUsers()
     m_users->DeleteAllItems();
     for (const UserListRow& user : UserAdmin().ListUsers())
         fillUserRow(m_users->AddItem(), user.personNo, user.name, user.level, user.state, user.rights);
+    m_users->FitColumnToContents(3); // the rights of a user with many are long
     m_users->Refresh();
 }
 

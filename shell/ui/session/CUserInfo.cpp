@@ -2,6 +2,7 @@
 
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/buttons/ButtonST.h"
+#include "controls/fields/WholeCharacters.h"
 #include "controls/dialogs/CFolderDialog.h"
 #include "controls/dialogs/DialogTheme.h"
 #include "controls/dialogs/OwnMessageBox.h"
@@ -29,6 +30,7 @@ QLineEdit* textEdit(QWidget* parent, const char* id)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(id));
     edit->setMaxLength(MaxTextLength);
+    KeepWholeCharacters(edit);
     return edit;
 }
 
@@ -280,6 +282,8 @@ void CUserInfo::accept()
     m_nScheme = m_model.Scheme();
     m_ownColors = m_model.OwnColors();
     m_curColors = m_model.CurrentColors();
+    if (m_store && !m_store())
+        return;
     COwnDialog::accept();
 }
 

@@ -8,6 +8,7 @@
 #include "shell/UserInfoModel.h"
 
 #include <array>
+#include <functional>
 
 class CButtonST;
 class CColorStatic;
@@ -38,6 +39,9 @@ public:
     UserInfoModel::Colors m_curColors{}; // the colours shown, in region order
     // Where the built-in schemes come from (the frame's GetColorScheme).
     UserInfoModel::SchemeSource m_schemes;
+    // Stores the values OK took; false keeps the dialog open with everything typed (the step
+    // has told why).
+    std::function<bool()> m_store;
 
     CMusicPlayer& Player() { return m_player; }
     const UserInfoModel& Model() const { return m_model; }

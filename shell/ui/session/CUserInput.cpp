@@ -2,6 +2,7 @@
 
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/buttons/ButtonST.h"
+#include "controls/fields/WholeCharacters.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "shell/UserAdmin.h"
 
@@ -47,6 +48,7 @@ CUserInput::CUserInput(bool editMode, QWidget* parent)
     m_ok->setDefault(true);
     m_name->setObjectName(QStringLiteral("1019"));
     m_name->setMaxLength(kMaxLength);
+    KeepWholeCharacters(m_name);
     m_password->setObjectName(QStringLiteral("1015"));
     m_password->setMaxLength(kMaxLength);
     m_password->setEchoMode(QLineEdit::Password);
@@ -166,5 +168,7 @@ void CUserInput::accept()
         m_name->selectAll();
         return;
     }
+    if (m_store && !m_store())
+        return;
     COwnDialog::accept();
 }

@@ -6,6 +6,7 @@
 #include "shell/UserRights.h"
 
 #include <array>
+#include <functional>
 
 class CButtonST;
 class QCheckBox;
@@ -33,6 +34,9 @@ public:
     int m_nState = -1;     // 0 normal, 1 frozen
     UserRights m_rights = UserRights::All();
     bool m_bEditMode = false;
+    // Stores what OK took; false keeps the dialog open with everything typed (the step has
+    // told why). The step may end the dialog itself.
+    std::function<bool()> m_store;
 
     QLineEdit* nameField() const { return m_name; }
     QLineEdit* passwordField() const { return m_password; }

@@ -76,5 +76,7 @@ void CUserShare::accept()
         if (checked >= 0)
             *valueOf(m) = checked;
     }
+    if (m_store && !m_store())
+        return;
     COwnDialog::accept();
 }

@@ -1,10 +1,11 @@
 #pragma once
 // "共享设置": which of the user's records the other users may see: not at all, read only, or
 // read and write, for the address book, events, diary and notebook. The caller presets the
-// four values and stores them after OK.
+// four values and gives the step that stores them: OK closes only once they are stored.
 #include "controls/dialogs/OwnDialog.h"
 
 #include <array>
+#include <functional>
 
 class CButtonST;
 class QButtonGroup;
@@ -26,6 +27,9 @@ public:
     int m_nEvent = -1;
     int m_nLog = -1;
     int m_nNoteBook = -1;
+    // Stores the values OK took; false keeps the dialog open with the choices as they are
+    // (the step has told why).
+    std::function<bool()> m_store;
 
 protected:
     void OnInitDialog() override;

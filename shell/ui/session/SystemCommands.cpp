@@ -6,6 +6,7 @@
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/lists/CListWnd.h"
 #include "foundation/db/DatabaseMaintenance.h"
+#include "foundation/text/StringTable.h"
 #include "shell/CDBBackup.h"
 #include "shell/CDBWnd.h"
 #include "shell/CMainFrameBase.h"
@@ -14,6 +15,7 @@
 #include "shell/UserAdmin.h"
 #include "shell/UserStore.h"
 
+#include <QDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -26,18 +28,15 @@ bool SystemCommands::AddUser()
     if (!m_panel.m_users)
         return false;
     CUserInput dialog(false, m_panel.window());
+    int personNo = 0;
+    // Stored before the dialog closes: a refusal keeps what was typed.
+    dialog.m_store = [&] {
+        return toldUserResult(UserAdmin().AddUser(dialog.m_strName, dialog.m_strPassword, dialog.m_nState,
+                                                  dialog.m_rights, &personNo),
+                              &dialog);
+    };
     if (dialog.DoModal() != IDOK)
         return false;
-    int personNo = 0;
-    switch (UserAdmin().AddUser(dialog.m_strName, dialog.m_strPassword, dialog.m_nState, dialog.m_rights, &personNo)) {
-    case UserAdminResult::Done:
-        break;
-    case UserAdminResult::NameTaken:
-        OwnMessageBoxId(604, 0, MB_ICONINFORMATION);
-        return false;
-    default:
-        return false; // the data layer has told why
-    }
     const int row = m_panel.m_users->AddItem();
     m_panel.fillUserRow(row, personNo, dialog.m_strName, 1, dialog.m_nState, dialog.m_rights);
     m_panel.m_users->Refresh();
@@ -48,24 +47,47 @@ bool SystemCommands::AddUser()
     return true;
 }
 
+bool SystemCommands::toldUserResult(UserAdminResult result, QWidget* parent)
+{
+    switch (result) {
+    case UserAdminResult::Done:
+        return true;
+    case UserAdminResult::NameTaken:
+        OwnMessageBoxId(604, 0, MB_ICONINFORMATION, parent);
+        return false;
+    case UserAdminResult::NoSuchUser:
+        OwnMessageBox(QStringLiteral("该用户已经不存在，可能已被其他用户删除。\n\n用户列表将重新读取。"), QString(),
+                      MB_ICONINFORMATION, parent);
+        if (m_panel.m_users)
+            m_panel.loadUsers();
+        return false;
+    default:
+        return false; // the data layer has told why
+    }
+}
+
 bool SystemCommands::EditUser(int row)
 {
     if (!m_panel.m_users || row < 0 || row >= m_panel.m_users->GetItemCount())
         return false;
     const int personNo = m_panel.m_users->GetItemData(row).toInt();
-    CUserInput dialog(true, m_panel.window());
-    dialog.m_nPersonNo = personNo;
-    if (dialog.DoModal() != IDOK)
-        return false;
-    switch (UserAdmin().UpdateUser(personNo, dialog.m_strName, dialog.m_nState, dialog.m_rights)) {
-    case UserAdminResult::Done:
-        break;
-    case UserAdminResult::NameTaken:
-        OwnMessageBoxId(604, 0, MB_ICONINFORMATION);
-        return false;
-    default:
+    // A user another member removed meanwhile is not shown as an empty form.
+    if (!UserAdmin().LoadUser(personNo)) {
+        toldUserResult(UserAdminResult::NoSuchUser, m_panel.window());
         return false;
     }
+    CUserInput dialog(true, m_panel.window());
+    dialog.m_nPersonNo = personNo;
+    dialog.m_store = [&] {
+        const UserAdminResult result =
+            UserAdmin().UpdateUser(personNo, dialog.m_strName, dialog.m_nState, dialog.m_rights);
+        const bool stored = toldUserResult(result, &dialog);
+        if (result == UserAdminResult::NoSuchUser)
+            dialog.reject(); // nothing left to keep the typing for
+        return stored;
+    };
+    if (dialog.DoModal() != IDOK)
+        return false;
     m_panel.fillUserRow(row, personNo, dialog.m_strName, dialog.m_nLevel, dialog.m_nState, dialog.m_rights);
     m_panel.selectRow(row);
     return true;
@@ -140,9 +162,21 @@ void SystemCommands::afterRestore()
     CMainFrameBase* frame = m_panel.GetMainFrame();
     // Nothing reads the restored file before it is brought up to date.
     if (frame && !frame->UpgradeDatabase()) {
-        ::RestoreDatabase(RestoreSafetyCopyPath(), true);
-        OwnMessageBox(QStringLiteral("所选择的数据库不能使用，已恢复为还原前的数据库。"), QString(), MB_ICONINFORMATION);
+        QString error;
+        const bool putBack = PutBackSafetyCopy(true, &error) == RestoreDone;
         m_panel.dropCaches();
+        if (putBack) {
+            OwnMessageBox(QStringLiteral("所选择的数据库不能使用，已恢复为还原前的数据库。"), QString(), MB_ICONINFORMATION);
+            return;
+        }
+        // The file in use is the one judged unusable: nothing may read it, and the exit-time
+        // backup must not rotate a sound copy out for it.
+        OwnMessageBox(QStringLiteral("所选择的数据库不能使用，还原前的数据库也未能放回%1。\n\n"
+                                     "还原前的数据库保存在“%2”。\n\n程序将关闭，不使用所选择的数据库。")
+                          .arg(error.isEmpty() ? QString() : QStringLiteral("（%1）").arg(error),
+                               QDir::toNativeSeparators(RestoreSafetyCopyPath())),
+                      LoadStringText(552), MB_ICONERROR);
+        frame->ExitAtOnce();
         return;
     }
     m_panel.dropCaches();
@@ -150,6 +184,6 @@ void SystemCommands::afterRestore()
         m_panel.loadBackupInfo();
     if (!frame || frame->CurrentUser() == 0 || UserStore().LoadUserRow(frame->CurrentUser()))
         return;
-    // The logged-on user is not in the restored file: log on again, once &m_panel command is over.
+    // The logged-on user is not in the restored file: log on again, once this command is over.
     QTimer::singleShot(0, frame, [frame] { frame->ExecuteCommand(Panel::RelogonCommand); });
 }

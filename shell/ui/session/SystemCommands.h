@@ -4,6 +4,8 @@
 #include <QList>
 
 class CCtrlWndSystem;
+class QWidget;
+enum class UserAdminResult;
 
 class SystemCommands
 {
@@ -23,6 +25,9 @@ public:
 private:
     using Panel = CCtrlWndSystem;
     void afterRestore();
+    // Tells what a refused user change means (a name taken, a user gone: the list is read
+    // again); true when it was done.
+    bool toldUserResult(UserAdminResult result, QWidget* parent);
 
     CCtrlWndSystem& m_panel;
 };

@@ -43,20 +43,22 @@ bool UserSettingsCommands::EditInterface()
     dialog.m_schemes = [this](int number, ColorScheme* out) { return m_frame.GetColorScheme(number, out); };
     QObject::connect(&dialog, &CUserInfo::settingPreviewed, &m_frame,
                      [this](int which, quint32 value) { m_frame.PreviewSetting(which, value); });
+    UserSettingsRow after = before;
+    // Stored before the dialog closes, so a refused write keeps everything typed.
+    dialog.m_store = [&] {
+        after.welcomeWord = dialog.m_strWelcome;
+        after.workMusic = dialog.m_strMusic;
+        after.welcomePicture = dialog.m_strPicture;
+        after.colorType = dialog.m_nScheme;
+        after.customColors = UserInfoModel::FromRegions(dialog.m_ownColors);
+        after.fontType = dialog.m_nFontSize >= 0 ? dialog.m_nFontSize : before.fontType;
+        if (UserStore().SaveInterfaceSettings(after))
+            return true;
+        tellNotSaved(&dialog);
+        return false;
+    };
     if (dialog.DoModal() != IDOK) {
         m_frame.ApplyUserSettings(before);
-        return false;
-    }
-    UserSettingsRow after = before;
-    after.welcomeWord = dialog.m_strWelcome;
-    after.workMusic = dialog.m_strMusic;
-    after.welcomePicture = dialog.m_strPicture;
-    after.colorType = dialog.m_nScheme;
-    after.customColors = UserInfoModel::FromRegions(dialog.m_ownColors);
-    after.fontType = dialog.m_nFontSize >= 0 ? dialog.m_nFontSize : before.fontType;
-    if (!UserStore().SaveInterfaceSettings(after)) {
-        m_frame.ApplyUserSettings(before);
-        tellNotSaved(&m_frame);
         return false;
     }
     m_frame.ApplyUserSettings(after);
@@ -72,13 +74,15 @@ bool UserSettingsCommands::EditSharing()
     dialog.m_nEvent = before.eventShare;
     dialog.m_nLog = before.logShare;
     dialog.m_nNoteBook = before.noteBookShare;
+    dialog.m_store = [&] {
+        if (UserStore().SaveShareFlags(before.personNo, dialog.m_nAddress, dialog.m_nNoteBook, dialog.m_nEvent,
+                                       dialog.m_nLog))
+            return true;
+        tellNotSaved(&dialog);
+        return false;
+    };
     if (dialog.DoModal() != IDOK)
         return false;
-    if (!UserStore().SaveShareFlags(before.personNo, dialog.m_nAddress, dialog.m_nNoteBook, dialog.m_nEvent,
-                                    dialog.m_nLog)) {
-        tellNotSaved(&m_frame);
-        return false;
-    }
     UserSettingsRow after = before;
     after.addressShare = dialog.m_nAddress;
     after.eventShare = dialog.m_nEvent;
