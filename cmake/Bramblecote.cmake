@@ -1,9 +1,12 @@
-# bramble_library(NAME LAYER core|gui|widgets [DEPS targets...])
+# bramble_library(NAME LAYER core|gui|widgets [CLASS_INCLUDES prefix] [DEPS targets...])
 # One static library from every source file of the calling folder and its subfolders, except
 # subfolders that are libraries of their own (they have a CMakeLists.txt). LAYER says which Qt
 # modules the folder may use; the layer check refuses includes from above it.
+# CLASS_INCLUDES: the library's classes live in family folders and are included by library and
+# class name, "prefix/Class.h" (or "Class.h" from a class of the same library), whichever family
+# folder holds them.
 function(bramble_library name)
-  cmake_parse_arguments(ARG "" "LAYER" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LAYER;CLASS_INCLUDES" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   file(GLOB_RECURSE own_lists ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
@@ -20,6 +23,11 @@ function(bramble_library name)
   # A re-glob that found new headers must run moc again; autogen alone does not notice.
   file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  if(ARG_CLASS_INCLUDES)
+    set(headers ${sources})
+    list(FILTER headers INCLUDE REGEX "\\.h$")
+    bramble_class_includes(${name} ${ARG_CLASS_INCLUDES} ${ARG_LAYER} ${headers})
+  endif()
   # A folder library that has no code yet is left out of the links.
   foreach(dep ${ARG_DEPS})
     if(TARGET ${dep})
@@ -38,6 +46,46 @@ function(bramble_library name)
   if(ARG_LAYER STREQUAL "core")
     bramble_check_layer(${name} ${sources})
   endif()
+endfunction()
+
+# The include spelling "prefix/Class.h" of every header of a library in family folders: one
+# forwarding header each under the build folder, and the family folders on the include path for
+# "Class.h". The spellings of widget libraries are listed for the layer check.
+function(bramble_class_includes name prefix layer)
+  set(root ${CMAKE_BINARY_DIR}/class_includes/${name})
+  set(written "")
+  set(folders "")
+  foreach(header ${ARGN})
+    get_filename_component(folder ${header} DIRECTORY)
+    get_filename_component(file_name ${header} NAME)
+    list(APPEND folders ${folder})
+    if(NOT layer STREQUAL "core")
+      set_property(GLOBAL APPEND PROPERTY BRAMBLE_WIDGET_HEADERS ${prefix}/${file_name} ${file_name})
+    endif()
+    if(folder STREQUAL "${CMAKE_SOURCE_DIR}/${prefix}")
+      continue() # found where it is spelled
+    endif()
+    set(forward ${root}/${prefix}/${file_name})
+    get_filename_component(forward_folder ${forward} DIRECTORY)
+    file(RELATIVE_PATH target ${forward_folder} ${header})
+    file(CONFIGURE OUTPUT ${forward} CONTENT "#pragma once\n#include \"${target}\"\n" @ONLY)
+    list(APPEND written ${forward})
+  endforeach()
+  file(GLOB_RECURSE present ${root}/*)
+  foreach(old ${present})
+    if(NOT old IN_LIST written)
+      file(REMOVE ${old})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  target_include_directories(${name} PUBLIC ${root} ${folders})
+endfunction()
+
+# The list the layer check refuses besides Qt's own: the class headers of the widget libraries
+# in their include spellings. Written once every library is configured; read at build time.
+function(bramble_write_widget_headers)
+  get_property(names GLOBAL PROPERTY BRAMBLE_WIDGET_HEADERS)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/widget_class_headers.txt CONTENT "${names}" @ONLY)
 endfunction()
 
 # The build fails when a file of a Qt-Core-only library includes anything of Qt Gui or
@@ -60,10 +108,12 @@ function(bramble_check_layer name)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}_layer.stamp)
   set(file_list ${CMAKE_CURRENT_BINARY_DIR}/${name}_layer_files.txt)
   file(WRITE ${file_list} "${ARGN}")
+  file(RELATIVE_PATH own ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(widget_headers ${CMAKE_BINARY_DIR}/widget_class_headers.txt)
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DSTAMP=${stamp} -DFILE_LIST=${file_list} -DQT_HEADERS=${BRAMBLE_QT_GUI_HEADERS}
-            -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayer.cmake
-    DEPENDS ${ARGN} ${CMAKE_SOURCE_DIR}/cmake/CheckLayer.cmake
+            -DWIDGET_HEADERS=${widget_headers} -DOWN=${own} -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayer.cmake
+    DEPENDS ${ARGN} ${widget_headers} ${CMAKE_SOURCE_DIR}/cmake/CheckLayer.cmake
     COMMENT "Checking the includes of ${name} against its layer"
     VERBATIM)
   add_custom_target(${name}_layer DEPENDS ${stamp})

@@ -2,10 +2,22 @@
 # PrintSupport, Svg or Multimedia, and the headers of the layers above it.
 # -DFILE_LIST=<file holding the ;-list of sources> -DQT_HEADERS=<file holding Gui/Widgets class names>
 # -DSTAMP=<file written when all is well>
+# -DOWN=<the library's folder>: shell/ may include its own layer; the other Qt-Core-only folders
+#   nothing of the shell.
+# -DWIDGET_HEADERS=<file holding the include spellings of the widget libraries' class headers>
 file(READ ${FILE_LIST} files)
 file(READ ${QT_HEADERS} gui_names)
+set(widget_names "")
+if(WIDGET_HEADERS AND EXISTS ${WIDGET_HEADERS})
+  file(READ ${WIDGET_HEADERS} widget_names)
+endif()
 set(module_form "^[ \t]*#[ \t]*include[ \t]*[<\"](QtGui|QtWidgets|QtPrintSupport|QtSvg|QtSvgWidgets|QtMultimedia|QtOpenGL)/")
-set(layer_form "^[ \t]*#[ \t]*include[ \t]*\"(controls|shell|foundation/paint|bookkeeping/ui|pim/ui|updater/ui)/")
+set(above "controls|shell/ui|foundation/paint|bookkeeping/ui|pim/ui|updater/ui")
+if(NOT OWN STREQUAL "shell")
+  string(APPEND above "|shell")
+endif()
+set(layer_form "^[ \t]*#[ \t]*include[ \t]*\"(${above})/")
+set(quoted_form "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
 set(bare_form "^[ \t]*#[ \t]*include[ \t]*<(Q[A-Za-z0-9]+)>")
 set(faults "")
 foreach(file ${files})
@@ -16,6 +28,11 @@ foreach(file ${files})
       set(bad TRUE)
     elseif(line MATCHES "${bare_form}")
       list(FIND gui_names "${CMAKE_MATCH_1}" at)
+      if(NOT at EQUAL -1)
+        set(bad TRUE)
+      endif()
+    elseif(line MATCHES "${quoted_form}")
+      list(FIND widget_names "${CMAKE_MATCH_1}" at)
       if(NOT at EQUAL -1)
         set(bad TRUE)
       endif()

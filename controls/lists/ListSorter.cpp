@@ -61,28 +61,6 @@ double ListDateToNumber(const QString& text, const CellKind& kind)
 
 namespace {
 
-// The Chinese collation orders Han characters by pinyin. Qt takes it from ICU's own data, so it
-// needs no locale installed on the system.
-const QCollator& ChineseCollator()
-{
-    static const QCollator collator = [] {
-        QCollator c(QLocale(QLocale::Chinese, QLocale::China));
-        c.setCaseSensitivity(Qt::CaseSensitive);
-        return c;
-    }();
-    return collator;
-}
-
-} // namespace
-
-int CompareListTexts(QStringView a, QStringView b)
-{
-    const int c = ChineseCollator().compare(a, b);
-    return c != 0 ? c : a.compare(b, Qt::CaseSensitive);
-}
-
-namespace {
-
 struct NumericKey
 {
     double value;

@@ -2,6 +2,7 @@
 // The order of the grid list's rows when sorted by one column.
 #include "ListRow.h"
 #include "foundation/text/CellKind.h"
+#include "foundation/text/ChineseOrder.h"
 
 #include <QList>
 
@@ -11,10 +12,6 @@ double ListTextToNumber(const QString& text);
 
 // The value a date cell sorts by: its day (and time) as a day number; 0 for anything else.
 double ListDateToNumber(const QString& text, const CellKind& kind);
-
-// Compares texts as a Chinese reader orders names: by pinyin (the Chinese collation), then
-// ordinally, so different texts never tie.
-int CompareListTexts(QStringView a, QStringView b);
 
 // Returns the row indexes in their sorted order by the column's kind: numbers by value, dates
 // by date, texts by CompareListTexts; ties by the row keys (numbers by value, texts

@@ -3,6 +3,7 @@
 #include "pim/ui/CCtrlWndGoods.h"
 #include "pim/ui/CCtrlWndNoteBook.h"
 #include "pim/ui/CCtrlWndPerson.h"
+#include "pim/ui/PersonCommands.h"
 #include "pim/ui/CClassInput.h"
 #include "pim/ui/CNewClass.h"
 #include "pim/ui/ClassTableDialogs.h"
@@ -205,9 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
     Panels, RefusedCategoryNameTest,
     ::testing::Values(
         NameCase{"PersonAdded", CCtrlWndPerson::CategoryView, "Person_Class", "INSERT",
-                 [](CCkCtrlWnd* p) { return static_cast<CCtrlWndPerson*>(p)->AddCategory(); }, false},
+                 [](CCkCtrlWnd* p) { return static_cast<CCtrlWndPerson*>(p)->Commands().AddCategory(); }, false},
         NameCase{"PersonRenamed", CCtrlWndPerson::CategoryView, "Person_Class", "UPDATE",
-                 [](CCkCtrlWnd* p) { return static_cast<CCtrlWndPerson*>(p)->RenameCategory(0); }, true},
+                 [](CCkCtrlWnd* p) { return static_cast<CCtrlWndPerson*>(p)->Commands().RenameCategory(0); }, true},
         NameCase{"GoodsRenamed", CCtrlWndGoods::CategoryView, "Goods_Class", "UPDATE",
                  [](CCkCtrlWnd* p) { return static_cast<CCtrlWndGoods*>(p)->RenameCategory(0); }, true},
         NameCase{"MemoAdded", CCtrlWndNoteBook::CategoryView, "NoteBook_Class", "INSERT",

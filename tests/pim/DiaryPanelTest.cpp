@@ -6,6 +6,7 @@
 #include "pim/DiaryWeathers.h"
 #include "pim/ui/CCtrlWndDiary.h"
 #include "pim/ui/CNewClass.h"
+#include "pim/ui/DiaryCommands.h"
 #include "pim/ui/CSelectDiaryOperate.h"
 #include "pim/ui/CSelectLog.h"
 #include "pim/ui/CSetDiaryInfo.h"
@@ -158,7 +159,7 @@ TEST_F(DiaryPanelTest, AnotherUsersPageOpensWithItsShareRight)
     EXPECT_TRUE(paneLine(CCtrlWndDiary::AuthorLine).isEmpty());
     // Deleting another user's open page is refused.
     ASSERT_TRUE(panel->ShowDiary(DiaryNavigator::ByKey, 5, CDateTime(), 0, true));
-    EXPECT_FALSE(panel->DeleteOpenPage());
+    EXPECT_FALSE(panel->Commands().DeleteOpenPage());
     EXPECT_EQ(boxes.last().text, QStringLiteral("当前日记的作者是其他人，不能执行删除、更改类别等操作。"));
     EXPECT_EQ(stored(5), QStringLiteral("开会。"));
 }
@@ -170,7 +171,7 @@ TEST_F(DiaryPanelTest, ChangedPageAsksBeforeItIsLeft)
 
     edit(QStringLiteral("改过的一页"));
     boxes.answer(IDCANCEL);
-    EXPECT_FALSE(panel->Navigate(CCtrlWndDiary::NextPage));
+    EXPECT_FALSE(panel->Commands().Navigate(CCtrlWndDiary::NextPage));
     EXPECT_EQ(panel->m_nLogNo, 1);
     EXPECT_EQ(panel->Editor()->GetText(), QStringLiteral("改过的一页"));
     EXPECT_EQ(boxes.last().text, QStringLiteral("资料没有保存，是否要保存？"));
@@ -186,22 +187,22 @@ TEST_F(DiaryPanelTest, ChangedPageAsksBeforeItIsLeft)
     EXPECT_EQ(boxes.shown().size(), asked);
 
     boxes.answer(IDNO);
-    EXPECT_TRUE(panel->Navigate(CCtrlWndDiary::NextPage));
+    EXPECT_TRUE(panel->Commands().Navigate(CCtrlWndDiary::NextPage));
     EXPECT_EQ(panel->m_nLogNo, 2);
     EXPECT_EQ(stored(1), QStringLiteral("去了公园。"));
 
     edit(QStringLiteral("加班到九点。"));
     boxes.answer(IDYES);
-    EXPECT_TRUE(panel->Navigate(CCtrlWndDiary::PreviousPage));
+    EXPECT_TRUE(panel->Commands().Navigate(CCtrlWndDiary::PreviousPage));
     EXPECT_EQ(panel->m_nLogNo, 1);
     EXPECT_EQ(stored(2), QStringLiteral("加班到九点。"));
 
     // The ends: nothing before the first page, nothing after the last.
-    EXPECT_FALSE(panel->Navigate(CCtrlWndDiary::PreviousPage));
+    EXPECT_FALSE(panel->Commands().Navigate(CCtrlWndDiary::PreviousPage));
     EXPECT_EQ(panel->m_nLogNo, 1);
-    EXPECT_TRUE(panel->Navigate(CCtrlWndDiary::LastPage));
+    EXPECT_TRUE(panel->Commands().Navigate(CCtrlWndDiary::LastPage));
     EXPECT_EQ(panel->m_nLogNo, 6);
-    EXPECT_FALSE(panel->Navigate(CCtrlWndDiary::NextPage));
+    EXPECT_FALSE(panel->Commands().Navigate(CCtrlWndDiary::NextPage));
     EXPECT_EQ(panel->m_nLogNo, 6);
 }
 
@@ -218,7 +219,7 @@ TEST_F(DiaryPanelTest, NewPageOnATakenDayAppendsToTheOwnPage)
         info.findChild<CButtonST*>(QStringLiteral("1"))->click();
     });
     script.next([](COwnDialog& d) { d.findChild<CButtonST*>(QStringLiteral("1"))->click(); }); // append
-    ASSERT_TRUE(panel->SavePage());
+    ASSERT_TRUE(panel->Commands().SavePage());
     EXPECT_EQ(script.ran(), (QStringList{QStringLiteral("CSetDiaryInfo"), QStringLiteral("CSelectDiaryOperate")}));
     EXPECT_EQ(panel->m_nLogNo, 1);
     EXPECT_TRUE(stored(1).startsWith(QStringLiteral("去了公园。\r\n\r\n---")));
@@ -237,7 +238,7 @@ TEST_F(DiaryPanelTest, BrokenTextIsRefusedAsTypedNotStoredReversed)
     ASSERT_TRUE(panel->OpenView(CCtrlWndDiary::TodayView, false));
     ASSERT_EQ(panel->m_nLogNo, 4);
     edit(QStringLiteral("晴") + QChar(0xDE00) + QChar(0xD83D));
-    EXPECT_FALSE(panel->SavePage());
+    EXPECT_FALSE(panel->Commands().SavePage());
     EXPECT_EQ(stored(4), QStringLiteral("在家做饭。"));
     ASSERT_EQ(plain.texts().size(), 1);
     EXPECT_TRUE(plain.texts().at(0).contains(QStringLiteral("无效的字符")));
@@ -319,7 +320,7 @@ TEST_F(DiaryPanelTest, ChangingPropertiesMovesOrReplacesThroughTheDialogs)
     // 6 to a free day: it keeps its key.
     DialogScript script;
     script.next(setInfo(CDateTime(2024, 3, 9), 3));
-    ASSERT_TRUE(panel->ChangeDiaryProperties(rowOf(6)));
+    ASSERT_TRUE(panel->Commands().ChangeDiaryProperties(rowOf(6)));
     EXPECT_EQ(panel->List()->GetItemText(rowOf(6), 0), QStringLiteral("2024-03-09"));
     EXPECT_EQ(panel->List()->GetItemText(rowOf(6), 1), QStringLiteral("心情"));
     EXPECT_EQ(DiaryStore::FindOwn(1, CDateTime(2024, 3, 9), 3)->logNo, 6);
@@ -330,7 +331,7 @@ TEST_F(DiaryPanelTest, ChangingPropertiesMovesOrReplacesThroughTheDialogs)
         static_cast<CSelectDiaryOperate&>(d).replaceButton()->setChecked(true);
         d.findChild<CButtonST*>(QStringLiteral("1"))->click();
     });
-    ASSERT_TRUE(panel->ChangeDiaryProperties(rowOf(6)));
+    ASSERT_TRUE(panel->Commands().ChangeDiaryProperties(rowOf(6)));
     EXPECT_EQ(rowOf(6), -1);
     EXPECT_EQ(panel->List()->GetItemText(rowOf(2), 3), QStringLiteral("出差。"));
     EXPECT_EQ(panel->List()->GetCurSel(), rowOf(2));
@@ -338,7 +339,7 @@ TEST_F(DiaryPanelTest, ChangingPropertiesMovesOrReplacesThroughTheDialogs)
     EXPECT_EQ(stored(6), QStringLiteral("<none>"));
 
     // Another user's page is not moved.
-    ASSERT_FALSE(panel->ChangeDiaryProperties(rowOf(5)));
+    ASSERT_FALSE(panel->Commands().ChangeDiaryProperties(rowOf(5)));
     EXPECT_EQ(boxes.last().text, QStringLiteral("当前日记的作者是其他人，不能执行删除、更改类别等操作。"));
 }
 
@@ -492,7 +493,7 @@ TEST_F(SampleDiaryTest, ACategoryAddedInThePageDialogKeepsTheKeyItsInsertMade)
         static_cast<CNewClass&>(d).nameField()->setText(QStringLiteral("旅行"));
         d.findChild<CButtonST*>(QStringLiteral("1"))->click();
     });
-    ASSERT_TRUE(panel->NewDiary());
+    ASSERT_TRUE(panel->Commands().NewDiary());
     EXPECT_EQ(script.ran(), (QStringList{QStringLiteral("CSetDiaryInfo"), QStringLiteral("CNewClass")}));
     EXPECT_GT(ownKey(), 0);
     EXPECT_EQ(panel->m_nClassID, ownKey());
@@ -573,7 +574,7 @@ TEST_F(SampleDiaryTest, ShowingTheDiaryAsksOverAChangedPageWhateverViewTheFrameS
     ASSERT_NE(panel, nullptr);
 
     // Reached through today's view, a page of another day: the frame still shows 33051.
-    ASSERT_TRUE(panel->Navigate(CCtrlWndDiary::FirstPage));
+    ASSERT_TRUE(panel->Commands().Navigate(CCtrlWndDiary::FirstPage));
     ASSERT_EQ(panel->CurrentCommand(), int(CCtrlWndDiary::PageView));
     ASSERT_EQ(frame.GetCurrentPanelID(), PanelCommands::TodayDiary);
     const int first = panel->m_nLogNo;
@@ -594,7 +595,7 @@ TEST_F(SampleDiaryTest, ShowingTheDiaryAsksOverAChangedPageWhateverViewTheFrameS
         info.dateField()->SetDate(CDateTime::GetCurrentTime().DatePart().AddDays(-3));
         info.findChild<CButtonST*>(QStringLiteral("1"))->click();
     });
-    ASSERT_TRUE(panel->NewDiary());
+    ASSERT_TRUE(panel->Commands().NewDiary());
     ASSERT_EQ(panel->m_nLogNo, -1);
     panel->Editor()->SetText(QStringLiteral("三天前的补记"));
     panel->Editor()->SetModify(true);
@@ -691,7 +692,7 @@ TEST_F(SampleDiaryTest, ChangingThePropertiesOfAPageDeletedMeanwhileSaysItIsGone
     }
     ASSERT_GE(row, 0);
     script.next(deleteAndChangeWeather(key));
-    EXPECT_FALSE(panel->ChangeDiaryProperties(row));
+    EXPECT_FALSE(panel->Commands().ChangeDiaryProperties(row));
     EXPECT_EQ(boxes.last().text, QStringLiteral("这篇日记已不存在，可能已被其作者删除。"));
     EXPECT_EQ(list->GetItemCount(), rows - 1);
     EXPECT_EQ(script.ran().size(), 2);
@@ -716,7 +717,7 @@ TEST_F(SampleDiaryTest, ThePageBackgroundIsAppliedWheneverAPageIsShown)
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->Editor()->HasBkPicture());
     // Another page, and the page view opened again from a list.
-    ASSERT_TRUE(panel->Navigate(CCtrlWndDiary::FirstPage));
+    ASSERT_TRUE(panel->Commands().Navigate(CCtrlWndDiary::FirstPage));
     EXPECT_TRUE(panel->Editor()->HasBkPicture());
     frame.ExecuteCommand(CCtrlWndDiary::CatalogueView);
     frame.ExecuteCommand(CCtrlWndDiary::PageView);

@@ -9,6 +9,8 @@
 #include "pim/ui/CCtrlWndGoods.h"
 #include "pim/ui/CCtrlWndNoteBook.h"
 #include "pim/ui/CCtrlWndPerson.h"
+#include "pim/ui/DiaryCommands.h"
+#include "pim/ui/PersonCommands.h"
 
 #include "controls/buttons/ButtonST.h"
 #include "controls/dialogs/DialogScript.h"
@@ -155,14 +157,14 @@ TEST_F(GoneOnSampleTest, SavingAPageItsAuthorDeletedKeepsTheTextAsANewPage)
     LogOnAndOpen(frame, CCtrlWndDiary::TodayView);
     auto* panel = qobject_cast<CCtrlWndDiary*>(frame.CurrentPanel());
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(panel->Navigate(CCtrlWndDiary::FirstPage));
+    ASSERT_TRUE(panel->Commands().Navigate(CCtrlWndDiary::FirstPage));
     const int key = panel->m_nLogNo;
     ASSERT_GT(key, 0);
     panel->Editor()->SetText(QStringLiteral("写了一半"));
     panel->Editor()->SetModify(true);
     ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Diary WHERE Log_No = %1").arg(key)));
 
-    EXPECT_FALSE(panel->SavePage());
+    EXPECT_FALSE(panel->Commands().SavePage());
     EXPECT_EQ(boxes.last().text,
               QStringLiteral("这篇日记已不存在，可能已被其作者删除。页面上的文字还在，保存时将作为一篇新日记。"));
     EXPECT_EQ(panel->m_nLogNo, -1);
@@ -187,7 +189,7 @@ TEST_F(GoneOnSampleTest, RenamingACategoryDeletedMeanwhileSaysSoAndDropsItsRow)
         d.findChild<QLineEdit*>(QStringLiteral("1157"))->setText(QStringLiteral("新名字"));
         d.findChild<CButtonST*>(QStringLiteral("1"))->click();
     });
-    EXPECT_FALSE(panel->RenameCategory(0));
+    EXPECT_FALSE(panel->Commands().RenameCategory(0));
     EXPECT_EQ(boxes.last().text, QStringLiteral("这个类别已不存在，可能已被删除。"));
     EXPECT_EQ(list->GetItemCount(), rows - 1);
     for (int r = 0; r < list->GetItemCount(); ++r)

@@ -5,6 +5,7 @@
 #include "pim/ui/CAddressColWnd.h"
 #include "pim/ui/CAddressInput.h"
 #include "pim/ui/CCtrlWndPerson.h"
+#include "pim/ui/PersonCommands.h"
 #include "pim/ui/PimModule.h"
 
 #include "controls/buttons/ButtonST.h"
@@ -296,7 +297,7 @@ TEST_F(PersonPanelTest, ImportFromASpreadsheetAddsThePersonsAndItsColumns)
     file.write("PK\x03\x04 not really a workbook");
     file.close();
     dialogs.chooseFile(damaged);
-    EXPECT_FALSE(panel->OnImportExcel());
+    EXPECT_FALSE(panel->Commands().OnImportExcel());
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.last().caption, QStringLiteral("操作错误"));
     EXPECT_FALSE(boxes.last().text.isEmpty());
@@ -327,7 +328,7 @@ TEST_F(PersonPanelTest, AHostileWorkbookIsRefusedAtOnce)
     }
     SystemDialogScript dialogs;
     dialogs.chooseFile(path);
-    EXPECT_FALSE(panel->OnImportExcel());
+    EXPECT_FALSE(panel->Commands().OnImportExcel());
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("电子表格中的数据范围太大，无法导入。"));
     EXPECT_EQ(list->GetItemCount(), persons);
@@ -370,7 +371,7 @@ TEST_F(PersonPanelTest, AReadThatTakesLongShowsProgressAndCanBeCancelled)
     look.start(50);
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(panel->OnImportExcel());
+    EXPECT_FALSE(panel->Commands().OnImportExcel());
     look.stop();
     EXPECT_TRUE(shown);
     EXPECT_LT(clock.elapsed(), 20000) << "cancelled, not waited out";
@@ -403,7 +404,7 @@ TEST_F(PersonPanelTest, AnXlsImportGoesThroughTheHelperAndAHelperThatCrashesKeep
     {
         const XlsReaderProgramOverride helper(crashing);
         dialogs.chooseFile(QStringLiteral(TEST_FIXTURE_DIR "/address-import.xls"));
-        EXPECT_FALSE(panel->OnImportExcel());
+        EXPECT_FALSE(panel->Commands().OnImportExcel());
     }
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.last().caption, QStringLiteral("操作错误"));
@@ -414,7 +415,7 @@ TEST_F(PersonPanelTest, AnXlsImportGoesThroughTheHelperAndAHelperThatCrashesKeep
 
     // The helper built next to the programs reads the same file.
     dialogs.chooseFile(QStringLiteral(TEST_FIXTURE_DIR "/address-import.xls"));
-    EXPECT_TRUE(panel->OnImportExcel());
+    EXPECT_TRUE(panel->Commands().OnImportExcel());
     EXPECT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(list->GetItemCount(), persons + 3);
     EXPECT_EQ(column(0).count(QStringLiteral("张三")), 2) << "the sample's and the imported one";
@@ -467,7 +468,7 @@ TEST_F(SampleAddressBookTest, APersonDeletedByAnotherMemberIsNotEditedAsEmpty)
     const int gone = list->GetItemDataInt(0);
     ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Address WHERE Address_No = %1").arg(gone)));
     DialogScript script;
-    EXPECT_FALSE(panel->EditPerson(0));
+    EXPECT_FALSE(panel->Commands().EditPerson(0));
     EXPECT_TRUE(script.ran().isEmpty());
     EXPECT_EQ(boxes.last().text, QStringLiteral("该联系人的资料已不存在，可能已被其他用户删除。"));
     EXPECT_EQ(list->GetItemCount(), persons - 1);
@@ -481,7 +482,7 @@ TEST_F(SampleAddressBookTest, APersonDeletedByAnotherMemberIsNotEditedAsEmpty)
         dialog.OkButton()->click();
         EXPECT_EQ(boxes.last().text, QStringLiteral("该联系人的资料已不存在，可能已被其他用户删除。"));
     });
-    EXPECT_FALSE(panel->EditPerson(0));
+    EXPECT_FALSE(panel->Commands().EditPerson(0));
     EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CAddressInput")});
     EXPECT_EQ(addressCount(second), 0);
     EXPECT_EQ(list->GetItemCount(), persons - 2);
@@ -519,7 +520,7 @@ TEST_F(SampleAddressBookTest, TabAndEnterGoThroughTheListsOfALunarDate)
         }
         dialog.CancelButton()->click();
     });
-    panel->AddPerson();
+    panel->Commands().AddPerson();
     EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CAddressInput")});
     frame.EndUserSession();
 }
@@ -577,7 +578,7 @@ TEST_F(SampleAddressBookTest, ANewDateFieldIsEmptyAndGregorianForThePersonsThere
         EXPECT_TRUE(dialog.Editor()->SolarRadioOf(column)->isChecked());
         dialog.CancelButton()->click();
     });
-    panel->EditPerson(0);
+    panel->Commands().EditPerson(0);
     EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CAddressInput")});
     frame.EndUserSession();
 }
@@ -627,7 +628,7 @@ TEST_F(SampleAddressBookTest, ANameCutAtItsLimitNeverSplitsACharacter)
         d.findChild<QLineEdit*>(QStringLiteral("1157"))->setText(kept + QStringLiteral("\U0001F600"));
         d.findChild<CButtonST*>(QStringLiteral("1"))->click();
     });
-    ASSERT_TRUE(panel->AddCategory());
+    ASSERT_TRUE(panel->Commands().AddCategory());
     CDBPack rs;
     rs.Open(QStringLiteral("SELECT Class FROM Person_Class ORDER BY ClassID DESC LIMIT 1"));
     EXPECT_EQ(rs.GetString("Class"), kept);

@@ -18,6 +18,7 @@
 #include "foundation/db/DatabaseMaintenance.h"
 #include "foundation/text/StringTable.h"
 #include "shell/CCtrlWndSystem.h"
+#include "shell/SystemCommands.h"
 #include "shell/CDBWnd.h"
 #include "shell/CExcelWrapper.h"
 #include "shell/CUserInput.h"
@@ -225,13 +226,13 @@ TEST_F(SystemPanelTest, DeletingRefusesTheAdministratorAndAUserWithEntries)
 {
     ASSERT_TRUE(panel->SwitchPage(CCtrlWndSystem::UsersView, false));
     boxes.answer(IDYES);
-    panel->DeleteUsers({0});
+    panel->Commands().DeleteUsers({0});
     ASSERT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(boxes.shown()[0].caption, QStringLiteral("资料删除"));
     EXPECT_EQ(boxes.shown()[1].text, QStringLiteral("管理员是必须保留的用户，不能删除。"));
 
     boxes.answer(IDYES);
-    panel->DeleteUsers({0, 1, 2});
+    panel->Commands().DeleteUsers({0, 1, 2});
     ASSERT_EQ(boxes.shown().size(), 5);
     EXPECT_EQ(boxes.shown()[3].text,
               QStringLiteral("用户[妈妈]已经建立了账务数据,不能删除。\n\n要停用请将用户状态改为冻结。"));
@@ -241,7 +242,7 @@ TEST_F(SystemPanelTest, DeletingRefusesTheAdministratorAndAUserWithEntries)
     EXPECT_FALSE(UserStore().LoadUserRow(3));
 
     boxes.answer(IDNO);
-    panel->DeleteUsers({1});
+    panel->Commands().DeleteUsers({1});
     EXPECT_TRUE(UserStore().LoadUserRow(2));
 }
 
@@ -494,19 +495,19 @@ TEST_F(RestoreTest, TheFileInUseAndAForeignFileAreRefused)
     ASSERT_NE(panel, nullptr);
     chosen = programFolder.filePath(QStringLiteral("Larkmere.mdb"));
     boxes.answer(IDYES);
-    EXPECT_FALSE(panel->RestoreDatabase());
+    EXPECT_FALSE(panel->Commands().RestoreDatabase());
     EXPECT_EQ(boxes.last().text, LoadStringText(620));
     EXPECT_EQ(boxes.shown().first().text, LoadStringText(546));
 
     chosen = programFolder.filePath(QStringLiteral("notes.mdb"));
     programFolder.touch(QStringLiteral("notes.mdb"), QByteArray("just some words"));
     boxes.answer(IDYES);
-    EXPECT_FALSE(panel->RestoreDatabase());
+    EXPECT_FALSE(panel->Commands().RestoreDatabase());
     EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("数据库还原失败，您所选择的文件不是本系统可用的数据库")));
     EXPECT_TRUE(UserStore().LoadUserRow(2)); // the data as it was
 
     boxes.answer(IDNO);
-    EXPECT_FALSE(panel->RestoreDatabase());
+    EXPECT_FALSE(panel->Commands().RestoreDatabase());
     EXPECT_EQ(logons, 0);
 }
 
@@ -516,7 +517,7 @@ TEST_F(RestoreTest, AfterARestoreWithoutTheLoggedOnUserTheLogonDialogOpens)
     ASSERT_NE(panel, nullptr);
     chosen = backup;
     boxes.answer(IDYES);
-    ASSERT_TRUE(panel->RestoreDatabase());
+    ASSERT_TRUE(panel->Commands().RestoreDatabase());
     EXPECT_FALSE(UserStore().LoadUserRow(2));
     EXPECT_EVENTUALLY(logons == 1);
 }
@@ -527,7 +528,7 @@ TEST_F(RestoreTest, AfterARestoreThatKeepsTheUserTheSessionGoesOn)
     ASSERT_NE(panel, nullptr);
     chosen = backup;
     boxes.answer(IDYES);
-    ASSERT_TRUE(panel->RestoreDatabase());
+    ASSERT_TRUE(panel->Commands().RestoreDatabase());
     QTest::qWait(20);
     EXPECT_EQ(logons, 0);
     EXPECT_EQ(frame.CurrentPanel(), panel);
@@ -540,7 +541,7 @@ TEST_F(RestoreTest, ARestoredFileThatCannotBeBroughtUpToDateIsPutBack)
     chosen = backup;
     frame.upgradeFails = true;
     boxes.answer(IDYES);
-    EXPECT_TRUE(panel->RestoreDatabase());
+    EXPECT_TRUE(panel->Commands().RestoreDatabase());
     EXPECT_EQ(boxes.last().text, QStringLiteral("所选择的数据库不能使用，已恢复为还原前的数据库。"));
     EXPECT_TRUE(UserStore().LoadUserRow(2)); // the data of before
     EXPECT_FALSE(frame.ExitsAtOnce());
@@ -562,7 +563,7 @@ TEST_F(RestoreTest, APutBackThatFailsIsToldWithTheKeptCopyAndTheProgramEnds)
     frame.duringUpgrade = [staging] { QDir().mkpath(staging); };
     boxes.answer(IDYES);
     boxes.answer(IDOK);
-    panel->RestoreDatabase();
+    panel->Commands().RestoreDatabase();
     ASSERT_EQ(boxes.shown().size(), 2);
     const QString told = boxes.last().text;
     EXPECT_TRUE(told.startsWith(QStringLiteral("所选择的数据库不能使用，还原前的数据库也未能放回"))) << told.toStdString();
@@ -669,7 +670,7 @@ TEST_F(SampleSystemPanelTest, AUserWriteThatIsRefusedKeepsTheFormAndAUserGoneIsN
             d.findChild<CButtonST*>(QStringLiteral("1"))->click();
             EXPECT_FALSE(d.isVisible());
         });
-        EXPECT_TRUE(panel->AddUser());
+        EXPECT_TRUE(panel->Commands().AddUser());
     }
     EXPECT_FALSE(dataErrors.texts().isEmpty()) << "the refusal was told";
     ASSERT_EQ(list->GetItemCount(), users + 1);
@@ -681,7 +682,7 @@ TEST_F(SampleSystemPanelTest, AUserWriteThatIsRefusedKeepsTheFormAndAUserGoneIsN
     {
         DialogScript none;
         boxes.answer(IDOK);
-        EXPECT_FALSE(panel->EditUser(users));
+        EXPECT_FALSE(panel->Commands().EditUser(users));
         EXPECT_TRUE(none.ran().isEmpty());
     }
     EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("该用户已经不存在"))) << boxes.last().text.toStdString();
@@ -697,7 +698,7 @@ TEST_F(SampleSystemPanelTest, AUserWriteThatIsRefusedKeepsTheFormAndAUserGoneIsN
         d.findChild<CButtonST*>(QStringLiteral("1"))->click();
         EXPECT_FALSE(d.isVisible());
     });
-    EXPECT_FALSE(panel->EditUser(users - 1));
+    EXPECT_FALSE(panel->Commands().EditUser(users - 1));
     EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("该用户已经不存在")));
     EXPECT_EQ(list->GetItemCount(), users - 1);
 
@@ -709,7 +710,7 @@ TEST_F(SampleSystemPanelTest, AUserWriteThatIsRefusedKeepsTheFormAndAUserGoneIsN
             d.findChild<CButtonST*>(QStringLiteral("1"))->click();
         });
         const int before = int(dataErrors.texts().size());
-        EXPECT_TRUE(panel->AddUser());
+        EXPECT_TRUE(panel->Commands().AddUser());
         EXPECT_EQ(int(dataErrors.texts().size()), before) << dataErrors.texts().join(u'\n').toStdString();
         ASSERT_EQ(list->GetItemCount(), users);
         EXPECT_EQ(list->GetItemText(users - 1, 0), QString(CUserInput::kMaxLength - 1, u'甲'));

@@ -1,4 +1,5 @@
 #include "CCtrlWndSystem.h"
+#include "SystemCommands.h"
 
 #include "controls/bars/CaptionInfo.h"
 #include "controls/base/MenuResource.h"
@@ -6,21 +7,15 @@
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/lists/CListWnd.h"
 #include "foundation/db/DBPack.h"
-#include "foundation/db/DatabaseMaintenance.h"
 #include "foundation/db/SqlTexts.h"
-#include "foundation/text/StringTable.h"
 #include "shell/CDBBackup.h"
 #include "shell/CDBWnd.h"
 #include "shell/CMainFrameBase.h"
-#include "shell/CUserInput.h"
 #include "shell/HistoryEntry.h"
 #include "shell/ModuleServices.h"
 #include "shell/UserAdmin.h"
-#include "shell/UserStore.h"
 
-#include <QDir>
 #include <QMenu>
-#include <QTimer>
 
 namespace {
 constexpr int PaneIcon = 624;
@@ -77,7 +72,7 @@ bool isChartCommand(int id)
 }
 } // namespace
 
-CCtrlWndSystem::CCtrlWndSystem()
+CCtrlWndSystem::CCtrlWndSystem() : m_commands(std::make_unique<SystemCommands>(*this))
 {
     registerUsersMenu();
 }
@@ -178,7 +173,7 @@ QWidget* CCtrlWndSystem::showUsers()
             m_users->SetFont(&m_font);
         connect(m_users, &CListWnd::rowDoubleClicked, this, [this](int row) {
             if (CurrentCommand() == UsersView)
-                EditUser(row);
+                m_commands->EditUser(row);
         });
     }
     m_users->ResetContent();
@@ -398,10 +393,10 @@ bool CCtrlWndSystem::OnCommand(int id)
         return false;
     case DatabaseView:
         switch (id) {
-        case BackupAs: BackupDatabase(); return true;
-        case Restore: RestoreDatabase(); return true;
-        case Compact: CompactDatabase(); return true;
-        case BackupSettings: EditBackupSettings(); return true;
+        case BackupAs: m_commands->BackupDatabase(); return true;
+        case Restore: m_commands->RestoreDatabase(); return true;
+        case Compact: m_commands->CompactDatabase(); return true;
+        case BackupSettings: m_commands->EditBackupSettings(); return true;
         default: return false;
         }
     case UsersView:
@@ -413,20 +408,20 @@ bool CCtrlWndSystem::OnCommand(int id)
         return false;
     switch (id) {
     case Add:
-        AddUser();
+        m_commands->AddUser();
         return true;
     case Change:
     case ChangeRow: {
         const int row = chooseRow(id);
         if (row >= 0)
-            EditUser(row);
+            m_commands->EditUser(row);
         return true;
     }
     case Delete:
     case DeleteRow: {
         const int row = chooseRow(id);
         if (row >= 0)
-            DeleteUsers({row});
+            m_commands->DeleteUsers({row});
         return true;
     }
     case Sort:
@@ -488,170 +483,4 @@ void CCtrlWndSystem::selectRow(int row)
     m_users->Refresh();
     m_users->EnsureCurSelVisible(false);
     m_users->Refresh();
-}
-
-bool CCtrlWndSystem::AddUser()
-{
-    if (!m_users)
-        return false;
-    CUserInput dialog(false, window());
-    int personNo = 0;
-    // Stored before the dialog closes: a refusal keeps what was typed.
-    dialog.m_store = [&] {
-        return toldUserResult(UserAdmin().AddUser(dialog.m_strName, dialog.m_strPassword, dialog.m_nState,
-                                                  dialog.m_rights, &personNo),
-                              &dialog);
-    };
-    if (dialog.DoModal() != IDOK)
-        return false;
-    const int row = m_users->AddItem();
-    fillUserRow(row, personNo, dialog.m_strName, 1, dialog.m_nState, dialog.m_rights);
-    m_users->Refresh();
-    for (int r = 0; r < m_users->GetItemCount(); ++r) {
-        if (m_users->GetItemData(r).toInt() == personNo)
-            selectRow(r);
-    }
-    return true;
-}
-
-bool CCtrlWndSystem::toldUserResult(UserAdminResult result, QWidget* parent)
-{
-    switch (result) {
-    case UserAdminResult::Done:
-        return true;
-    case UserAdminResult::NameTaken:
-        OwnMessageBoxId(604, 0, MB_ICONINFORMATION, parent);
-        return false;
-    case UserAdminResult::NoSuchUser:
-        OwnMessageBox(QStringLiteral("该用户已经不存在，可能已被其他用户删除。\n\n用户列表将重新读取。"), QString(),
-                      MB_ICONINFORMATION, parent);
-        if (m_users)
-            loadUsers();
-        return false;
-    default:
-        return false; // the data layer has told why
-    }
-}
-
-bool CCtrlWndSystem::EditUser(int row)
-{
-    if (!m_users || row < 0 || row >= m_users->GetItemCount())
-        return false;
-    const int personNo = m_users->GetItemData(row).toInt();
-    // A user another member removed meanwhile is not shown as an empty form.
-    if (!UserAdmin().LoadUser(personNo)) {
-        toldUserResult(UserAdminResult::NoSuchUser, window());
-        return false;
-    }
-    CUserInput dialog(true, window());
-    dialog.m_nPersonNo = personNo;
-    dialog.m_store = [&] {
-        const UserAdminResult result = UserAdmin().UpdateUser(personNo, dialog.m_strName, dialog.m_nState, dialog.m_rights);
-        const bool stored = toldUserResult(result, &dialog);
-        if (result == UserAdminResult::NoSuchUser)
-            dialog.reject(); // nothing left to keep the typing for
-        return stored;
-    };
-    if (dialog.DoModal() != IDOK)
-        return false;
-    fillUserRow(row, personNo, dialog.m_strName, dialog.m_nLevel, dialog.m_nState, dialog.m_rights);
-    selectRow(row);
-    return true;
-}
-
-void CCtrlWndSystem::DeleteUsers(const QList<int>& rows)
-{
-    if (!m_users || rows.isEmpty())
-        return;
-    if (OwnMessageBoxId(559, 618, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
-    QList<int> order = rows;
-    std::sort(order.begin(), order.end(), std::greater<int>());
-    order.erase(std::unique(order.begin(), order.end()), order.end());
-    for (int row : order) {
-        if (row < 0 || row >= m_users->GetItemCount())
-            continue;
-        const QString name = m_users->GetItemText(row, 0);
-        switch (UserAdmin().DeleteUser(m_users->GetItemData(row).toInt())) {
-        case UserAdminResult::Done:
-            m_users->DeleteItem(row);
-            break;
-        case UserAdminResult::Administrator:
-            OwnMessageBoxId(588, 0, MB_ICONINFORMATION);
-            break;
-        case UserAdminResult::HasVouchers:
-            OwnMessageBox(QStringLiteral("用户[%1]已经建立了账务数据,不能删除。\n\n要停用请将用户状态改为冻结。").arg(name),
-                          QString(), MB_ICONINFORMATION);
-            break;
-        default:
-            break; // told by the data layer; the next row is taken
-        }
-    }
-    m_users->Refresh();
-}
-
-// ---- Database commands ----
-
-bool CCtrlWndSystem::BackupDatabase()
-{
-    return BackupDatabaseAs(window(), m_chooser);
-}
-
-bool CCtrlWndSystem::CompactDatabase()
-{
-    if (!::CompactDatabase(true))
-        return false;
-    OwnMessageBoxId(578, 0, MB_ICONINFORMATION);
-    return true;
-}
-
-bool CCtrlWndSystem::EditBackupSettings()
-{
-    CDBBackup dialog(window());
-    if (dialog.DoModal() != IDOK)
-        return false;
-    if (m_database)
-        m_database->SetBackupInfo(dialog.m_nRetain, dialog.m_strFolder);
-    return true;
-}
-
-bool CCtrlWndSystem::RestoreDatabase()
-{
-    if (OwnMessageBoxId(546, 0, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return false;
-    if (RestoreDatabaseFromChosenFile(window(), m_chooser) != RestoreDone)
-        return false;
-    afterRestore();
-    return true;
-}
-
-void CCtrlWndSystem::afterRestore()
-{
-    CMainFrameBase* frame = GetMainFrame();
-    // Nothing reads the restored file before it is brought up to date.
-    if (frame && !frame->UpgradeDatabase()) {
-        QString error;
-        const bool putBack = PutBackSafetyCopy(true, &error) == RestoreDone;
-        dropCaches();
-        if (putBack) {
-            OwnMessageBox(QStringLiteral("所选择的数据库不能使用，已恢复为还原前的数据库。"), QString(), MB_ICONINFORMATION);
-            return;
-        }
-        // The file in use is the one judged unusable: nothing may read it, and the exit-time
-        // backup must not rotate a sound copy out for it.
-        OwnMessageBox(QStringLiteral("所选择的数据库不能使用，还原前的数据库也未能放回%1。\n\n"
-                                     "还原前的数据库保存在“%2”。\n\n程序将关闭，不使用所选择的数据库。")
-                          .arg(error.isEmpty() ? QString() : QStringLiteral("（%1）").arg(error),
-                               QDir::toNativeSeparators(RestoreSafetyCopyPath())),
-                      LoadStringText(552), MB_ICONERROR);
-        frame->ExitAtOnce();
-        return;
-    }
-    dropCaches();
-    if (m_database)
-        loadBackupInfo();
-    if (!frame || frame->CurrentUser() == 0 || UserStore().LoadUserRow(frame->CurrentUser()))
-        return;
-    // The logged-on user is not in the restored file: log on again, once this command is over.
-    QTimer::singleShot(0, frame, [frame] { frame->ExecuteCommand(RelogonCommand); });
 }

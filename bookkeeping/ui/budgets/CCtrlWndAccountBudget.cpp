@@ -1,7 +1,6 @@
 #include "CCtrlWndAccountBudget.h"
 
-#include "CBudgetHomeInput.h"
-#include "CReBudgetInput.h"
+#include "BudgetCommands.h"
 
 #include "bookkeeping/AccountCommands.h"
 #include "bookkeeping/BudgetListRules.h"
@@ -65,7 +64,7 @@ void registerMenus()
 }
 } // namespace
 
-CCtrlWndAccountBudget::CCtrlWndAccountBudget()
+CCtrlWndAccountBudget::CCtrlWndAccountBudget() : m_commands(std::make_unique<BudgetCommands>(*this))
 {
     registerMenus();
     m_marked.text = RGB(255, 0, 0);
@@ -200,7 +199,7 @@ bool CCtrlWndAccountBudget::OnCommand(int id)
     const bool property = CurrentCommand() == PropertyView;
     switch (id) {
     case Add:
-        property ? AddHomeBudget() : AddBudget();
+        property ? m_commands->AddHomeBudget() : m_commands->AddBudget();
         return true;
     case ChangeRow:
     case ChangeChecked: {
@@ -217,7 +216,7 @@ bool CCtrlWndAccountBudget::OnCommand(int id)
             return true; // the table's rows are no items
         const QList<int> rows = ChooseRows(id);
         if (!rows.isEmpty())
-            property ? DeleteHomeBudgetRows(rows) : DeleteBudgetRows(rows);
+            property ? m_commands->DeleteHomeBudgetRows(rows) : m_commands->DeleteBudgetRows(rows);
         return true;
     }
     case ShowActual:
@@ -302,9 +301,9 @@ QList<int> CCtrlWndAccountBudget::ChooseRows(int command) const
 void CCtrlWndAccountBudget::OnRowActivated(int row)
 {
     if (CurrentCommand() == PropertyView)
-        EditHomeBudget(row);
+        m_commands->EditHomeBudget(row);
     else
-        EditPeriodBudget(row);
+        m_commands->EditPeriodBudget(row);
 }
 
 // ---- The list ----
@@ -474,66 +473,6 @@ const ListCellStyle* CCtrlWndAccountBudget::BudgetCellColour(int row, int col) c
     return IsBudgetCellMarked(CurrentCommand() == IncomeView, budget, actual) ? &m_marked : nullptr;
 }
 
-void CCtrlWndAccountBudget::EditPeriodBudget(int row)
-{
-    if (row < 0 || row >= m_list->GetItemCount())
-        return;
-    const int key = m_list->GetItemDataInt(row);
-    const int code = std::abs(key);
-    if (code == 0)
-        return;
-    const int budgetRow = key < 0 ? row - 1 : row;
-    CReBudgetInput dialog(CurrentCommand() == IncomeView, true, this);
-    dialog.m_code = code;
-    if (dialog.DoModal() != IDOK)
-        return;
-    if (dialog.m_code == code) {
-        RefreshPeriod(code, budgetRow);
-        return;
-    }
-    m_list->DeleteItem(budgetRow);
-    if (budgetRow < m_list->GetItemCount() && m_list->GetItemDataInt(budgetRow) == -code)
-        m_list->DeleteItem(budgetRow);
-    RefreshPeriod(dialog.m_code, FindBudgetRow(dialog.m_code, false));
-}
-
-void CCtrlWndAccountBudget::AddBudget()
-{
-    if (!IsBudgetView())
-        return;
-    CReBudgetInput dialog(CurrentCommand() == IncomeView, false, this);
-    connect(&dialog, &CReBudgetInput::budgetSaved, this, &CCtrlWndAccountBudget::RefreshPeriodOf);
-    if (dialog.DoModal() == IDOK)
-        RefreshPeriodOf(dialog.m_code);
-}
-
-void CCtrlWndAccountBudget::DeleteBudgetRows(const QList<int>& chosen)
-{
-    if (OwnMessageBoxId(559, 0, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
-    QList<int> rows = chosen;
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    bool refused = false;
-    for (const int row : rows) {
-        if (row >= m_list->GetItemCount())
-            continue;
-        const int code = m_list->GetItemDataInt(row);
-        if (code < 0) {
-            if (!refused)
-                OwnMessageBoxId(164, 0, MB_ICONSTOP);
-            refused = true;
-            continue;
-        }
-        if (!BudgetStore::Delete(Side(), code))
-            continue;
-        m_list->DeleteItem(row);
-        if (row < m_list->GetItemCount() && m_list->GetItemDataInt(row) == -code)
-            m_list->DeleteItem(row);
-    }
-    m_list->Refresh();
-}
-
 void CCtrlWndAccountBudget::ToggleActual()
 {
     if (!IsBudgetView() || !m_list)
@@ -581,60 +520,6 @@ int CCtrlWndAccountBudget::FindHomeBudgetRow(int typeId, const CDateTime& start,
         keys.append(HomeBudgetRowKeyOf(cells, types));
     }
     return ::FindHomeBudgetRow(keys, typeId, start, end);
-}
-
-bool CCtrlWndAccountBudget::SaveHomeBudget(HomeBudgetItem& item, bool change, int row)
-{
-    if (change) {
-        if (!HomeBudgetStore::Update(item))
-            return false;
-        m_list->DeleteItem(row);
-    } else {
-        const long id = HomeBudgetStore::Insert(item);
-        if (id == 0)
-            return false;
-        item.BudgetID = id;
-    }
-    const int at = FindHomeBudgetRow(item.TypeID, item.StartDate, item.EndDate);
-    m_list->InsertItem(at);
-    SetHomeBudgetRow(item, at);
-    m_list->SetCurSel(at);
-    m_list->EnsureCurSelVisible(false);
-    m_list->Refresh();
-    return true;
-}
-
-void CCtrlWndAccountBudget::EditHomeBudget(int row)
-{
-    if (m_forecastShown || row < 0 || row >= m_list->GetItemCount())
-        return;
-    CBudgetHomeInput dialog(true, this);
-    dialog.m_item.BudgetID = m_list->GetItemDataInt(row);
-    dialog.SetSaver([this, row](HomeBudgetItem& item) { return SaveHomeBudget(item, true, row); });
-    dialog.DoModal();
-}
-
-void CCtrlWndAccountBudget::AddHomeBudget()
-{
-    if (m_forecastShown)
-        return;
-    CBudgetHomeInput dialog(false, this);
-    dialog.SetSaver([this](HomeBudgetItem& item) { return SaveHomeBudget(item, false, -1); });
-    dialog.DoModal();
-}
-
-void CCtrlWndAccountBudget::DeleteHomeBudgetRows(const QList<int>& chosen)
-{
-    if (OwnMessageBoxId(559, 0, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
-    QList<int> rows = chosen;
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    for (const int row : rows) {
-        if (row < m_list->GetItemCount() && HomeBudgetStore::Delete(m_list->GetItemDataInt(row)))
-            m_list->DeleteItem(row);
-    }
-    m_list->Refresh();
 }
 
 // ---- Forecast ----

@@ -9,7 +9,10 @@
 
 #include "pim/ui/CAddressWnd.h"
 
+#include <memory>
+
 class CDBPack;
+class PersonCommands;
 
 class CCtrlWndPerson : public CPimCtrlWnd
 {
@@ -56,8 +59,6 @@ public:
     // Shows a search's rows as view 33154 (through the frame when there is one, so that the
     // history keeps the step).
     void ShowSearchResult(const SqlStatement& statement, const QString& description);
-    // Command 709: the search dialog, then its rows.
-    bool Find();
 
     const AddressSchema& Schema() const { return m_schema; }
     AddressSchema& Schema() { return m_schema; }
@@ -68,32 +69,25 @@ public:
     // The category the table shows: 0 all.
     int CategoryFilter() const { return m_classFilter; }
 
-    // The operations behind the commands, for the frame and tests.
-    bool AddPerson();
-    bool EditPerson(int row);
+    // What the commands do to the persons and categories.
+    PersonCommands& Commands() const { return *m_commands; }
     // The card: the person of a table row, and from person to person (705 to 708).
     void OpenCard(int row);
     void NavigateCard(int command);
-    void DeletePersons(const QList<int>& rows);
     void ShowNewestRecord(int addressNo);
-    bool AddCategory();
-    bool RenameCategory(int row);
-    void DeleteCategories(const QList<int>& rows);
     // A new field of the user's (field management, import): its column and definition, and
     // a width of 100 for it in the table's stored layout.
     bool AddUserColumn(const QString& displayName, int colType, QString* error = nullptr);
     // Refills the table: one category (0 all), or the search's rows in view 33154.
     void RefreshTable(int classId);
-    // Persons from the first sheet of a spreadsheet; false when cancelled or refused.
-    bool OnImportExcel();
 
 private:
+    friend class PersonCommands;
+
     void ShowView();
     void ShowCard();
     void showCardRecord(int addressNo);
     void showList();
-    bool editRecord(int addressNo);
-    void deleteCardRecord();
     bool onFieldCommand(int id);
     // Sends a view command through the frame (queued), or opens it here without one.
     void openViewCommand(int command);
@@ -118,4 +112,5 @@ private:
     int m_classFilter = 0;
     int m_layoutView = 0; // the view whose layout the list shows
     QFont m_font;         // the list keeps a pointer to it
+    std::unique_ptr<PersonCommands> m_commands;
 };

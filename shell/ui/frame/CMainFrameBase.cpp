@@ -1,4 +1,5 @@
 #include "CMainFrameBase.h"
+#include "DialogThemeColors.h"
 
 #include "controls/bars/CCaptionWnd.h"
 #include "controls/bars/CDToolBar.h"
@@ -214,7 +215,7 @@ void CMainFrameBase::StartUserSession()
     LoadUserSettings();
     SetFrameTitle(m_session.user.name);
     m_navigationHidden = ReadSetting(SettingKeys::HideNavigationWnd, m_session.user.personNo) != 0;
-    m_session.colors.colors.ApplyToDialogs();
+    ApplyToDialogs(m_session.colors.colors);
     LoadUserTable();
     SetupMenu();
     m_menu->ConvertMenu(menuBar());
@@ -235,7 +236,7 @@ void CMainFrameBase::EndUserSession()
     const SettingsBatch batch;
     setWindowTitle(LoadStringText(ProductTitleId));
     WriteSetting(SettingKeys::HideNavigationWnd, m_navigationHidden ? 1 : 0, m_session.user.personNo);
-    ThemeColors::Defaults().ApplyToDialogs();
+    ApplyToDialogs(ThemeColors::Defaults());
     DestroyCurrentPanel();
     m_currentPanelId = 0;
     FreeUserData();
@@ -475,7 +476,7 @@ void CMainFrameBase::ApplyUserSettings(const UserSettingsRow& row)
     m_session.user = row;
     ::GetColorScheme(row.colorType, row.customColors, &m_session.colors);
     const ThemeColors& colors = m_session.colors.colors;
-    colors.ApplyToDialogs();
+    ApplyToDialogs(colors);
     ApplyMenuColors(colors.color[ThemeColors::Frame]);
     SetUIFont(row.fontType);
     m_mainToolbar->SetBkColor(colors.color[ThemeColors::Frame]);

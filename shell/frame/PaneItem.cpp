@@ -1,6 +1,6 @@
 #include "PaneItem.h"
 
-#include "controls/lists/ListSorter.h"
+#include "foundation/text/ChineseOrder.h"
 #include "foundation/text/ConstTexts.h"
 
 #include <algorithm>

@@ -9,11 +9,12 @@
 
 #include <QPointer>
 
-enum class UserAdminResult;
+#include <memory>
 
 class BookkeepingServices;
 class CDBWnd;
 class CListWnd;
+class SystemCommands;
 
 class CCtrlWndSystem : public CCkCtrlWnd
 {
@@ -58,15 +59,8 @@ public:
     // True once the chart of accounts was changed through this panel.
     bool IsItemsModified() const;
 
-    // The user operations behind the commands.
-    bool AddUser();
-    bool EditUser(int row);
-    void DeleteUsers(const QList<int>& rows);
-    // The database commands; the file dialogs are the chooser's when one is set.
-    bool BackupDatabase();
-    bool RestoreDatabase();
-    bool CompactDatabase();
-    bool EditBackupSettings();
+    // What the user and database commands do; the file dialogs are the chooser's when one is set.
+    SystemCommands& Commands() const { return *m_commands; }
 
     CListWnd* UsersList() const;
     CDBWnd* DatabasePage() const;
@@ -80,6 +74,8 @@ protected:
     void OnPaneMessage(const PaneItemMessage& message) override;
 
 private:
+    friend class SystemCommands;
+
     const BookkeepingServices* services() const;
     void buildPane();
     void dropPages(int keep);
@@ -88,15 +84,11 @@ private:
     QWidget* showDatabase();
     QWidget* showChart();
     void loadUsers();
-    // Tells what a refused user change means (a name taken, a user gone: the list is read
-    // again); true when it was done.
-    bool toldUserResult(UserAdminResult result, QWidget* parent);
     void fillUserRow(int row, int personNo, const QString& name, int level, int state, const UserRights& rights);
     void selectRow(int row);
     // The row a change or delete command acts on; -1 after its message when there is none.
     int chooseRow(int command) const;
     void loadBackupInfo();
-    void afterRestore();
 
     QPointer<CListWnd> m_users;
     QPointer<CDBWnd> m_database;
@@ -106,4 +98,5 @@ private:
     FileChooser m_chooser;
     QFont m_font;
     bool m_fontSet = false;
+    std::unique_ptr<SystemCommands> m_commands;
 };

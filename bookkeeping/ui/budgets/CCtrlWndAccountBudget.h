@@ -8,7 +8,9 @@
 
 #include <QPointer>
 
-class CReBudgetInput;
+#include <memory>
+
+class BudgetCommands;
 
 class CCtrlWndAccountBudget : public CCkCtrlWnd
 {
@@ -59,8 +61,6 @@ public:
     void RefreshPeriod(int code, int row);
     void RefreshPeriodOf(int code);
     const ListCellStyle* BudgetCellColour(int row, int col) const;
-    void EditPeriodBudget(int row);
-    void DeleteBudgetRows(const QList<int>& rows);
     // Flips the actual rows of the current budget view.
     void ToggleActual();
 
@@ -68,12 +68,6 @@ public:
     void LoadHomeBudgetList();
     void SetHomeBudgetRow(const HomeBudgetItem& item, int row);
     int FindHomeBudgetRow(int typeId, const CDateTime& start, const CDateTime& end) const;
-    // Writes the item (a change of the row's item, or a new one) and moves its row into place;
-    // false when nothing was written.
-    bool SaveHomeBudget(HomeBudgetItem& item, bool change, int row);
-    void EditHomeBudget(int row);
-    void AddHomeBudget();
-    void DeleteHomeBudgetRows(const QList<int>& rows);
 
     // ---- Forecast ----
     // Asks the cut-off month, then shows the table.
@@ -83,10 +77,15 @@ public:
     bool ShowForecastTable(const CDateTime& end);
     CDateTime ForecastEnd() const { return m_forecastEnd; }
 
+    // What the commands do to the budgets and forecast items.
+    BudgetCommands& Commands() const { return *m_commands; }
+
 protected:
     void OnPaneMessage(const PaneItemMessage& message) override;
 
 private:
+    friend class BudgetCommands;
+
     CListWnd* CreateBudgetList(unsigned menuId, int layoutView);
     void SaveLayout();
     void SetBudgetRow(int row, int part, int code, double value, const QString& itemNo, bool budgetRow);
@@ -95,7 +94,6 @@ private:
     int Side() const;
     void InsertActualRow(int at, int code);
     void SetupPane();
-    void AddBudget();
     // The rows a change or delete command acts on, after its message when there is none.
     QList<int> ChooseRows(int command) const;
     void OnRowActivated(int row);
@@ -109,4 +107,5 @@ private:
     int m_layoutView = 0;
     QFont m_font;
     ListCellStyle m_marked;
+    std::unique_ptr<BudgetCommands> m_commands;
 };

@@ -1,30 +1,20 @@
 #include "CCtrlWndPerson.h"
+#include "PersonCommands.h"
 
 #include "pim/AddressNavigator.h"
 #include "pim/AddressTable.h"
 #include "pim/PersonCategories.h"
 #include "pim/ui/AddressFieldCommands.h"
-#include "pim/ui/CAddressInput.h"
 #include "pim/ui/CAddressWnd.h"
-#include "pim/ui/CSelectAddress.h"
-#include "pim/ui/CClassInput.h"
 #include "pim/ui/ClassTableDialogs.h"
-#include "pim/ui/SheetReadProgress.h"
 
 #include "controls/lists/CListWnd.h"
 #include "controls/bars/CaptionInfo.h"
-#include "controls/dialogs/OwnMessageBox.h"
-#include "controls/dialogs/SystemDialogs.h"
-#include "foundation/sheets/SheetCells.h"
-#include "foundation/text/StringTable.h"
-#include "pim/AddressImport.h"
 #include "foundation/db/DBPack.h"
-#include "foundation/db/SqlTexts.h"
 #include "shell/CMainFrameBase.h"
 #include "shell/HistoryEntry.h"
 #include "shell/ListLayoutStore.h"
 
-#include <QGuiApplication>
 #include <QMap>
 
 namespace {
@@ -69,7 +59,7 @@ const ViewTexts* textsOf(int view)
 }
 } // namespace
 
-CCtrlWndPerson::CCtrlWndPerson() = default;
+CCtrlWndPerson::CCtrlWndPerson() : m_commands(std::make_unique<PersonCommands>(*this)) {}
 
 CCtrlWndPerson::~CCtrlWndPerson()
 {
@@ -185,11 +175,11 @@ void CCtrlWndPerson::showList()
         m_list->SetWheelRelay(true);
         connect(m_list, &CListWnd::rowDoubleClicked, this, [this](int row) {
             if (CurrentCommand() == CategoryView)
-                RenameCategory(row);
+                m_commands->RenameCategory(row);
             else if (CurrentCommand() == FieldView)
                 AddressFieldCommands(m_schema, m_list, CurrentUser(), this).EditColumn(row);
             else
-                EditPerson(row);
+                m_commands->EditPerson(row);
         });
         SetContentWindows(m_list);
     }
@@ -500,37 +490,26 @@ void CCtrlWndPerson::ShowSearchResult(const SqlStatement& statement, const QStri
     openViewCommand(SearchView);
 }
 
-bool CCtrlWndPerson::Find()
-{
-    if (!m_schemaLoaded)
-        m_schemaLoaded = m_schema.LoadColumnDefinitions();
-    CSelectAddress dialog(m_schema.Fields(), Session(), this);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    ShowSearchResult(dialog.m_strSQL, dialog.m_strDesc);
-    return true;
-}
-
 bool CCtrlWndPerson::OnCommand(int id)
 {
     if (id == FindCommand && CurrentCommand() != FieldView && CurrentCommand() != CategoryView) {
-        Find();
+        m_commands->Find();
         return true;
     }
     if (CurrentCommand() == CardView && m_card) {
         switch (id) {
         case Add:
-            AddPerson();
+            m_commands->AddPerson();
             return true;
         case ChangeRow:
         case ChangeChecked:
             if (m_recordNo > 0)
-                editRecord(m_recordNo);
+                m_commands->EditRecord(m_recordNo);
             return true;
         case DeleteRow:
         case DeleteChecked:
             if (m_recordNo > 0)
-                deleteCardRecord();
+                m_commands->DeleteCardRecord();
             return true;
         case FirstPerson:
         case PreviousPerson:
@@ -550,9 +529,9 @@ bool CCtrlWndPerson::OnCommand(int id)
     switch (id) {
     case Add:
         if (categories)
-            AddCategory();
+            m_commands->AddCategory();
         else if (isTable())
-            AddPerson();
+            m_commands->AddPerson();
         return true;
     case ChangeRow:
     case ChangeChecked: {
@@ -560,16 +539,16 @@ bool CCtrlWndPerson::OnCommand(int id)
         if (rows.isEmpty())
             return true;
         if (categories)
-            RenameCategory(rows.first());
+            m_commands->RenameCategory(rows.first());
         else
-            EditPerson(rows.first());
+            m_commands->EditPerson(rows.first());
         return true;
     }
     case DeleteRow:
     case DeleteChecked: {
         const QList<int> rows = ChooseRows(m_list, id);
         if (!rows.isEmpty())
-            categories ? DeleteCategories(rows) : DeletePersons(rows);
+            categories ? m_commands->DeleteCategories(rows) : m_commands->DeletePersons(rows);
         return true;
     }
     case OpenCardCommand:
@@ -585,7 +564,7 @@ bool CCtrlWndPerson::OnCommand(int id)
         Sort();
         return true;
     case ImportCommand:
-        OnImportExcel();
+        m_commands->OnImportExcel();
         return true;
     default:
         return CPimCtrlWnd::OnCommand(id); // the export of the shown list
@@ -677,54 +656,9 @@ bool CCtrlWndPerson::OnUpdateCommand(int id, CommandState& state)
     }
 }
 
-bool CCtrlWndPerson::OnImportExcel()
-{
-    const QString path = ChooseFileToOpen(this, QStringLiteral("请输入导入的文件名"), QString(),
-                                          QStringLiteral("Excel电子表格 (*.xls *.xlsx)|*.xls;*.xlsx||"));
-    if (path.isEmpty())
-        return false;
-    SheetCells cells;
-    ImportSheet sheet;
-    QString error;
-    // Read on a worker, with progress and "取消": a hostile file must not freeze the window.
-    SheetReadProgress reading(this);
-    if (!reading.Read(path, &cells, &error)) {
-        if (!reading.Cancelled())
-            OwnMessageBox(error, LoadStringText(552), MB_ICONSTOP, this);
-        return false;
-    }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    bool ok = BuildImportSheet(cells, &sheet, &error);
-    if (ok) {
-        if (!m_schemaLoaded)
-            m_schemaLoaded = m_schema.LoadColumnDefinitions();
-        ok = AddressImport(m_schema, Session().currentUser).Import(sheet, &error);
-    }
-    if (ok) {
-        // The table's columns changed: it starts again with the default widths.
-        ListLayoutStore(CurrentUser(), TableView).Remove();
-        RefreshTable(0);
-    }
-    QGuiApplication::restoreOverrideCursor();
-    if (!ok)
-        OwnMessageBox(error, LoadStringText(552), MB_ICONSTOP, this);
-    return ok;
-}
-
 void CCtrlWndPerson::Sort()
 {
     ShowSortDialog(m_list);
-}
-
-bool CCtrlWndPerson::AddPerson()
-{
-    CAddressInput dialog(m_schema.Fields(), false, Session(), this);
-    connect(&dialog, &CAddressInput::recordSaved, this, &CCtrlWndPerson::ShowNewestRecord);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    // A person saved on closing is shown like one saved with "保存新增".
-    ShowNewestRecord(dialog.m_nAddressNo);
-    return true;
 }
 
 void CCtrlWndPerson::ShowNewestRecord(int addressNo)
@@ -751,155 +685,4 @@ void CCtrlWndPerson::ShowNewestRecord(int addressNo)
         }
     }
     m_list->Refresh();
-}
-
-bool CCtrlWndPerson::EditPerson(int row)
-{
-    if (row < 0 || row >= m_list->GetItemCount())
-        return false;
-    const int addressNo = m_list->GetItemDataInt(row);
-    if (!editRecord(addressNo))
-        return false;
-    CDBPack rs;
-    if (rs.Open(AddressTable::Query(0, Session().ShareFilter(PimSession::AddressBook), addressNo)) && !rs.IsEOF()) {
-        FillTableRow(row, rs);
-        m_list->Refresh();
-    }
-    return true;
-}
-
-bool CCtrlWndPerson::editRecord(int addressNo)
-{
-    CAddressInput dialog(m_schema.Fields(), true, Session(), this);
-    dialog.m_nAddressNo = addressNo;
-    const int result = dialog.DoModal();
-    if (dialog.RecordGone()) {
-        // Deleted by another member: the view shows what is there now.
-        if (m_card)
-            showCardRecord(AddressNavigator::FindNeighbour(AddressNavigator::First, 0,
-                                                           Session().ShareFilter(PimSession::AddressBook)));
-        else
-            RefreshTable(m_classFilter);
-        return false;
-    }
-    if (result != IDOK)
-        return false;
-    if (m_card)
-        m_card->Redraw();
-    return true;
-}
-
-void CCtrlWndPerson::deleteCardRecord()
-{
-    const PimSession session = Session();
-    const QString filter = session.ShareFilter(PimSession::AddressBook);
-    // The person to show afterwards: the next one, else the previous one.
-    int neighbour = AddressNavigator::FindNeighbour(AddressNavigator::Next, m_recordNo, filter);
-    if (neighbour == 0 || neighbour == m_recordNo)
-        neighbour = AddressNavigator::FindNeighbour(AddressNavigator::Previous, m_recordNo, filter);
-    if (neighbour == m_recordNo)
-        neighbour = 0;
-    if (!ConfirmDelete(618))
-        return;
-    CDBPack rs;
-    if (!rs.Open(AddressTable::Query(0, filter, m_recordNo)) || rs.IsEOF()) {
-        showCardRecord(neighbour);
-        return;
-    }
-    if (!session.CanModify(int(rs.GetLong("Person_No")), PimSession::AddressBook)) {
-        ShowNoRightMessage();
-        return;
-    }
-    rs.Close();
-    if (ExecuteSql(LoadSqlText(351), {SqlArg::Int(m_recordNo)}))
-        showCardRecord(neighbour);
-}
-
-void CCtrlWndPerson::DeletePersons(const QList<int>& rows)
-{
-    if (!ConfirmDelete(618))
-        return;
-    const PimSession session = Session();
-    const QString filter = session.ShareFilter(PimSession::AddressBook);
-    bool refused = false;
-    DeleteRowsBottomUp(m_list, rows, [&](int row) {
-        const int addressNo = m_list->GetItemDataInt(row);
-        CDBPack rs;
-        if (!rs.Open(AddressTable::Query(0, filter, addressNo)) || rs.IsEOF())
-            return false;
-        if (!session.CanModify(int(rs.GetLong("Person_No")), PimSession::AddressBook)) {
-            refused = true;
-            return false;
-        }
-        rs.Close();
-        return ExecuteSql(LoadSqlText(351), {SqlArg::Int(addressNo)});
-    });
-    if (refused)
-        ShowNoRightMessage();
-}
-
-bool CCtrlWndPerson::AddCategory()
-{
-    CClassInput dialog(CClassInput::Persons, false, this);
-    dialog.m_nMaxLength = CClassTable::DefaultMaxLength;
-    int key = -1;
-    dialog.store = [&key](const QString& name) {
-        key = PersonCategories::Table().Add(name);
-        return key >= 0;
-    };
-    if (dialog.DoModal() != IDOK)
-        return false;
-    const int row = m_list->AddItem();
-    m_list->SetItemDataInt(row, key);
-    m_list->SetItemText(row, 0, dialog.m_strName);
-    m_list->Refresh();
-    for (int r = 0; r < m_list->GetItemCount(); ++r) {
-        if (m_list->GetItemDataInt(r) == key) {
-            m_list->SetCurSel(r);
-            m_list->EnsureCurSelVisible(false);
-        }
-    }
-    m_list->Refresh();
-    return true;
-}
-
-bool CCtrlWndPerson::RenameCategory(int row)
-{
-    if (row < 0 || row >= m_list->GetItemCount())
-        return false;
-    CClassInput dialog(CClassInput::Persons, true, this);
-    dialog.m_nMaxLength = CClassTable::DefaultMaxLength;
-    dialog.m_strName = m_list->GetItemText(row, 0);
-    dialog.m_nClassID = m_list->GetItemDataInt(row);
-    bool gone = false;
-    dialog.store = RenameAtOk(PersonCategories::Table(), dialog.m_nClassID, dialog, &gone);
-    if (dialog.DoModal() != IDOK) {
-        if (gone)
-            DropGoneCategoryRow(PersonCategories::Table(), m_list, row, dialog.m_nClassID);
-        return false;
-    }
-    m_list->SetItemText(row, 0, dialog.m_strName);
-    m_list->Refresh();
-    return true;
-}
-
-void CCtrlWndPerson::DeleteCategories(const QList<int>& rows)
-{
-    if (!ConfirmDelete(0))
-        return;
-    bool inUse = false;
-    DeleteRowsBottomUp(m_list, rows, [&](int row) {
-        switch (PersonCategories::Delete(m_list->GetItemText(row, 0))) {
-        case PersonCategories::DeleteResult::Deleted:
-            return true;
-        case PersonCategories::DeleteResult::InUse:
-            inUse = true;
-            return false;
-        case PersonCategories::DeleteResult::Failed:
-            return false;
-        }
-        return false;
-    });
-    if (inUse)
-        OwnMessageBoxId(593, 552, MB_ICONSTOP);
 }

@@ -12,8 +12,6 @@ struct ThemeColors
 
     // The colours of a frame without a user, and of custom colours left unset.
     static ThemeColors Defaults();
-    // Gives every dialog from now on these colours (background and buttons).
-    void ApplyToDialogs() const;
 };
 
 struct ColorScheme

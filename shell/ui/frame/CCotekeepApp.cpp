@@ -1,4 +1,5 @@
 #include "CCotekeepApp.h"
+#include "DialogThemeColors.h"
 
 #include "controls/buttons/CHyperLink.h"
 #include "controls/dialogs/OwnMessageBox.h"
@@ -77,7 +78,7 @@ bool CCotekeepApp::InitInstance()
     const bool quitOnClose = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false);
     // Nobody has logged on yet: the dialog takes the theme a frame without a user has.
-    ThemeColors::Defaults().ApplyToDialogs();
+    ApplyToDialogs(ThemeColors::Defaults());
     CUserLogon logon;
     const int result = RunLogonDialog(logon);
     QApplication::setQuitOnLastWindowClosed(quitOnClose);

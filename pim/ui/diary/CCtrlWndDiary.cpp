@@ -1,20 +1,16 @@
 #include "CCtrlWndDiary.h"
+#include "DiaryCommands.h"
 
 #include "pim/DiaryCategories.h"
 #include "pim/DiaryNavigator.h"
 #include "pim/DiaryPrintText.h"
-#include "pim/DiaryPropertyChange.h"
 #include "pim/DiarySearch.h"
 #include "pim/DiaryStore.h"
 #include "pim/DiaryWeathers.h"
-#include "pim/ui/CClassInput.h"
-#include "pim/ui/CSelectDiaryOperate.h"
-#include "pim/ui/CSelectLog.h"
-#include "pim/ui/CSetDiaryInfo.h"
 #include "pim/ui/ClassTableDialogs.h"
 
 #include "controls/bars/CaptionInfo.h"
-#include "controls/dialogs/OwnMessageBox.h"
+#include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/editor/CDiaryEdit.h"
 #include "controls/lists/CListWnd.h"
 #include "foundation/db/DBPack.h"
@@ -68,7 +64,7 @@ void applyBackground(CImageEdit* edit, const BackgroundSetting& b)
 }
 } // namespace
 
-CCtrlWndDiary::CCtrlWndDiary() = default;
+CCtrlWndDiary::CCtrlWndDiary() : m_commands(std::make_unique<DiaryCommands>(*this)) {}
 
 CCtrlWndDiary::~CCtrlWndDiary()
 {
@@ -220,7 +216,7 @@ void CCtrlWndDiary::prepareList(int view)
         m_list->SetFont(&m_font);
         connect(m_list, &CListWnd::rowDoubleClicked, this, [this](int row) {
             if (CurrentCommand() == CategoryView)
-                RenameCategory(row);
+                m_commands->RenameCategory(row);
             else if (CurrentCommand() == CatalogueView || CurrentCommand() == SearchView)
                 OpenSelectedDiary(row);
         });
@@ -324,7 +320,7 @@ bool CCtrlWndDiary::CanExecuteCommand(int id)
             return true;
     }
     // Before the session ends, No leaves the page as it is: a cancelled logon keeps it changed.
-    return askSave(!endsSession);
+    return m_commands->AskSave(!endsSession);
 }
 
 void CCtrlWndDiary::GetColors(COLORREF* back, COLORREF* header) const
@@ -483,211 +479,6 @@ void CCtrlWndDiary::SetPaneInfo(const QString& category, const QString& weather)
 {
     setPaneLine(CategoryLine, QStringLiteral("类别：%1").arg(category));
     setPaneLine(WeatherLine, QStringLiteral("天气：%1").arg(weather));
-}
-
-bool CCtrlWndDiary::AskSave()
-{
-    return askSave(true);
-}
-
-bool CCtrlWndDiary::askSave(bool forgetOnNo)
-{
-    if (!m_edit || !m_edit->GetModify())
-        return true;
-    switch (OwnMessageBoxId(527, 528, MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES:
-        // A page that could not be saved stays open with its text.
-        return SavePage();
-    case IDNO:
-        if (forgetOnNo)
-            m_edit->SetModify(false);
-        return true;
-    default:
-        return false;
-    }
-}
-
-namespace {
-bool pageExists(int logNo)
-{
-    return DiaryStore::ReadFirst(DiaryNavigator::Build(DiaryNavigator::ByKey, QString(), CDateTime(), 0, logNo))
-        .has_value();
-}
-} // namespace
-
-bool CCtrlWndDiary::forgetGonePage()
-{
-    if (m_nLogNo < 0 || pageExists(m_nLogNo))
-        return false;
-    // Deleted meanwhile by its author: the text stays on the page, which becomes a new one.
-    OwnMessageBoxId(38015, 552, MB_ICONINFORMATION);
-    m_nLogNo = m_nClassID = m_nWeatherID = -1;
-    m_nOperation = -1;
-    m_nRight = 0;
-    m_nAuthor = currentUser();
-    m_edit->SetModify(true);
-    return true;
-}
-
-bool CCtrlWndDiary::dropGoneRow(int row, int logNo)
-{
-    if (pageExists(logNo))
-        return false;
-    OwnMessageBoxId(38018, 552, MB_ICONINFORMATION);
-    m_list->DeleteItem(row);
-    m_list->Refresh();
-    if (CurrentCommand() == CatalogueView || CurrentCommand() == SearchView)
-        setPaneLine(CountLine, QStringLiteral("日记数量：共有%1篇日记").arg(m_list->GetItemCount()));
-    return true;
-}
-
-bool CCtrlWndDiary::SavePage()
-{
-    if (!m_edit || m_nRight == 1)
-        return false;
-    const QString text = m_edit->GetText();
-    if (m_nLogNo >= 0) {
-        if (DiaryStore::WriteText(m_nLogNo, text)) {
-            m_edit->SetModify(false);
-            return true;
-        }
-        forgetGonePage();
-        return false;
-    }
-    CDateTime date = m_edit->GetDate();
-    int classId = m_nClassID;
-    int weatherId = m_nWeatherID;
-    int operation = m_nOperation;
-    if (classId < 0) {
-        CSetDiaryInfo dialog(1, currentUser(), this);
-        dialog.m_date = date;
-        dialog.m_nWeatherID = weatherId;
-        if (dialog.DoModal() != IDOK)
-            return false;
-        if (dialog.m_bClassAdded)
-            reloadCategories();
-        date = dialog.m_date;
-        classId = GetCategoryId(dialog.m_strClass);
-        weatherId = dialog.m_nWeatherID;
-        operation = dialog.m_nOperation;
-    } else if (operation < 0) {
-        // The day and category were chosen before the page was written: one may be taken now.
-        const std::optional<DiaryPage> taken = DiaryStore::FindOwn(currentUser(), date, classId);
-        if (taken) {
-            CSelectDiaryOperate question(this);
-            if (question.DoModal() != IDOK)
-                return false;
-            operation = question.m_nOperate;
-        }
-    }
-    const DiaryPropertyChange::Result result =
-        DiaryPropertyChange::Apply(currentUser(), -1, text, date, classId, weatherId, operation);
-    if (!result.ok)
-        return false;
-    ShowDiary(DiaryNavigator::ByKey, result.logNo, CDateTime(), 0, false);
-    return true;
-}
-
-bool CCtrlWndDiary::NewDiary()
-{
-    if (!m_edit || !AskSave())
-        return false;
-    CSetDiaryInfo dialog(1, currentUser(), this);
-    dialog.m_date = CDateTime::GetCurrentTime().DatePart();
-    if (dialog.DoModal() != IDOK)
-        return false;
-    if (dialog.m_bClassAdded)
-        reloadCategories();
-    showEmptyPage(dialog.m_date);
-    m_nClassID = GetCategoryId(dialog.m_strClass);
-    m_nWeatherID = dialog.m_nWeatherID;
-    m_nOperation = dialog.m_nOperation;
-    m_edit->SetWeather(dialog.m_strWeather);
-    SetPaneInfo(dialog.m_strClass, dialog.m_strWeather);
-    return true;
-}
-
-bool CCtrlWndDiary::DeleteOpenPage()
-{
-    if (!m_edit || m_nLogNo < 0)
-        return false;
-    if (!isOwn(m_nAuthor)) {
-        OwnMessageBoxId(146, 0, MB_ICONINFORMATION);
-        return false;
-    }
-    if (!ConfirmDelete(618) || !DiaryStore::Delete(m_nLogNo))
-        return false;
-    // The neighbour in the order takes its place; without one, today's page.
-    m_edit->SetModify(false);
-    if (!ShowDiary(DiaryNavigator::Next, 0, CDateTime(), 0, true)
-        && !ShowDiary(DiaryNavigator::Previous, 0, CDateTime(), 0, true))
-        OpenDiaryOfDate();
-    return true;
-}
-
-bool CCtrlWndDiary::Navigate(int command)
-{
-    if (!m_edit || !AskSave())
-        return false;
-    int how = DiaryNavigator::Last;
-    switch (command) {
-    case FirstPage: how = DiaryNavigator::First; break;
-    case PreviousPage: how = DiaryNavigator::Previous; break;
-    case NextPage: how = DiaryNavigator::Next; break;
-    default: break;
-    }
-    return ShowDiary(how, 0, CDateTime(), 0, true);
-}
-
-bool CCtrlWndDiary::ChangeOpenPageProperties()
-{
-    if (!m_edit)
-        return false;
-    if (m_nLogNo >= 0 && !isOwn(m_nAuthor)) {
-        OwnMessageBoxId(146, 0, MB_ICONINFORMATION);
-        return false;
-    }
-    CSetDiaryInfo dialog(m_nLogNo >= 0 ? 0 : 1, currentUser(), this);
-    if (!askNewProperties(dialog, m_nLogNo, m_nWeatherID, m_nClassID, m_edit->GetDate()))
-        return false;
-    const int classId = GetCategoryId(dialog.m_strClass);
-    if (m_nLogNo < 0) {
-        // Not saved yet: the page only takes the new day, category and weather.
-        m_edit->SetDate(dialog.m_date);
-        m_nClassID = classId;
-        m_nWeatherID = dialog.m_nWeatherID;
-        m_nOperation = dialog.m_nOperation;
-        m_edit->SetWeather(dialog.m_strWeather);
-        setPaneLine(DateLine, QStringLiteral("日期：") + dialog.m_date.Format(QStringLiteral("%Y-%m-%d")));
-        SetPaneInfo(dialog.m_strClass, dialog.m_strWeather);
-        UpdateViewKind();
-        return true;
-    }
-    // What was typed on the page is kept: it is stored with the change.
-    const DiaryPropertyChange::Result result =
-        DiaryPropertyChange::Apply(currentUser(), m_nLogNo, m_edit->GetText(), dialog.m_date, classId,
-                                   dialog.m_nWeatherID, dialog.m_nOperation, m_edit->GetModify());
-    if (!result.ok) {
-        forgetGonePage();
-        return false;
-    }
-    ShowDiary(DiaryNavigator::ByKey, result.logNo, CDateTime(), 0, false);
-    return true;
-}
-
-bool CCtrlWndDiary::askNewProperties(CSetDiaryInfo& dialog, int logNo, int weatherId, int classId,
-                                     const CDateTime& date)
-{
-    dialog.m_nLogNo = logNo;
-    dialog.m_nWeatherID = weatherId;
-    dialog.m_strClass = classId >= 0 ? GetCategoryName(classId) : QString();
-    dialog.m_date = date;
-    dialog.m_strPrompt = QStringLiteral("您要更改为哪一天的日记？");
-    if (dialog.DoModal() != IDOK)
-        return false;
-    if (dialog.m_bClassAdded)
-        reloadCategories();
-    return true;
 }
 
 void CCtrlWndDiary::ChangeFont(int place)
@@ -864,137 +655,6 @@ void CCtrlWndDiary::OpenSelectedDiary(int row)
         OpenView(PageView, false);
 }
 
-bool CCtrlWndDiary::RenameCategory(int row)
-{
-    if (!m_list || row < 0 || row >= m_list->GetItemCount())
-        return false;
-    CClassInput dialog(CClassInput::Diaries, true, this);
-    dialog.m_nMaxLength = CClassTable::DefaultMaxLength;
-    dialog.m_strName = m_list->GetItemText(row, 0);
-    dialog.m_nClassID = m_list->GetItemDataInt(row);
-    bool gone = false;
-    dialog.store = RenameAtOk(DiaryCategories::Table(), dialog.m_nClassID, dialog, &gone);
-    if (dialog.DoModal() != IDOK) {
-        if (gone)
-            DropGoneCategoryRow(DiaryCategories::Table(), m_list, row, dialog.m_nClassID);
-        return false;
-    }
-    m_list->SetItemText(row, 0, dialog.m_strName);
-    m_list->Refresh();
-    reloadCategories();
-    return true;
-}
-
-void CCtrlWndDiary::DeleteRows(const QList<int>& rows)
-{
-    if (!m_list || rows.isEmpty() || !ConfirmDelete(618))
-        return;
-    if (CurrentCommand() == CategoryView) {
-        // A category that still holds pages stays, also when it is deleted alone.
-        bool inUse = false;
-        DeleteRowsBottomUp(m_list, rows, [&](int row) {
-            switch (DiaryCategories::Delete(m_list->GetItemText(row, 0))) {
-            case DiaryCategories::DeleteResult::Deleted:
-                return true;
-            case DiaryCategories::DeleteResult::InUse:
-                inUse = true;
-                return false;
-            case DiaryCategories::DeleteResult::Failed:
-                return false;
-            }
-            return false;
-        });
-        if (inUse)
-            OwnMessageBoxId(593, 552, MB_ICONERROR);
-        reloadCategories();
-        setPaneLine(CountLine, QStringLiteral("日记类别：共有%1个类别").arg(m_list->GetItemCount()));
-        return;
-    }
-    bool refused = false;
-    DeleteRowsBottomUp(m_list, rows, [&](int row) {
-        const int logNo = m_list->GetItemDataInt(row);
-        CDBPack rs;
-        rs.Open(LoadSqlText(727), {SqlArg::Int(logNo)});
-        if (rs.IsEOF())
-            return true; // gone already
-        if (!isOwn(int(rs.GetLong("Person_No")))) {
-            refused = true;
-            return false;
-        }
-        rs.Close();
-        return DiaryStore::Delete(logNo);
-    });
-    if (refused)
-        OwnMessageBoxId(146, 0, MB_ICONINFORMATION);
-    setPaneLine(CountLine, QStringLiteral("日记数量：共有%1篇日记").arg(m_list->GetItemCount()));
-}
-
-bool CCtrlWndDiary::ChangeDiaryProperties(int row)
-{
-    if (!m_list || row < 0 || row >= m_list->GetItemCount())
-        return false;
-    const int logNo = m_list->GetItemDataInt(row);
-    const std::optional<DiaryPage> page =
-        DiaryStore::ReadFirst(DiaryNavigator::Build(DiaryNavigator::ByKey, visibility(), CDateTime(), 0, logNo));
-    if (!page) {
-        dropGoneRow(row, logNo);
-        return false;
-    }
-    if (!isOwn(page->personNo)) {
-        OwnMessageBoxId(146, 0, MB_ICONINFORMATION);
-        return false;
-    }
-    CSetDiaryInfo dialog(0, currentUser(), this);
-    if (!askNewProperties(dialog, logNo, page->weatherId, page->classId, page->date))
-        return false;
-    const int classId = GetCategoryId(dialog.m_strClass);
-    const DiaryPropertyChange::Result result = DiaryPropertyChange::Apply(
-        currentUser(), logNo, page->text, dialog.m_date, classId, dialog.m_nWeatherID, dialog.m_nOperation);
-    if (!result.ok) {
-        dropGoneRow(row, logNo);
-        return false;
-    }
-    const bool merged = result.action == DiaryPropertyChange::Action::Append
-                        || result.action == DiaryPropertyChange::Action::Replace;
-    if (merged) {
-        m_list->DeleteItem(row);
-        if (const std::optional<DiaryPage> target = DiaryStore::ReadFirst(
-                DiaryNavigator::Build(DiaryNavigator::ByKey, visibility(), CDateTime(), 0, result.logNo))) {
-            const int targetRow = findRow(result.logNo);
-            if (targetRow >= 0) {
-                fillRow(targetRow, *target);
-                m_list->SetCurSel(targetRow);
-                m_list->EnsureCurSelVisible(false);
-            }
-        }
-    } else {
-        DiaryPage moved = *page;
-        moved.date = dialog.m_date;
-        moved.classId = classId;
-        moved.weatherId = dialog.m_nWeatherID;
-        fillRow(row, moved);
-    }
-    m_list->Refresh();
-    if (CurrentCommand() == CatalogueView || CurrentCommand() == SearchView)
-        setPaneLine(CountLine, QStringLiteral("日记数量：共有%1篇日记").arg(m_list->GetItemCount()));
-    Refresh();
-    return true;
-}
-
-bool CCtrlWndDiary::Search()
-{
-    CSelectLog dialog(m_categories, currentUser(), userName(currentUser()), visibility(), this);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    SetSearch(dialog.m_strSQL, dialog.m_strDesc);
-    m_searchText = dialog.m_strText;
-    if (CMainFrameBase* frame = GetMainFrame())
-        frame->ExecuteCommand(SearchView);
-    else
-        OpenView(SearchView, false);
-    return true;
-}
-
 void CCtrlWndDiary::ShowSearchResult(const SqlStatement& statement, const QString& text, const QString& description)
 {
     SetSearch(statement, description);
@@ -1004,148 +664,12 @@ void CCtrlWndDiary::ShowSearchResult(const SqlStatement& statement, const QStrin
 
 // ---- Commands ----
 
-QList<int> CCtrlWndDiary::chosenRows(int command) const
-{
-    return ChooseRows(m_list, command);
-}
-
 bool CCtrlWndDiary::OnCommand(int id)
 {
-    const bool page = IsPageView() && m_edit;
-    const bool list = !IsPageView() && m_list;
-    switch (id) {
-    case Add:
-        if (page)
-            NewDiary();
-        else if (list && CurrentCommand() == CategoryView && AddClassWithDialog(DiaryCategories::Table(),
-                     QStringLiteral("日记类别"), QStringLiteral("请输入日记类别。"), QStringLiteral("日记类别"), this)
-                                                                      .ClassID >= 0)
-            OpenView(CategoryView, false);
-        return true;
-    case SaveCommand:
-        if (page)
-            SavePage();
-        return true;
-    case DeleteChecked:
-        if (page)
-            DeleteOpenPage();
-        else if (list)
-            DeleteRows(chosenRows(DeleteChecked));
-        return true;
-    case DeleteRow:
-        if (list)
-            DeleteRows(chosenRows(DeleteRow));
-        return true;
-    case ChangeChecked:
-    case ChangeRow: {
-        if (page) {
-            if (m_nRight != 1) {
-                m_edit->SetReadOnly(false);
-                m_edit->setFocus();
-            }
-            return true;
-        }
-        if (!list)
-            return true;
-        const QList<int> rows = chosenRows(id);
-        if (rows.isEmpty())
-            return true;
-        if (CurrentCommand() == CategoryView)
-            RenameCategory(rows.first());
-        else
-            OpenSelectedDiary(rows.first());
-        return true;
-    }
-    case ChangeProperties:
-        if (page) {
-            ChangeOpenPageProperties();
-        } else if (list && CurrentCommand() != CategoryView) {
-            const QList<int> rows = chosenRows(ChangeChecked);
-            if (!rows.isEmpty())
-                ChangeDiaryProperties(rows.first());
-        }
-        return true;
-    case ChangeRowProperties:
-        if (list && CurrentCommand() != CategoryView) {
-            const QList<int> rows = chosenRows(DeleteRow); // the row under the last right click
-            if (!rows.isEmpty())
-                ChangeDiaryProperties(rows.first());
-        }
-        return true;
-    case FirstPage:
-    case PreviousPage:
-    case NextPage:
-    case LastPage:
-        if (page)
-            Navigate(id);
-        return true;
-    case FindCommand:
-        if (page && !AskSave())
-            return true;
-        Search();
-        return true;
-    case BodyFont:
-        ChangeFont(BodyPlace);
-        return true;
-    case HeaderFont:
-        ChangeFont(HeaderPlace);
-        return true;
-    case SortCommand:
-        if (list)
-            ShowSortDialog(m_list);
-        return true;
-    case ExportCommand:
-        if (page) {
-            ExportToWord(PrintTitle(), PrintSubHeaderText(), m_edit->GetText());
-            return true;
-        }
-        return CPimCtrlWnd::OnCommand(id);
-    default:
-        return CPimCtrlWnd::OnCommand(id);
-    }
+    return m_commands->OnCommand(id) || CPimCtrlWnd::OnCommand(id);
 }
 
 bool CCtrlWndDiary::OnUpdateCommand(int id, CommandState& state)
 {
-    const bool page = IsPageView() && m_edit;
-    const bool list = !IsPageView() && m_list;
-    const bool diaryList = list && CurrentCommand() != CategoryView;
-    switch (id) {
-    case Add:
-        state.enabled = page || (list && CurrentCommand() == CategoryView);
-        return true;
-    case SaveCommand:
-        state.enabled = page && m_nRight != 1;
-        return true;
-    case DeleteChecked:
-    case DeleteRow:
-    case ChangeChecked:
-    case ChangeRow:
-        state.enabled = page || list;
-        return true;
-    case ChangeProperties:
-    case ChangeRowProperties:
-        state.enabled = page || diaryList;
-        return true;
-    case FirstPage:
-    case PreviousPage:
-    case NextPage:
-    case LastPage:
-    case BodyFont:
-    case HeaderFont:
-        state.enabled = page;
-        return true;
-    case FindCommand:
-        state.enabled = true;
-        return true;
-    case SortCommand:
-        state.enabled = list;
-        return true;
-    case PanelCommands::Print:
-    case ExportCommand:
-        state.enabled = page || list;
-        return true;
-    default:
-        return false;
-    }
+    return m_commands->OnUpdateCommand(id, state);
 }

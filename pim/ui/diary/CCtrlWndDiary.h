@@ -13,7 +13,9 @@
 
 #include <QPointer>
 
-class CSetDiaryInfo;
+#include <memory>
+
+class DiaryCommands;
 
 
 class CCtrlWndDiary : public CPimCtrlWnd
@@ -67,20 +69,11 @@ public:
     bool ShowDiary(int how, int key, const CDateTime& date, int classId, bool useShare);
     // The user's own page of today in the first category that has one, else an empty page.
     void OpenDiaryOfDate();
-    // The save question for a changed page; false when the user cancelled (or the page
-    // could not be saved).
-    bool AskSave();
-    // Saves the open page; a new one first asks for its day, category and weather.
-    bool SavePage();
     void UpdateViewKind();
     QString GetCategoryName(int classId) const;
     int GetCategoryId(const QString& name) const;
     void SetPaneInfo(const QString& category, const QString& weather);
-    // Commands of the page view.
-    bool NewDiary();
-    bool DeleteOpenPage();
-    bool Navigate(int command);
-    bool ChangeOpenPageProperties();
+    // The font dialog of the page's body or header; the choice is applied and stored.
     void ChangeFont(int place);
 
     // ---- The lists ----
@@ -89,12 +82,10 @@ public:
     SqlStatement BuildListQuery(int classId) const;
     void LoadCategories();
     void OpenSelectedDiary(int row);
-    bool RenameCategory(int row);
-    void DeleteRows(const QList<int>& rows);
-    bool ChangeDiaryProperties(int row);
-    bool Search();
     void ShowSearchResult(const SqlStatement& statement, const QString& text, const QString& description);
 
+    // What the commands do to the pages and categories.
+    DiaryCommands& Commands() const { return *m_commands; }
     CDiaryEdit* Editor() const { return m_edit.data(); }
     CListWnd* List() const { return m_list.data(); }
     const QList<ClassEntry>& Categories() const { return m_categories; }
@@ -109,17 +100,11 @@ public:
     int m_nOperation = -1;  // a new page's choice for a taken day and category
 
 private:
-    bool askSave(bool forgetOnNo);
-    // After a write to the open page that failed: when its author deleted it meanwhile, says
-    // so and makes the page a new one that keeps its text. True when it was gone.
-    bool forgetGonePage();
-    // A listed page deleted meanwhile: says so and drops its row. True when it was gone.
-    bool dropGoneRow(int row, int logNo);
+    friend class DiaryCommands;
+
     // The user's background of the page (place 61), over the theme's colour.
     void applyPageBackground();
     void reloadCategories();
-    // Fills the dialog for a change of properties and runs it; true on OK.
-    bool askNewProperties(CSetDiaryInfo& dialog, int logNo, int weatherId, int classId, const CDateTime& date);
     void preparePage();
     void prepareList(int view);
     void showPage(const DiaryPage& page);
@@ -132,7 +117,6 @@ private:
     QString visibility() const;
     int currentUser() const;
     bool isOwn(int personNo) const { return personNo == currentUser(); }
-    QList<int> chosenRows(int command) const;
 
     QPointer<CDiaryEdit> m_edit;
     QPointer<CListWnd> m_list;
@@ -141,4 +125,5 @@ private:
     int m_classFilter = 0;
     int m_layoutView = 0;
     QFont m_font;
+    std::unique_ptr<DiaryCommands> m_commands;
 };

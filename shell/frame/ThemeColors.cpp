@@ -1,16 +1,9 @@
 #include "ThemeColors.h"
 
-#include "controls/dialogs/DialogTheme.h"
 
 ThemeColors ThemeColors::Defaults()
 {
     return ThemeColors{{0xF5DCCD, 0xE6B450, 0xFAF0F0, 0xE69678, 0xFFFFFF, 0xFFDCDC, 0xFCD5C5, 0xFADCDC}};
-}
-
-void ThemeColors::ApplyToDialogs() const
-{
-    SetThemeButtonColor(color[Btn]);
-    SetThemeBackColor(color[BK]);
 }
 
 bool GetColorScheme(int number, const ThemeColors& userColumns, ColorScheme* out)
