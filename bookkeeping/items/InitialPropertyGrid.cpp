@@ -180,8 +180,13 @@ void InitialPropertyGrid::OnGridCellEdited(int row, int column, const QString& t
     if (row < 0 || row >= rowCount() || column < 0 || column >= ColumnCount)
         return;
     m_rows[row].cells[column] = text;
-    if (column == PropertyColumn || column == DebtColumn)
+    if (column == PropertyColumn || column == DebtColumn) {
+        // An amount with more decimals shows as it is stored, in cents; one in cents keeps its text.
+        double amount = 0.0;
+        if (ParseGridAmount(text, &amount) && amount != text.trimmed().toDouble())
+            m_rows[row].cells[column] = money(amount);
         recomputeBalances(row);
+    }
 }
 
 void InitialPropertyGrid::recomputeBalances(int fromRow)

@@ -33,9 +33,14 @@ bool AddItem(const NewChartItem& item)
     return transaction.Commit();
 }
 
-bool RenameItem(const QString& code, const QString& name, int itemType)
+ChartRenameResult RenameItem(const QString& code, const QString& name, int itemType)
 {
-    return ExecuteSql(LoadSqlText(343), {SqlArg::Text(name), SqlArg::Int(itemType), SqlArg::Text(code)});
+    if (!ExecuteSql(LoadSqlText(343), {SqlArg::Text(name), SqlArg::Int(itemType), SqlArg::Text(code)}))
+        return ChartRenameResult::Failed;
+    CDBPack changed;
+    if (!changed.Open(LoadSqlText(1696)) || changed.IsEOF())
+        return ChartRenameResult::Failed;
+    return changed.GetLong("NUM") > 0 ? ChartRenameResult::Renamed : ChartRenameResult::Gone;
 }
 
 ChartDeleteResult DeleteItem(const QString& code, const QString& parentCode, bool moveToParent, bool parentBecomesLeaf,

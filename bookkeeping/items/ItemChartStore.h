@@ -14,12 +14,14 @@ struct NewChartItem
 };
 
 enum class ChartDeleteResult { Deleted, VouchersRemain, Failed };
+enum class ChartRenameResult { Renamed, Gone, Failed };
 
 namespace ItemChartStore {
 // The parent's plan lines and budget rows go to the new item, its voucher lines too when
 // asked; the parent is left without a type of its own.
 bool AddItem(const NewChartItem& item);
-bool RenameItem(const QString& code, const QString& name, int itemType);
+// Gone when no item has the code any more (deleted meanwhile by another window).
+ChartRenameResult RenameItem(const QString& code, const QString& name, int itemType);
 // Removes the item, its card row and its budget rows. moveToParent first gives its voucher, plan and budget
 // data to the parent; parentBecomesLeaf gives the parent the item's type. Vouchers are never
 // deleted: when any still use the item, nothing changes (VouchersRemain).

@@ -4,6 +4,7 @@
 #include "bookkeeping/ItemChartStore.h"
 #include "bookkeeping/ItemTypes.h"
 #include "bookkeeping/PeriodTotals.h"
+#include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
@@ -45,7 +46,15 @@ void cardsChanged()
 }
 } // namespace
 
-QString NextCardItemCode(const QList<ItemEntry>& items, QString* refusal)
+QString EmptyCardGroup()
+{
+    CDBPack rs;
+    if (!rs.Open(LoadSqlText(1695)) || rs.IsEOF())
+        return {};
+    return rs.GetString("Item_No");
+}
+
+QString NextCardItemCode(const QList<ItemEntry>& items, QString* refusal, const QString& emptyGroup)
 {
     qsizetype groupAt = -1;
     for (qsizetype i = 0; i < items.size(); ++i) {
@@ -53,6 +62,10 @@ QString NextCardItemCode(const QList<ItemEntry>& items, QString* refusal)
             groupAt = i;
             break;
         }
+    }
+    for (qsizetype i = 0; groupAt < 0 && !emptyGroup.isEmpty() && i < items.size(); ++i) {
+        if (items[i].Item_No == emptyGroup)
+            groupAt = i;
     }
     if (groupAt < 0) {
         refuse(refusal, NoCardGroupText);
@@ -86,7 +99,7 @@ QString NextCardItemCode(QString* refusal)
 {
     QList<ItemEntry> items;
     GetItemList(items);
-    return NextCardItemCode(items, refusal);
+    return NextCardItemCode(items, refusal, EmptyCardGroup());
 }
 
 namespace CreditCardStore {
@@ -113,7 +126,8 @@ bool ChangeCard(const CreditCardRecord& card, const QString& name)
 {
     const bool hasRow = !ReadCreditCard(card.Item_No).Item_No.isEmpty();
     SqlTransaction transaction;
-    const bool ok = transaction.IsActive() && ItemChartStore::RenameItem(card.Item_No, name, ItemType::CreditCard)
+    const bool ok = transaction.IsActive()
+                    && ItemChartStore::RenameItem(card.Item_No, name, ItemType::CreditCard) == ChartRenameResult::Renamed
                     && writeCardRow(card, hasRow) && transaction.Commit();
     if (ok)
         cardsChanged();

@@ -7,10 +7,13 @@
 
 #include <QList>
 
-// The code for a new card item in the card group: the first item of type 8 that is not a leaf.
-// The last card's code + 1; when that passes 99 or is taken, the first free code. Empty, with
-// the reason in `refusal`, when there is no group or no free code.
-QString NextCardItemCode(const QList<ItemEntry>& items, QString* refusal);
+// A new book's card group before its first card: a top-level card item without sub-items, card
+// row, entries or plans in a chart with no other card item; empty when there is none.
+QString EmptyCardGroup();
+// The code for a new card item in the card group: the first item of type 8 that is not a leaf,
+// else `emptyGroup`. The last card's code + 1; when that passes 99 or is taken, the first free
+// code. Empty, with the reason in `refusal`, when there is no group or no free code.
+QString NextCardItemCode(const QList<ItemEntry>& items, QString* refusal, const QString& emptyGroup = {});
 // The same on the chart of accounts in the item cache.
 QString NextCardItemCode(QString* refusal);
 

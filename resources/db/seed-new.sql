@@ -1,5 +1,6 @@
 -- What a new database holds: the version row, the administrator (no password), the chart of
--- accounts with the system item 50399, the address book's fields and the default categories.
+-- accounts with the system item 50399 and an empty credit-card group, the address book's fields
+-- and the default categories.
 
 INSERT INTO DB_Version (Ver_DB) VALUES (327695); -- 5.15
 
@@ -16,6 +17,7 @@ INSERT INTO Item (Item_No, Item_Name, ItemType) VALUES
     ('10302', '基金', 5),
     ('104', '借出资金', 6),
     ('201', '借入资金', 7),
+    ('202', '信用卡', 8),
     ('501', '工资收入', 1),
     ('502', '初始收入', 1),
     ('503', '财务费用', 0),

@@ -4,6 +4,7 @@ UPDATE Item SET ItemType = 0 WHERE Item_No = '50402';
 INSERT INTO Item (Item_No, Item_Name, ItemType) VALUES
     ('5040201', '公交地铁', 2),
     ('5040202', '出租车', 2),
-    ('202', '信用卡', 0),
     ('20201', '招商银行信用卡', 8),
     ('20202', '中信银行信用卡', 8);
+-- The new chart's empty card group holds the two cards now.
+UPDATE Item SET ItemType = 0 WHERE Item_No = '202';

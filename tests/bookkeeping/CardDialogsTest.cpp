@@ -18,6 +18,7 @@
 #include "foundation/db/Database.h"
 #include "foundation/text/StringTable.h"
 #include "support/Screenshot.h"
+#include "support/TestDatabase.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -257,6 +258,74 @@ TEST_F(CardDialogsTest, ChartPageAddsAndChangesCardItemsWithTheCardDialog)
     EXPECT_EQ(GetItemName(QStringLiteral("20201")), QStringLiteral("招商卡"));
     EXPECT_EQ(ReadCreditCard(QStringLiteral("20201")).BillDate, 25);
     EXPECT_EQ(dialogs.ran(), (QStringList{"CCreditCardInput", "CCreditCardInput"}));
+}
+
+// A new household's book as the build makes it: its chart has the card group, so the first card
+// is added at once.
+class NewBookCardTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        ASSERT_TRUE(CreateTestDatabase(0));
+        CloseDatabase();
+        ASSERT_TRUE(OpenDatabase(0));
+        ClearItemCache();
+        ClearCreditCardCache();
+    }
+    void TearDown() override
+    {
+        ClearItemCache();
+        ClearCreditCardCache();
+        DatabaseTest::TearDown();
+    }
+    void addCard(CCreditCardList& list, const QString& name)
+    {
+        dialogs.next([name](COwnDialog& dialog) {
+            auto& input = static_cast<CCreditCardInput&>(dialog);
+            input.NameEdit()->setText(name);
+            input.accept();
+        });
+        list.OnCommand(CCreditCardList::Add);
+    }
+    MessageBoxScript boxes;
+    DialogScript dialogs;
+};
+
+TEST_F(NewBookCardTest, TheFirstCardGoesIntoTheNewChartsCardGroup)
+{
+    CCreditCardList list;
+    list.show();
+    EXPECT_EQ(list.List()->GetItemCount(), 0); // the group is no card
+    addCard(list, QStringLiteral("工行卡"));
+    addCard(list, QStringLiteral("农行卡"));
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.last().text.toStdString();
+    ASSERT_EQ(list.List()->GetItemCount(), 2);
+    EXPECT_EQ(list.List()->GetItemData(1), QStringLiteral("20202"));
+    EXPECT_EQ(ReadCreditCard(QStringLiteral("20201")).PayItem_No, QStringLiteral("101"));
+    EXPECT_FALSE(IsLeafItem(QStringLiteral("202")));
+    EXPECT_EQ(GetItemType(QStringLiteral("202")), 8); // the branch shows its cards' type
+
+    CCreditCardList reopened;
+    reopened.show();
+    EXPECT_EQ(reopened.List()->GetItemCount(), 2);
+}
+
+// An older book whose top-level card item is in use stays a card, with no group to add to.
+TEST_F(NewBookCardTest, AUsedTopLevelCardItemStaysACard)
+{
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("INSERT INTO Voucher (Voucher_No, Input_Type, Input_Time, Person_No) "
+                                          "VALUES (200605001, 8, '2006-05-03 10:00:00', 1)")));
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("INSERT INTO Detail_Voucher VALUES (200605001, 0, '', '202', 80, 0),"
+                                          "(200605001, 1, '', '101', 80, 1)")));
+    CCreditCardList list;
+    list.show();
+    ASSERT_EQ(list.List()->GetItemCount(), 1);
+    EXPECT_EQ(list.List()->GetItemData(0), QStringLiteral("202"));
+    list.OnCommand(CCreditCardList::Add);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.last().text, LoadStringText(45600));
 }
 
 } // namespace

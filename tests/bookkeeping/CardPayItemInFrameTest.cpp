@@ -1,5 +1,6 @@
-// The item a credit card is repaid from, on the sample book: the chart refuses to delete it, and
-// an automatic repayment whose item is gone is not booked.
+// The chart and the cards on the sample book: the chart refuses to delete the item a credit card
+// is repaid from, an automatic repayment whose item is gone is not booked, and an item renamed
+// after another window deleted it is not reported as renamed.
 #include "ChartHostPanel.h"
 #include "SampleBookFrame.h"
 
@@ -7,6 +8,7 @@
 #include "bookkeeping/ui/CChargeupPlanConfirm.h"
 #include "bookkeeping/ui/CCreditCardInput.h"
 #include "bookkeeping/ui/CCreditCardList.h"
+#include "bookkeeping/ui/CItemInputEasy.h"
 #include "bookkeeping/ui/CItemTreeWnd.h"
 #include "bookkeeping/ui/ChartOfAccountsPage.h"
 #include "controls/buttons/ButtonST.h"
@@ -110,6 +112,40 @@ TEST_F(CardPayItemInFrameTest, ACardThatCannotBeStoredKeepsItsDialogOpen)
     list.OnCommand(CCreditCardList::Add);
     EXPECT_EQ(dialogs.ran(), QStringList{"CCreditCardInput"});
     EXPECT_EQ(list.List()->GetItemCount(), before);
+}
+
+// Another window deletes the item while its rename dialog is open: OK says the item is gone and
+// the tree shows the chart as it now is.
+TEST_F(CardPayItemInFrameTest, RenamingAnItemDeletedMeanwhileSaysItIsGone)
+{
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("INSERT INTO Item (Item_No, Item_Name, ItemType) VALUES ('10203', '工资卡', 4)")));
+    ClearItemCache();
+    ChartHostPanel panel;
+    panel.resize(700, 500);
+    panel.OpenView(33201, false);
+    auto* page = static_cast<ChartOfAccountsPage*>(panel.view.get());
+    panel.deliver({ChartOfAccountsPage::CategoryMessage, QString(), 99, 2, 99});
+    ItemTree& tree = page->Tree()->Tree();
+    const QString key = QStringLiteral("10203").mid(page->CategoryPrefix().size());
+    ASSERT_NE(tree.FindNodeByCode(key), nullptr);
+    tree.SetCurrentNode(tree.FindNodeByCode(key));
+    MessageBoxScript boxes;
+    DialogScript dialogs;
+    bool closed = false;
+    dialogs.next([&](COwnDialog& dialog) {
+        auto& input = static_cast<CItemInputEasy&>(dialog);
+        input.NameEdit()->setText(QStringLiteral("新工资卡"));
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Item WHERE Item_No = '10203'")));
+        input.accept();
+        closed = !input.isVisible();
+    });
+    panel.OnCommand(ChartOfAccountsPage::Change);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("此科目已不存在，可能已被其他用户删除。"));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(tree.FindNodeByCode(key), nullptr);
+    EXPECT_FALSE(itemExists(QStringLiteral("10203")));
+    EXPECT_EQ(GetItemName(QStringLiteral("10203")), QString());
 }
 
 } // namespace

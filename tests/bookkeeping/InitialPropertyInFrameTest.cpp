@@ -133,4 +133,26 @@ TEST_F(InitialPropertyInFrameTest, OpeningBalancesAreEnteredAndSavedWhenTheViewI
     EXPECT_TRUE(boxes.unanswered() == 0);
 }
 
+// An amount typed with more decimals shows at once as it is stored, in cents, and the balances
+// follow the shown amount.
+TEST_F(InitialPropertyInFrameTest, AnAmountTypedWithThreeDecimalsShowsInCents)
+{
+    frame.ExecuteCommand(32907);
+    ASSERT_NE(ledger(), nullptr);
+    const G& grid = ledger()->InitialProperty()->Grid();
+    int blank = -1;
+    for (int r = 0; r < grid.rowCount() && blank < 0; ++r) {
+        if (grid.GridCellEditable(r, G::ContentColumn, 1, false) && grid.rows().at(r).voucherNo == 0
+            && !G::IsDebtItem(grid.rows().at(r).itemNo))
+            blank = r;
+    }
+    ASSERT_GE(blank, 0);
+    double before = 0.0;
+    ASSERT_TRUE(G::ParseGridAmount(list()->GetItemText(blank, G::BalanceColumn), &before));
+    type(blank, G::PropertyColumn, QStringLiteral("12.345"));
+    EXPECT_EQ(list()->GetItemText(blank, G::PropertyColumn), QStringLiteral("12.35"));
+    EXPECT_EQ(grid.rows().at(blank).cells.at(G::PropertyColumn), QStringLiteral("12.35"));
+    EXPECT_EQ(list()->GetItemText(blank, G::BalanceColumn), QString::asprintf("%.2f", before + 12.35));
+}
+
 } // namespace

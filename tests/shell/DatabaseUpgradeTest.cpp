@@ -229,7 +229,7 @@ TEST_F(UpgradeTest, NoInterestQuestionWithoutTransfers)
 
 TEST_F(UpgradeTest, CreditCardRepaymentsGetTheInterestLine)
 {
-    ASSERT_TRUE(ExecuteSql(QStringLiteral("INSERT INTO Item (Item_No, Item_Name, ItemType) VALUES ('202', '信用卡', 8)")));
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("INSERT OR REPLACE INTO Item (Item_No, Item_Name, ItemType) VALUES ('202', '信用卡', 8)")));
     addVoucher(200605001, 8, {{"202", 800.0}, {"10201", 800.0, "还款"}});
     addVoucher(200605002, 8, {{"201", 800.0}, {"101", 800.0, "还借款"}}); // a loan, not a card
     addPlan(3, 8, {{"202", 100.0}, {"101", 100.0, "每月还款"}});
@@ -279,7 +279,7 @@ class WholeLadderTest : public UpgradeTest
 protected:
     void addOldData()
     {
-        ASSERT_TRUE(ExecuteSql(QStringLiteral("INSERT INTO Item (Item_No, Item_Name, ItemType) VALUES ('202', '信用卡', 8)")));
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("INSERT OR REPLACE INTO Item (Item_No, Item_Name, ItemType) VALUES ('202', '信用卡', 8)")));
         addVoucher(200605001, 4, {{"101", 300.0}, {"10201", 300.0}});
         addVoucher(200605002, 8, {{"202", 80.0}, {"101", 80.0}});
         addVoucher(200605003, 10, {{"101", 500.0}, {"10301", 500.0}});

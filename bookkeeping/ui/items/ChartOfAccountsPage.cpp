@@ -13,6 +13,8 @@
 #include "shell/CCkCtrlWnd.h"
 
 namespace {
+enum : int { ItemGoneText = 45700 };
+
 QList<ItemEntry> itemList()
 {
     QList<ItemEntry> items;
@@ -224,9 +226,29 @@ void ChartOfAccountsPage::EditItem()
         dialog.m_strItemNo = code;
         dialog.m_strName = node->name;
         dialog.m_strLocation = ItemTree::GetNodePath(node->parent);
-        dialog.m_store = [&] { return ItemChartStore::RenameItem(code, dialog.m_strName, type); };
-        if (dialog.DoModal() != IDOK)
+        bool gone = false;
+        dialog.m_store = [&] {
+            switch (ItemChartStore::RenameItem(code, dialog.m_strName, type)) {
+            case ChartRenameResult::Renamed:
+                return true;
+            case ChartRenameResult::Gone:
+                // Deleted by another window meanwhile: say so and show the chart as it now is.
+                gone = true;
+                OwnMessageBoxId(ItemGoneText, 0, MB_ICONINFORMATION, &dialog);
+                dialog.reject();
+                return false;
+            case ChartRenameResult::Failed:
+                break;
+            }
+            return false;
+        };
+        if (dialog.DoModal() != IDOK) {
+            if (gone) {
+                itemsChanged();
+                FillTree();
+            }
             return;
+        }
         node->name = dialog.m_strName;
     }
     m_tree->Redraw();

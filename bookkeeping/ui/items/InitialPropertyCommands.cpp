@@ -137,6 +137,7 @@ void InitialPropertyCommands::OnGridCellEdited(int row, int column, const QStrin
     m_grid.OnGridCellEdited(row, column, text);
     CListWnd* list = m_panel.List();
     if (column == InitialPropertyGrid::PropertyColumn || column == InitialPropertyGrid::DebtColumn) {
+        list->SetItemText(row, column, m_grid.rows().at(row).cells.at(column));
         for (int r = row; r < m_grid.rowCount(); ++r)
             list->SetItemText(r, InitialPropertyGrid::BalanceColumn,
                               m_grid.rows().at(r).cells.at(InitialPropertyGrid::BalanceColumn));

@@ -41,8 +41,10 @@ void CCreditCardList::loadRows()
     const QList<CreditCardRecord> cards = GetCreditCards();
     QList<ItemEntry> items;
     GetItemList(items);
+    // A new book's card group is no card, though it has none below it yet.
+    const QString emptyGroup = EmptyCardGroup();
     for (const ItemEntry& item : items) {
-        if (!item.leaf || item.ItemType != ItemType::CreditCard)
+        if (!item.leaf || item.ItemType != ItemType::CreditCard || item.Item_No == emptyGroup)
             continue;
         const int row = list->AddItem();
         list->SetItemData(row, item.Item_No);
