@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -173,6 +174,12 @@ QWidget* COwnDialog::GetNextNavigable(QWidget* field) const
 
 void COwnDialog::OnInitDialog()
 {
+    placeInitially();
+    ApplyTheme();
+}
+
+void COwnDialog::placeInitially()
+{
     CenterOnParent();
     m_initialRect = geometry();
     // Recorded after centring, so that they agree with the initial window rectangle.
@@ -180,7 +187,20 @@ void COwnDialog::OnInitDialog()
         if (QWidget* w = GetDlgItem(id))
             rect = QRect(m_initialRect.topLeft() + w->mapTo(this, QPoint(0, 0)), w->size());
     }
-    ApplyTheme();
+}
+
+bool COwnDialog::shrinkToLayout()
+{
+    // A dialog that sized itself keeps its size; one sized by its layout was measured before
+    // its initialisation hid or emptied rows, and would keep their height as a blank strip.
+    if (!layout() || testAttribute(Qt::WA_Resized))
+        return false;
+    layout()->activate();
+    const int wanted = qMax(sizeHint().height(), minimumHeight());
+    if (wanted >= height())
+        return false;
+    resize(width(), wanted);
+    return true;
 }
 
 void COwnDialog::CenterOnParent()
@@ -209,6 +229,8 @@ void COwnDialog::showEvent(QShowEvent* event)
     if (!m_initialised) {
         m_initialised = true;
         OnInitDialog();
+        if (shrinkToLayout())
+            placeInitially();
     }
 }
 

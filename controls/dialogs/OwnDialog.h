@@ -60,6 +60,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Centres the dialog and records its initial window rectangle and the tracked rectangles.
+    void placeInitially();
+    // Takes back the height a layout-sized dialog no longer needs after its initialisation.
+    bool shrinkToLayout();
     bool handleEnter(QKeyEvent* event);
     // The field the focus is in: the focus widget or the composite field around it.
     QWidget* fieldOf(QWidget* widget) const;

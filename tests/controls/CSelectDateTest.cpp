@@ -1,9 +1,12 @@
 #include "controls/dates/CDateEditEx.h"
 #include "controls/dates/CSelectDate.h"
 #include "controls/dialogs/DialogScript.h"
+#include "support/Screenshot.h"
 #include "support/TestFolders.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -53,4 +56,27 @@ TEST(CSelectDateTest, CancelKeepsTheDate)
     });
     EXPECT_EQ(dialog.DoModal(), 2);
     EXPECT_EQ(dialog.date, CDateTime(2012, 2, 10));
+}
+
+// The prompt line is hidden when the caller sets none, after the dialog took its size: the
+// dialog then ended in a blank strip its layout no longer asked for.
+TEST(CSelectDateTest, TheDialogEndsAMarginBelowItsButtonsWithOrWithoutAPrompt)
+{
+    for (const QString& prompt : {QString(), QStringLiteral("请选择预测的结束月份")}) {
+        CSelectDate dialog(CSelectDate::MonthMode, CSelectDate::Start::Today);
+        dialog.prompt = prompt;
+        DialogScript script;
+        script.next([&](COwnDialog&) {
+            QCoreApplication::sendPostedEvents();
+            QLayout* layout = dialog.layout();
+            QPushButton* ok = dialog.findChild<QPushButton*>(QStringLiteral("1"));
+            EXPECT_LE(dialog.height(), layout->totalSizeHint().height()) << prompt.toStdString();
+            EXPECT_EQ(dialog.height(), ok->geometry().bottom() + 1 + layout->contentsMargins().bottom())
+                << prompt.toStdString();
+            saveScreenshot(&dialog, prompt.isEmpty() ? QStringLiteral("fit-select-date-without-prompt")
+                                                     : QStringLiteral("fit-select-date-with-prompt"));
+            ok->click();
+        });
+        dialog.DoModal();
+    }
 }
