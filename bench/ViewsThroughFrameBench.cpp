@@ -7,7 +7,7 @@
 // Goals at 200 000 (warm): ledger year under 150 ms, year detail table under 60 ms, month
 // balance table under 50 ms, the first statistics view after logon under 100 ms; cold under
 // twice warm; at 400 000 within 20 % of 50 000; a new voucher under 30 ms with the month shown
-// and under 50 ms with the year.
+// and under 50 ms with the year; a new voucher before the month shown reads the widened range once.
 #include "bench/BenchDatabase.h"
 #include "bench/VoucherBook.h"
 #include "bookkeeping/ItemCache.h"
@@ -113,21 +113,28 @@ void StatisticsMonths()
     g_frame->ExecuteCommand(32920);
 }
 
-// A new expense of 10 June 2022 typed into the entry dialog with the ledger of the month or the
-// year shown: from OK to the updated list painted.
-void NewVoucher(benchmark::State& state, void (*showLedger)())
+// June 2022 alone, whatever range the step before left.
+void LedgerJuneAlone()
+{
+    g_frame->OpenViewStep(32900, {}, {4, 202206000, 202206999, 0});
+}
+
+// A new expense of 10 June 2022 (or of `month`) typed into the entry dialog with the ledger of
+// the month or the year shown: from OK to the updated list painted. An expense of May with June
+// shown widens the list to May and June.
+void NewVoucher(benchmark::State& state, void (*showLedger)(), int month = 6)
 {
     for (auto _ : state) {
         showLedger();
         drainAndPaint();
         QElapsedTimer timer;
         DialogScript dialogs;
-        dialogs.next([&timer](COwnDialog& dialog) {
+        dialogs.next([&timer, month](COwnDialog& dialog) {
             auto& entry = static_cast<CChargeUp&>(dialog);
             entry.Radio(1)->click();
             entry.ContentField()->setText(QStringLiteral("午饭"));
             entry.Amount1Field()->setText(QStringLiteral("30"));
-            entry.DateField()->SetDate(CDateTime(2022, 6, 10));
+            entry.DateField()->SetDate(CDateTime(2022, month, 10));
             timer.start();
             entry.OkButton()->click();
         });
@@ -193,6 +200,11 @@ int main(int argc, char** argv)
             ->UseManualTime()
             ->Iterations(10)
             ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("NewVoucherBeforeTheMonthShown",
+                                 [](benchmark::State& state) { NewVoucher(state, &LedgerJuneAlone, 5); })
+        ->UseManualTime()
+        ->Iterations(10)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

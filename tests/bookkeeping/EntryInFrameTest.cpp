@@ -1,4 +1,7 @@
+#include "bookkeeping/EntrySearch.h"
+#include "bookkeeping/EntryTypes.h"
 #include "bookkeeping/ItemCache.h"
+#include "bookkeeping/VoucherNumber.h"
 #include "bookkeeping/VoucherStore.h"
 #include "bookkeeping/ui/BookkeepingModule.h"
 #include "bookkeeping/ui/CChargeUp.h"
@@ -14,6 +17,7 @@
 #include "foundation/calendar/Clock.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
+#include "foundation/db/SqliteApi.h"
 #include "shell/PaneItem.h"
 #include "shell/TestFrame.h"
 #include "support/Eventually.h"
@@ -186,6 +190,75 @@ TEST_F(EntryInFrameTest, UsersEnterChangeDeleteAndAuditOnTheSampleBook)
     emit list()->rowDoubleClicked(rowOf(202603) >= 0 ? rowOf(202603) : 0);
     EXPECT_TRUE(none.ran().isEmpty());
     EXPECT_EQ(boxes.last().text, QStringLiteral("不能对统计行（背景色为绿色）进行操作。"));
+}
+
+// Counts the runs of one statement text on the open database while it lives.
+class StatementRuns
+{
+public:
+    explicit StatementRuns(const QString& text) : m_text(text.toUtf8())
+    {
+        sqlite3_trace_v2(GetDatabaseHandle(), SQLITE_TRACE_STMT, &StatementRuns::onStatement, this);
+    }
+    ~StatementRuns() { sqlite3_trace_v2(GetDatabaseHandle(), 0, nullptr, nullptr); }
+    int count() const { return m_count; }
+
+private:
+    static int onStatement(unsigned, void* context, void* statement, void*)
+    {
+        auto* self = static_cast<StatementRuns*>(context);
+        self->m_count += self->m_text == sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+        return 0;
+    }
+    QByteArray m_text;
+    int m_count = 0;
+};
+
+QStringList shownRows(const CListWnd* list)
+{
+    QStringList rows;
+    for (int r = 0; r < list->GetItemCount(); ++r) {
+        QStringList cells{list->GetItemData(r)};
+        for (int c = 0; c < list->GetColumnCount(); ++c)
+            cells.append(list->GetItemText(r, c));
+        rows.append(cells.join(u'|'));
+    }
+    return rows;
+}
+
+TEST_F(EntryInFrameTest, ASaveBeforeTheShownMonthWidensTheListReadingTheRangeOnce)
+{
+    ASSERT_EQ(ledger()->Range().firstMonth(), 202603);
+    // The lines of the range the save widens the list to, January to March.
+    const QString rangeLines = EntryLinesStatement(GetInputTypeFilter(32900, false, false), VoucherNumber::MonthFirst(202601),
+                                                   VoucherNumber::MonthLast(202603), nullptr)
+                                   .text();
+    int reads = 0;
+    {
+        DialogScript dialogs;
+        dialogs.next([&](COwnDialog& dialog) {
+            auto& d = static_cast<CChargeUp&>(dialog);
+            fill(d, true, QStringLiteral("房租"), QStringLiteral("800"), 10);
+            d.DateField()->SetDate(CDateTime(2026, 1, 20));
+            StatementRuns runs(rangeLines);
+            d.OkButton()->click();
+            reads = runs.count();
+        });
+        frame.ExecuteCommand(LedgerCommands::NewEntryCommand);
+        EXPECT_EQ(dialogs.ran(), QStringList{"CChargeUp"});
+    }
+    EXPECT_EQ(reads, 1) << "the widened range is read once";
+    EXPECT_EQ(ledger()->Range().firstMonth(), 202601);
+    EXPECT_EQ(ledger()->Range().lastMonth(), 202603);
+    const int saved = list()->GetCurSel();
+    ASSERT_GE(saved, 0);
+    const QString number = list()->GetItemData(saved);
+    EXPECT_TRUE(number.startsWith(QStringLiteral("202601"))) << number.toStdString();
+    EXPECT_EQ(list()->GetItemText(saved, 1), QStringLiteral("房租"));
+    // The rows shown are those a fresh load of the widened range shows: balances and statistics too.
+    const QStringList afterSave = shownRows(list());
+    ledger()->Reload();
+    EXPECT_EQ(afterSave, shownRows(list()));
 }
 
 TEST_F(EntryInFrameTest, AuditingTenRowsOfWhichThreeAreAuditedTellsOnce)

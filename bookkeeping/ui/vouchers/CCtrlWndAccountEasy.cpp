@@ -242,6 +242,14 @@ void CCtrlWndAccountEasy::LoadLedger(int view)
     if (const auto* frame = qobject_cast<const CMainFrame*>(GetMainFrame()))
         m_model.setUserNames([frame](int user) { return frame->GetUserName(user); });
     m_model.load(m_range.start(), m_range.end());
+    showLoadedLedger(view);
+}
+
+void CCtrlWndAccountEasy::showLoadedLedger(int view)
+{
+    if (!m_list)
+        return;
+    const bool search = view == SearchResult;
     m_list->DeleteAllItems();
     ShowRows(m_list, m_model.rows());
     if (view == OpeningEntry)

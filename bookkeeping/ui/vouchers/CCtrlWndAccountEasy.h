@@ -135,6 +135,8 @@ private:
     void buildViewsGroup();
     void buildRangeGroup();
     void checkRangeChoice();
+    // The list, the pane and the caption for the rows the model holds now, without reading them again.
+    void showLoadedLedger(int view);
     void showSearchInfo();
     QString printTitle() const;
     int todayMonth() const;

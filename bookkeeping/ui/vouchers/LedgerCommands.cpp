@@ -368,7 +368,8 @@ bool LedgerCommands::SaveEntry(CChargeUp& dialog, bool edit, int row)
         return false;
     }
     if (result.reloaded) {
-        m_panel.LoadLedger(m_panel.CurrentView());
+        // The editor has read the widened range already.
+        m_panel.showLoadedLedger(m_panel.CurrentView());
         const int r = e.RowOfNumber(result.number);
         if (CListWnd* list = m_panel.List(); list && r >= 0) {
             list->SetCurSel(r);
