@@ -4,6 +4,7 @@
 
 #include "controls/buttons/ButtonST.h"
 #include "controls/dialogs/OwnMessageBox.h"
+#include "controls/fields/WholeCharacters.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -36,10 +37,6 @@ void RefuseName(QDialog* dialog, QLineEdit* name, int messageId)
 
 QString TakeName(const QLineEdit* name, int maxLength)
 {
-    QString text = name->text();
-    if (maxLength > 0 && text.size() > maxLength)
-        text.truncate(maxLength);
-    if (!text.isEmpty() && text.back().isHighSurrogate())
-        text.chop(1);
-    return text;
+    const QString text = name->text();
+    return WithWholeCharacters(maxLength > 0 ? text.left(maxLength) : text);
 }
