@@ -60,12 +60,26 @@ bool hasRecordsOfType(int inputType)
     return !records.isEmpty();
 }
 
-// A database of this version made before a table was added gets it when opened.
-bool addMissingTables()
+// A chart made before new books had a card group gets one, or no card could ever be added:
+// the chart management adds no top-level item. Books with a card item or a 202 stay as they are.
+bool addCardGroup(bool* added)
+{
+    if (!ExecuteSql(LoadSqlText(1697)))
+        return false;
+    CDBPack rs;
+    if (!rs.Open(LoadSqlText(1696)) || rs.IsEOF())
+        return false;
+    *added = rs.GetLong("NUM") > 0;
+    return true;
+}
+
+// A database of this version made before a table or the card group was added gets it when
+// opened.
+bool completeBook(bool* itemsAdded)
 {
     const SchemaSync schema(shippedSchema());
     SqlTransaction transaction;
-    return transaction.IsActive() && schema.Apply() && transaction.Commit();
+    return transaction.IsActive() && schema.Apply() && addCardGroup(itemsAdded) && transaction.Commit();
 }
 
 } // namespace
@@ -159,14 +173,16 @@ DatabaseUpgrade::Outcome DatabaseUpgrade::Run(const CDateTime& now)
         }
         if (!ExecuteSql(LoadSqlText(398), {SqlArg::Int(EncodeHundredths(m_programHundredths))}))
             return Outcome::Failed;
-        // The modules read the converted entries and items afresh.
-        m_host.ItemsChanged();
-        if (m_left > 0)
-            m_host.TellLeftEntries(m_left);
         outcome = Outcome::Upgraded;
-    } else if (!addMissingTables()) {
-        return Outcome::Failed;
     }
+    bool itemsAdded = false;
+    if (!completeBook(&itemsAdded))
+        return Outcome::Failed;
+    // The modules read the converted entries and items afresh.
+    if (outcome == Outcome::Upgraded || itemsAdded)
+        m_host.ItemsChanged();
+    if (m_left > 0)
+        m_host.TellLeftEntries(m_left);
     if (m_sample && !SampleDateShift().Run(now))
         return Outcome::Failed;
     return outcome;

@@ -10,6 +10,9 @@
 // fails is undone, the version row keeps the last finished rung and the database is not
 // used. The questions a rung asks are asked before its transaction starts.
 //
+// Every open then completes the book in one transaction: tables added since its release, and
+// the card group for a chart that has no card item and no 202.
+//
 // The sample database's dates move into recent months at the end of every open, also when
 // no rung ran.
 #include "foundation/calendar/DateTime.h"

@@ -7,6 +7,7 @@
 #include "bookkeeping/ui/CCreditCardInput.h"
 #include "bookkeeping/ui/CCreditCardList.h"
 #include "bookkeeping/ui/CItemTreeWnd.h"
+#include "bookkeeping/ui/BookkeepingModule.h"
 #include "bookkeeping/ui/CSelectItemWnd.h"
 #include "bookkeeping/ui/ChartOfAccountsPage.h"
 #include "controls/dialogs/DialogScript.h"
@@ -17,6 +18,7 @@
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
 #include "foundation/text/StringTable.h"
+#include "shell/CMainFrame.h"
 #include "support/Screenshot.h"
 #include "support/TestDatabase.h"
 
@@ -327,5 +329,81 @@ TEST_F(NewBookCardTest, AUsedTopLevelCardItemStaysACard)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.last().text, LoadStringText(45600));
 }
+
+// A household's book made before new charts had the card group: logging on gives it the group
+// unless the chart already has a card item or a 202.
+class OlderBookCardTest : public NewBookCardTest
+{
+protected:
+    void openOlderBook(const QString& chartChange)
+    {
+        CloseDatabase();
+        ASSERT_TRUE(CreateTestDatabase(0, QStringLiteral("DELETE FROM Item WHERE Item_No = '202';") + chartChange));
+        ASSERT_TRUE(OpenDatabase(0));
+        ClearItemCache();
+    }
+    static bool logOn()
+    {
+        CMainFrame frame;
+        RegisterBookkeepingModule(frame.Modules());
+        return frame.UpgradeDatabase();
+    }
+    static QString chart()
+    {
+        CDBPack rs;
+        if (!rs.Open(QStringLiteral("SELECT group_concat(Item_No || '|' || Item_Name || '|' || ItemType, ';') AS Chart "
+                                    "FROM (SELECT * FROM Item ORDER BY Item_No)")) || rs.IsEOF())
+            return QString();
+        return rs.GetString("Chart");
+    }
+};
+
+TEST_F(OlderBookCardTest, LoggingOnGivesTheChartItsCardGroupForTheFirstCard)
+{
+    openOlderBook(QString());
+    ASSERT_TRUE(logOn());
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.last().text.toStdString();
+    CCreditCardList list;
+    list.show();
+    EXPECT_EQ(list.List()->GetItemCount(), 0);
+    addCard(list, QStringLiteral("工行卡"));
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.last().text.toStdString();
+    ASSERT_EQ(list.List()->GetItemCount(), 1);
+    EXPECT_EQ(list.List()->GetItemData(0), QStringLiteral("20201"));
+    EXPECT_EQ(GetItemName(QStringLiteral("202")), QStringLiteral("信用卡"));
+
+    // The next logon finds a card item and adds nothing.
+    const QString withCard = chart();
+    ASSERT_TRUE(logOn());
+    EXPECT_EQ(chart(), withCard);
+}
+
+struct KeptChartCase
+{
+    const char* name;
+    const char* chartChange;
+};
+
+class KeptChartTest : public OlderBookCardTest, public ::testing::WithParamInterface<KeptChartCase>
+{
+};
+
+TEST_P(KeptChartTest, LoggingOnLeavesTheChartAsItWas)
+{
+    openOlderBook(QString::fromUtf8(GetParam().chartChange));
+    const QString before = chart();
+    ASSERT_TRUE(logOn());
+    EXPECT_EQ(chart(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Charts, KeptChartTest,
+    ::testing::Values(KeptChartCase{"TwoOhTwoOfAnotherKind", "INSERT INTO Item VALUES ('202', '房贷', 7);"},
+                      KeptChartCase{"TwoOhTwoAGroupWithoutType",
+                                    "INSERT INTO Item VALUES ('202', '借款', 0), ('20201', '朋友', 7);"},
+                      KeptChartCase{"ACardItemElsewhere",
+                                    "INSERT INTO Item VALUES ('205', '卡', 0), ('20501', '招行卡', 8);"},
+                      KeptChartCase{"ASubItemUnderAFree202", "INSERT INTO Item VALUES ('20201', '借款', 7);"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
