@@ -148,16 +148,18 @@ int WrapText(QString& text, int width)
             continue;
         }
         const int cw = columnsOf(c);
+        // A surrogate pair is one character: a line never ends between its halves.
+        const qsizetype units = c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate() ? 2 : 1;
         if (count > 0 && count + cw > width) {
             endLine(i);
             continue;
         }
         count += cw;
         if (count >= width) {
-            endLine(i + 1);
+            endLine(i + units);
             continue;
         }
-        ++i;
+        i += units;
     }
     result += QStringView(text).mid(start);
     text = result;

@@ -68,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, WrapTextTest,
                       WrapCase{"Empty", "", 4, "", 1},
                       WrapCase{"OwnLineBreaksCount", "ab\ncd", 4, "ab\ncd", 2},
                       WrapCase{"BreakBeforeOwnLineBreakAddsNoEmptyLine", "abcd\nef", 4, "abcd\nef", 2},
-                      WrapCase{"AllChinese", "一二三四五", 4, "一二\n三四\n五", 3}),
+                      WrapCase{"AllChinese", "一二三四五", 4, "一二\n三四\n五", 3},
+                      WrapCase{"SurrogatePairEndingALineStaysWhole", "a𠀀b", 3, "a𠀀\nb", 2},
+                      WrapCase{"EmojiOnLinesOfTheirOwnStayWhole", "a😀😀", 2, "a\n😀\n😀", 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CodePageTest, ChineseRoundTripsThroughAnsi)

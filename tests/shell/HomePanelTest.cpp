@@ -3,10 +3,13 @@
 #include "FakePersonalDates.h"
 #include "TestFrame.h"
 #include "TestPanel.h"
+#include "controls/buttons/ButtonST.h"
 #include "controls/dialogs/DialogScript.h"
+#include "controls/dialogs/MessageBoxScript.h"
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "foundation/calendar/Clock.h"
 #include "foundation/db/Database.h"
+#include "foundation/db/PlainMessage.h"
 #include "foundation/settings/ProgramFolder.h"
 #include "shell/CCtrlWndMain.h"
 #include "shell/CFontImage.h"
@@ -253,7 +256,7 @@ TEST_F(HomePanelTest, BackgroundCommandSavesAndShowsThePicture)
         fontImage.m_strPicture = path;
         fontImage.m_nDisplay = 1;
         fontImage.m_nTransparent = 40;
-        fontImage.done(IDOK);
+        fontImage.findChild<CButtonST*>(QStringLiteral("1"))->click();
     });
     frame.ExecuteCommand(743);
     EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CFontImage")});
@@ -270,6 +273,39 @@ TEST_F(HomePanelTest, BackgroundCommandSavesAndShowsThePicture)
     frame.ExecuteCommand(33051);
     frame.ExecuteCommand(32850);
     ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->BackgroundType(), 1);
+}
+
+TEST_F(HomePanelTest, ABackgroundThatIsRefusedKeepsTheDialogOpenAndThePageAsItWas)
+{
+    start();
+    waitComplete();
+    const QString path = GetProgramDir() + QStringLiteral("/welcome.png");
+    PlainMessageRecorder dataErrors;
+    MessageBoxScript boxes;
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON Background_Setting "
+                                          "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("CREATE TRIGGER refuse_insert BEFORE INSERT ON Background_Setting "
+                                          "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    DialogScript script;
+    script.next([&](COwnDialog& dialog) {
+        auto& fontImage = static_cast<CFontImage&>(dialog);
+        fontImage.m_bPicture = true;
+        fontImage.m_strPicture = path;
+        boxes.answer(IDOK);
+        dialog.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        EXPECT_TRUE(dialog.isVisible()) << "closed although nothing was stored";
+        EXPECT_EQ(boxes.last().text, QStringLiteral("设置没有保存。"));
+        EXPECT_EQ(page()->BackgroundType(), 0) << "the page shows a picture that was not stored";
+        // Once nothing refuses the write, OK stores the picture still chosen.
+        EXPECT_TRUE(ExecuteSql(QStringLiteral("DROP TRIGGER refuse_update")));
+        EXPECT_TRUE(ExecuteSql(QStringLiteral("DROP TRIGGER refuse_insert")));
+        dialog.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    frame.ExecuteCommand(743);
+    EXPECT_EQ(script.ran().size(), 1);
+    EXPECT_EQ(frame.LoadBackgroundSetting(1).picturePath, path);
     EXPECT_EQ(page()->BackgroundType(), 1);
 }
 

@@ -5,6 +5,8 @@
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/SystemDialogScript.h"
 #include "foundation/db/DBPack.h"
+#include "foundation/db/Database.h"
+#include "foundation/db/PlainMessage.h"
 #include "foundation/settings/SettingKeys.h"
 #include "shell/CMainFrameBase.h"
 #include "shell/CMusicList.h"
@@ -191,6 +193,41 @@ TEST_F(MusicCommandsTest, WithoutAFolderTheChosenOneIsStoredAndPlayed)
     EXPECT_EQ(log.played, QStringList({"a.wav"}));
     EXPECT_EQ(storedFolder(), QDir::cleanPath(folder));
     EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(MusicCommandsTest, AFolderThatIsNotStoredIsNeitherTakenNorPlayed)
+{
+    music.StartSession(User, QString());
+    QSignalSpy changed(&music, &MusicCommands::musicFolderChanged);
+    PlainMessageRecorder dataErrors;
+    struct Case
+    {
+        const char* name;
+        QStringList sql; // what keeps the folder from being stored
+    };
+    for (const Case& c :
+         {Case{"refused", {QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Person "
+                                          "BEGIN SELECT RAISE(ABORT, 'refused'); END")}},
+          Case{"user gone", {QStringLiteral("DROP TRIGGER refuse"),
+                             QStringLiteral("DELETE FROM Person WHERE Person_No = %1").arg(User)}}}) {
+        SCOPED_TRACE(c.name);
+        for (const QString& statement : c.sql)
+            ASSERT_TRUE(ExecuteSql(statement));
+        MessageBoxScript boxes;
+        boxes.answer(IDYES);
+        boxes.answer(IDOK);
+        SystemDialogScript dialogs;
+        dialogs.chooseFolder(folder);
+        music.OnCommand(MusicCommands::Play);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("设置没有保存。"));
+        EXPECT_TRUE(log.played.isEmpty());
+        EXPECT_EQ(changed.count(), 0);
+    }
+    // Still without a folder: the next play asks for one again.
+    MessageBoxScript boxes;
+    boxes.answer(IDNO);
+    music.OnCommand(MusicCommands::Play);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("还未设置背景音乐目录，是否要设置？"));
 }
 
 TEST_F(MusicCommandsTest, FolderWithoutSoundFilesSaysSoOnlyWhenAsked)

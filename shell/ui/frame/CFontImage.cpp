@@ -284,3 +284,10 @@ void CFontImage::OnTransparency(int value)
     m_transparencyLabel->setText(FontImageRules::TransparencyLabel(value));
     UpdatePreview();
 }
+
+void CFontImage::accept()
+{
+    if (m_store && !m_store())
+        return;
+    COwnDialog::accept();
+}

@@ -6,6 +6,8 @@
 #include "ThemeColors.h"
 #include "controls/dialogs/OwnDialog.h"
 
+#include <functional>
+
 class CButtonST;
 class CImageEdit;
 class QCheckBox;
@@ -42,10 +44,14 @@ public:
     QString m_strPicture;
     COLORREF m_clrBack = 0xFFFFFF;
 
+    // Stores what OK took; false keeps the dialog open with every choice (the step has told why).
+    std::function<bool()> m_store;
+
     CImageEdit* preview() const { return m_preview; }
 
 protected:
     void OnInitDialog() override;
+    void accept() override;
 
 private:
     void OnFont();

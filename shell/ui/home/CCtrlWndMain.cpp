@@ -10,6 +10,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/HistoryEntry.h"
 #include "shell/HomeNavigation.h"
+#include "shell/UserSettingsCommands.h"
 
 #include <QMenu>
 
@@ -241,10 +242,15 @@ void CCtrlWndMain::EditBackground()
     dialog.SetOptions(FontImageRules::BackColor | FontImageRules::BackPicture | FontImageRules::PictureLayout
                       | FontImageRules::PictureScroll);
     dialog.SetSettings(DefaultFontSetting(BackgroundPlace), main->LoadBackgroundSetting(BackgroundPlace));
+    // Stored before the dialog closes: a refused write keeps the choices and leaves the page as it was.
+    dialog.m_store = [main, &dialog] {
+        if (main->SaveBackgroundSetting(BackgroundPlace, dialog.GetBackgroundSetting()))
+            return true;
+        UserSettingsCommands::TellNotSaved(&dialog);
+        return false;
+    };
     if (dialog.DoModal() != IDOK)
         return;
-    const BackgroundSetting background = dialog.GetBackgroundSetting();
-    main->SaveBackgroundSetting(BackgroundPlace, background);
-    ApplyBackground(background);
+    ApplyBackground(dialog.GetBackgroundSetting());
     m_page->Refresh(false);
 }

@@ -8,6 +8,7 @@
 #include "foundation/db/SqlTexts.h"
 #include "shell/CMainFrameBase.h"
 #include "shell/CMusicList.h"
+#include "shell/UserSettingsCommands.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -182,9 +183,14 @@ bool MusicCommands::ChooseMusicFolder()
     dialog.SetTitle(QStringLiteral("请选择有音乐的文件夹"));
     if (dialog.DoModal() != IDOK)
         return false;
-    m_folder = QDir::cleanPath(dialog.GetFolderPath());
+    const QString chosen = QDir::cleanPath(dialog.GetFolderPath());
+    // A folder that was not stored would play now and be gone at the next logon.
+    if (!ExecuteSql(LoadSqlText(766), {SqlArg::Text(chosen), SqlArg::Int(m_user)}) || ChangedRowCount() != 1) {
+        UserSettingsCommands::TellNotSaved(&m_frame);
+        return false;
+    }
+    m_folder = chosen;
     m_track.clear();
-    ExecuteSql(LoadSqlText(766), {SqlArg::Text(m_folder), SqlArg::Int(m_user)});
     emit musicFolderChanged(m_folder);
     return true;
 }

@@ -7,12 +7,10 @@
 #include "shell/MusicCommands.h"
 #include "shell/UserStore.h"
 
-namespace {
-void tellNotSaved(QWidget* parent)
+void UserSettingsCommands::TellNotSaved(QWidget* parent)
 {
     OwnMessageBox(QStringLiteral("设置没有保存。"), QString(), MB_ICONERROR, parent);
 }
-} // namespace
 
 bool UserSettingsCommands::OnCommand(int id)
 {
@@ -54,7 +52,7 @@ bool UserSettingsCommands::EditInterface()
         after.fontType = dialog.m_nFontSize >= 0 ? dialog.m_nFontSize : before.fontType;
         if (UserStore().SaveInterfaceSettings(after))
             return true;
-        tellNotSaved(&dialog);
+        TellNotSaved(&dialog);
         return false;
     };
     if (dialog.DoModal() != IDOK) {
@@ -78,7 +76,7 @@ bool UserSettingsCommands::EditSharing()
         if (UserStore().SaveShareFlags(before.personNo, dialog.m_nAddress, dialog.m_nNoteBook, dialog.m_nEvent,
                                        dialog.m_nLog))
             return true;
-        tellNotSaved(&dialog);
+        TellNotSaved(&dialog);
         return false;
     };
     if (dialog.DoModal() != IDOK)

@@ -5,6 +5,7 @@
 class CMainFrame;
 class CUserInfo;
 class CUserShare;
+class QWidget;
 
 class UserSettingsCommands
 {
@@ -18,6 +19,8 @@ public:
     // True when the user confirmed and the values were stored.
     bool EditInterface();
     bool EditSharing();
+    // What a settings dialog says when its values could not be stored.
+    static void TellNotSaved(QWidget* parent);
 
 private:
     CMainFrame& m_frame;
