@@ -699,6 +699,51 @@ TEST_F(SampleDiaryTest, ChangingThePropertiesOfAPageDeletedMeanwhileSaysItIsGone
     frame.EndUserSession();
 }
 
+TEST_F(SampleDiaryTest, APropertyChangeThatIsRefusedKeepsTheDialogOpenWithTheChoices)
+{
+    MessageBoxScript boxes;
+    PlainMessageRecorder plain;
+    CMainFrame frame;
+    LogOnAndOpen(frame, PanelCommands::TodayDiary);
+    auto* panel = qobject_cast<CCtrlWndDiary*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    const int key = ownPageOfUser1();
+    ASSERT_TRUE(panel->ShowDiary(DiaryNavigator::ByKey, key, CDateTime(), 0, true));
+    const CDateTime day = panel->Editor()->GetDate().AddDays(-400); // a free day
+    panel->Editor()->SetText(QStringLiteral("改天的时候写的"));
+    panel->Editor()->SetModify(true);
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Diary "
+                                          "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    int weather = -1;
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        auto& info = static_cast<CSetDiaryInfo&>(d);
+        const int chosen = (info.weatherCombo()->GetCurSel() + 1) % info.weatherCombo()->GetCount();
+        info.weatherCombo()->SetCurSel(chosen);
+        weather = info.weathers()[chosen].WeatherID;
+        info.dateField()->SetDate(day);
+        info.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        // Refused while the dialog is still there to keep the day and the weather.
+        EXPECT_EQ(plain.texts().size(), 1);
+        EXPECT_TRUE(info.isVisible());
+        EXPECT_EQ(info.weatherCombo()->GetCurSel(), chosen);
+        CDateTime shown;
+        EXPECT_TRUE(info.dateField()->GetDate(&shown));
+        EXPECT_EQ(shown, day);
+
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TRIGGER refuse")));
+        info.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        EXPECT_FALSE(info.isVisible());
+    });
+    frame.ExecuteCommand(CCtrlWndDiary::ChangeProperties);
+    EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CSetDiaryInfo")});
+    EXPECT_EQ(panel->m_nLogNo, key);
+    EXPECT_EQ(panel->Editor()->GetDate(), day);
+    EXPECT_EQ(panel->m_nWeatherID, weather);
+    EXPECT_EQ(storedText(key), QStringLiteral("改天的时候写的"));
+    frame.EndUserSession();
+}
+
 TEST_F(SampleDiaryTest, ThePageBackgroundIsAppliedWheneverAPageIsShown)
 {
     MessageBoxScript boxes;
