@@ -259,10 +259,14 @@ bool CCtrlWndNoteBook::RenameCategory(int row)
     CListWnd* list = List();
     if (!list || row < 0 || row >= list->GetItemCount())
         return false;
+    bool gone = false;
     const QString name = RenameClassWithDialog(memoClasses(), CategoryCaption, CategoryPrompt, CategoryLabel,
-                                               list->GetItemText(row, 0), this);
-    if (name.isEmpty())
+                                               list->GetItemText(row, 0), this, &gone);
+    if (name.isEmpty()) {
+        if (gone)
+            DropGoneCategoryRow(memoClasses(), list, row, list->GetItemDataInt(row));
         return false;
+    }
     list->SetItemText(row, 0, name);
     list->Refresh();
     return true;
