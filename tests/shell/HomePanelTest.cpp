@@ -3,6 +3,7 @@
 #include "FakePersonalDates.h"
 #include "TestFrame.h"
 #include "TestPanel.h"
+#include "controls/buttons/ButtonST.h"
 #include "controls/dialogs/DialogScript.h"
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "foundation/calendar/Clock.h"
@@ -253,7 +254,7 @@ TEST_F(HomePanelTest, BackgroundCommandSavesAndShowsThePicture)
         fontImage.m_strPicture = path;
         fontImage.m_nDisplay = 1;
         fontImage.m_nTransparent = 40;
-        fontImage.done(IDOK);
+        fontImage.findChild<CButtonST*>(QStringLiteral("1"))->click();
     });
     frame.ExecuteCommand(743);
     EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CFontImage")});

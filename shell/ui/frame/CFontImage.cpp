@@ -122,6 +122,12 @@ CFontImage::CFontImage(QWidget* parent)
     connect(m_slider, &QSlider::valueChanged, this, &CFontImage::OnTransparency);
 }
 
+void CFontImage::accept()
+{
+    if (store && !store(*this))
+        return;
+    COwnDialog::accept();
+}
 
 void CFontImage::SetSettings(const FontSetting& font, const BackgroundSetting& background)
 {

@@ -189,9 +189,9 @@ BackgroundSetting CMainFrame::LoadBackgroundSetting(int place) const
     return UserStore().LoadBackgroundSetting(m_session.user.personNo, place, Theme().color[ThemeColors::Main], GetProgramDir());
 }
 
-void CMainFrame::SaveBackgroundSetting(int place, const BackgroundSetting& background)
+bool CMainFrame::SaveBackgroundSetting(int place, const BackgroundSetting& background)
 {
-    UserStore().SaveBackgroundSetting(m_session.user.personNo, place, background);
+    return UserStore().SaveBackgroundSetting(m_session.user.personNo, place, background);
 }
 
 bool CMainFrame::GetColorScheme(int number, ColorScheme* out) const

@@ -55,7 +55,7 @@ public:
     FontSetting LoadFontSetting(int place) const;
     bool SaveFontSetting(int place, const FontSetting& font) const;
     BackgroundSetting LoadBackgroundSetting(int place) const override;
-    void SaveBackgroundSetting(int place, const BackgroundSetting& background) override;
+    bool SaveBackgroundSetting(int place, const BackgroundSetting& background) override;
     bool GetColorScheme(int number, ColorScheme* out) const;
     // Whether the open database holds any vouchers, addresses, diary pages or events.
     bool HasAnyUserData() const;

@@ -82,7 +82,7 @@ public:
     virtual void SetupModuleToolbar(int fontSize);
     virtual void FreeUserData() {}
     virtual void LoadUserTable() {}
-    virtual void SaveBackgroundSetting(int, const BackgroundSetting&) {}
+    virtual bool SaveBackgroundSetting(int, const BackgroundSetting&) { return false; }
     virtual BackgroundSetting LoadBackgroundSetting(int place) const;
     // Whether the user may run the command or open the view; everything in the base.
     virtual bool IsViewAllowed(int) const { return true; }

@@ -241,10 +241,12 @@ void CCtrlWndMain::EditBackground()
     dialog.SetOptions(FontImageRules::BackColor | FontImageRules::BackPicture | FontImageRules::PictureLayout
                       | FontImageRules::PictureScroll);
     dialog.SetSettings(DefaultFontSetting(BackgroundPlace), main->LoadBackgroundSetting(BackgroundPlace));
+    // Saved before the dialog closes: a refused save keeps the choices on screen.
+    dialog.store = [main](const CFontImage& d) {
+        return main->SaveBackgroundSetting(BackgroundPlace, d.GetBackgroundSetting());
+    };
     if (dialog.DoModal() != IDOK)
         return;
-    const BackgroundSetting background = dialog.GetBackgroundSetting();
-    main->SaveBackgroundSetting(BackgroundPlace, background);
-    ApplyBackground(background);
+    ApplyBackground(dialog.GetBackgroundSetting());
     m_page->Refresh(false);
 }
