@@ -263,8 +263,9 @@ bool CCtrlWndNoteBook::RenameCategory(int row)
     const QString name = RenameClassWithDialog(memoClasses(), CategoryCaption, CategoryPrompt, CategoryLabel,
                                                list->GetItemText(row, 0), this, &gone);
     if (name.isEmpty()) {
-        if (gone)
-            DropGoneCategoryRow(memoClasses(), list, row, list->GetItemDataInt(row));
+        // Renamed by another member meanwhile, the row is not found by its name: show the names there are.
+        if (gone && !DropGoneCategoryRow(memoClasses(), list, row, list->GetItemDataInt(row)))
+            FillClassList(memoClasses(), list);
         return false;
     }
     list->SetItemText(row, 0, name);
