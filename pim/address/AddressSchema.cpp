@@ -299,7 +299,8 @@ QString AddressSchema::FindStoredCaption(const QString& displayName)
 bool AddressSchema::storeOrders()
 {
     for (const AddressField& f : m_fields) {
-        if (f.IsShown() && !f.IsCategory() && !UpdateDisplayOrder(f.ColName, f.DisplayOrder))
+        // A field deleted meanwhile changes no row: the order is not stored.
+        if (f.IsShown() && !f.IsCategory() && (!UpdateDisplayOrder(f.ColName, f.DisplayOrder) || ChangedRowCount() != 1))
             return false;
     }
     return storeCategoryPlace();

@@ -24,6 +24,7 @@
 #include "foundation/db/Database.h"
 #include "foundation/settings/ProgramFolder.h"
 #include "foundation/db/PlainMessage.h"
+#include "shell/CFontImage.h"
 #include "shell/CMainFrame.h"
 #include "shell/CUserLogon.h"
 #include "shell/UserStore.h"
@@ -696,6 +697,89 @@ TEST_F(SampleDiaryTest, ChangingThePropertiesOfAPageDeletedMeanwhileSaysItIsGone
     EXPECT_EQ(boxes.last().text, QStringLiteral("这篇日记已不存在，可能已被其作者删除。"));
     EXPECT_EQ(list->GetItemCount(), rows - 1);
     EXPECT_EQ(script.ran().size(), 2);
+    frame.EndUserSession();
+}
+
+TEST_F(SampleDiaryTest, APropertyChangeThatIsRefusedKeepsTheDialogOpenWithTheChoices)
+{
+    MessageBoxScript boxes;
+    PlainMessageRecorder plain;
+    CMainFrame frame;
+    LogOnAndOpen(frame, PanelCommands::TodayDiary);
+    auto* panel = qobject_cast<CCtrlWndDiary*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    const int key = ownPageOfUser1();
+    ASSERT_TRUE(panel->ShowDiary(DiaryNavigator::ByKey, key, CDateTime(), 0, true));
+    const CDateTime day = panel->Editor()->GetDate().AddDays(-400); // a free day
+    panel->Editor()->SetText(QStringLiteral("改天的时候写的"));
+    panel->Editor()->SetModify(true);
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Diary "
+                                          "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    int weather = -1;
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        auto& info = static_cast<CSetDiaryInfo&>(d);
+        const int chosen = (info.weatherCombo()->GetCurSel() + 1) % info.weatherCombo()->GetCount();
+        info.weatherCombo()->SetCurSel(chosen);
+        weather = info.weathers()[chosen].WeatherID;
+        info.dateField()->SetDate(day);
+        info.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        // Refused while the dialog is still there to keep the day and the weather.
+        EXPECT_EQ(plain.texts().size(), 1);
+        EXPECT_TRUE(info.isVisible());
+        EXPECT_EQ(info.weatherCombo()->GetCurSel(), chosen);
+        CDateTime shown;
+        EXPECT_TRUE(info.dateField()->GetDate(&shown));
+        EXPECT_EQ(shown, day);
+
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TRIGGER refuse")));
+        info.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        EXPECT_FALSE(info.isVisible());
+    });
+    frame.ExecuteCommand(CCtrlWndDiary::ChangeProperties);
+    EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CSetDiaryInfo")});
+    EXPECT_EQ(panel->m_nLogNo, key);
+    EXPECT_EQ(panel->Editor()->GetDate(), day);
+    EXPECT_EQ(panel->m_nWeatherID, weather);
+    EXPECT_EQ(storedText(key), QStringLiteral("改天的时候写的"));
+    frame.EndUserSession();
+}
+
+TEST_F(SampleDiaryTest, AFontSaveThatIsRefusedKeepsTheDialogOpenWithTheChoices)
+{
+    MessageBoxScript boxes;
+    PlainMessageRecorder plain;
+    CMainFrame frame;
+    LogOnAndOpen(frame, PanelCommands::TodayDiary);
+    auto* panel = qobject_cast<CCtrlWndDiary*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    const UserStore store;
+    const int height = store.LoadFontSetting(1, CCtrlWndDiary::BodyPlace).height + 6;
+    for (const char* when : {"UPDATE", "INSERT"})
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON Font_Setting "
+                                              "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                   .arg(QString::fromLatin1(when))));
+    DialogScript script;
+    script.next([&](COwnDialog& d) {
+        auto& fonts = static_cast<CFontImage&>(d);
+        fonts.m_nHeight = height;
+        fonts.m_nTransparent = 35;
+        fonts.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        // Refused while the dialog is still there; the background is not kept without its font.
+        EXPECT_EQ(plain.texts().size(), 1);
+        EXPECT_TRUE(fonts.isVisible());
+        EXPECT_NE(store.LoadFontSetting(1, CCtrlWndDiary::BodyPlace).height, height);
+        EXPECT_NE(store.LoadBackgroundSetting(1, CCtrlWndDiary::BodyPlace, 0, GetProgramDir()).transparency, 35);
+
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TRIGGER refuse_UPDATE")));
+        ASSERT_TRUE(ExecuteSql(QStringLiteral("DROP TRIGGER refuse_INSERT")));
+        fonts.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        EXPECT_FALSE(fonts.isVisible());
+    });
+    frame.ExecuteCommand(CCtrlWndDiary::BodyFont);
+    EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CFontImage")});
+    EXPECT_EQ(store.LoadFontSetting(1, CCtrlWndDiary::BodyPlace).height, height);
+    EXPECT_EQ(store.LoadBackgroundSetting(1, CCtrlWndDiary::BodyPlace, 0, GetProgramDir()).transparency, 35);
     frame.EndUserSession();
 }
 

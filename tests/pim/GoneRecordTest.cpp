@@ -175,26 +175,46 @@ TEST_F(GoneOnSampleTest, SavingAPageItsAuthorDeletedKeepsTheTextAsANewPage)
 }
 TEST_F(GoneOnSampleTest, RenamingACategoryDeletedMeanwhileSaysSoAndDropsItsRow)
 {
+    struct Case
+    {
+        const char* name;
+        int view;
+        const char* table;
+        std::function<bool(CCkCtrlWnd*)> rename;
+    };
+    const Case cases[] = {
+        {"Person", CCtrlWndPerson::CategoryView, "Person_Class",
+         [](CCkCtrlWnd* p) { return static_cast<CCtrlWndPerson*>(p)->Commands().RenameCategory(0); }},
+        {"Memo", CCtrlWndNoteBook::CategoryView, "NoteBook_Class",
+         [](CCkCtrlWnd* p) { return static_cast<CCtrlWndNoteBook*>(p)->RenameCategory(0); }},
+    };
     MessageBoxScript boxes;
-    CMainFrame frame;
-    LogOnAndOpen(frame, CCtrlWndPerson::CategoryView);
-    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
-    ASSERT_NE(panel, nullptr);
-    CListWnd* list = panel->List();
-    const int rows = list->GetItemCount();
-    const int classId = list->GetItemDataInt(0);
-    DialogScript script;
-    script.next([&](COwnDialog& d) {
-        ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Person_Class WHERE ClassID = %1").arg(classId)));
-        d.findChild<QLineEdit*>(QStringLiteral("1157"))->setText(QStringLiteral("新名字"));
-        d.findChild<CButtonST*>(QStringLiteral("1"))->click();
-    });
-    EXPECT_FALSE(panel->Commands().RenameCategory(0));
-    EXPECT_EQ(boxes.last().text, QStringLiteral("这个类别已不存在，可能已被删除。"));
-    EXPECT_EQ(list->GetItemCount(), rows - 1);
-    for (int r = 0; r < list->GetItemCount(); ++r)
-        EXPECT_NE(list->GetItemText(r, 0), QStringLiteral("新名字"));
-    frame.EndUserSession();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMainFrame frame;
+        LogOnAndOpen(frame, c.view);
+        CCkCtrlWnd* panel = frame.CurrentPanel();
+        ASSERT_NE(panel, nullptr);
+        auto* list = qobject_cast<CListWnd*>(panel->MainContent());
+        ASSERT_NE(list, nullptr);
+        const int rows = list->GetItemCount();
+        const int classId = list->GetItemDataInt(0);
+        DialogScript script;
+        script.next([&](COwnDialog& d) {
+            ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM %1 WHERE ClassID = %2")
+                                       .arg(QString::fromLatin1(c.table))
+                                       .arg(classId)));
+            d.findChild<QLineEdit*>()->setText(QStringLiteral("新名字"));
+            d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        });
+        EXPECT_FALSE(c.rename(panel));
+        EXPECT_EQ(script.ran().size(), 1);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("这个类别已不存在，可能已被删除。"));
+        EXPECT_EQ(list->GetItemCount(), rows - 1);
+        for (int r = 0; r < list->GetItemCount(); ++r)
+            EXPECT_NE(list->GetItemText(r, 0), QStringLiteral("新名字"));
+        frame.EndUserSession();
+    }
 }
 TEST_F(GoneOnSampleTest, RenamingAFieldDeletedMeanwhileSaysSoAndShowsTheFieldsThereAre)
 {
@@ -229,6 +249,36 @@ TEST_F(GoneOnSampleTest, RenamingAFieldDeletedMeanwhileSaysSoAndShowsTheFieldsTh
     for (int r = 0; r < list->GetItemCount(); ++r)
         EXPECT_NE(list->GetItemText(r, 0).left(2), QStringLiteral("微信"));
     EXPECT_EQ(panel->Schema().FindFieldByDisplayName(QStringLiteral("微信号")), -1);
+    frame.EndUserSession();
+}
+TEST_F(GoneOnSampleTest, MovingAFieldDeletedMeanwhileSaysSoAndShowsTheFieldsThereAre)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, CCtrlWndPerson::FieldView);
+    auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    CListWnd* list = panel->List();
+    const int rows = list->GetItemCount();
+    int row = -1;
+    for (int r = 0; r < rows; ++r) {
+        if (list->GetItemText(r, 0) == QStringLiteral("微信"))
+            row = r;
+    }
+    ASSERT_GT(row, 0);
+    // Another member's program deletes the field before this one moves it up.
+    AddressSchema other;
+    ASSERT_TRUE(other.LoadColumnDefinitions());
+    ASSERT_TRUE(other.DeleteField(row));
+    list->SetAllChecked(false);
+    list->SetItemsChecked({row}, true);
+    EXPECT_TRUE(panel->OnCommand(CCtrlWndPerson::MoveUpChecked));
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.last().text, QStringLiteral("这个项目已不存在，可能已被其他用户删除。"));
+    EXPECT_EQ(list->GetItemCount(), rows - 1);
+    for (int r = 0; r < list->GetItemCount(); ++r)
+        EXPECT_NE(list->GetItemText(r, 0), QStringLiteral("微信"));
+    EXPECT_EQ(panel->Schema().FindFieldByDisplayName(QStringLiteral("微信")), -1);
     frame.EndUserSession();
 }
 } // namespace

@@ -170,6 +170,18 @@ void AddressFieldCommands::move(const QList<int>& rows, bool down)
     m_schema.SetFields(fields);
     if (!m_schema.StoreFieldOrders()) {
         m_schema.SetFields(before);
+        AddressSchema stored;
+        if (!stored.LoadColumnDefinitions())
+            return;
+        for (const AddressField& f : before) {
+            if (f.IsShown() && !f.IsCategory() && stored.FindFieldByColName(f.ColName) < 0) {
+                // Deleted by another member meanwhile: say so and show the fields as they are now.
+                m_schema.SetFields(stored.Fields());
+                OwnMessageBoxId(38017, 552, MB_ICONINFORMATION, m_parent);
+                FillFieldList();
+                return;
+            }
+        }
         return;
     }
     saveWidths(widths);

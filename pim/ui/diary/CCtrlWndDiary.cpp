@@ -17,6 +17,7 @@
 #include "foundation/db/SqlTexts.h"
 #include "foundation/settings/ProgramFolder.h"
 #include "shell/CFontImage.h"
+#include "foundation/db/SqlTransaction.h"
 #include "shell/CMainFrame.h"
 #include "shell/HistoryEntry.h"
 #include "shell/PanelCommands.h"
@@ -494,22 +495,23 @@ void CCtrlWndDiary::ChangeFont(int place)
         frame ? frame->LoadBackgroundSetting(place)
               : store.LoadBackgroundSetting(user, place, m_edit->GetEditBkColor(), GetProgramDir());
     dialog.SetSettings(store.LoadFontSetting(user, place), background);
+    // Saved before the dialog closes: a refused save keeps the choices on screen.
+    dialog.store = [&store, user, place](const CFontImage& d) {
+        SqlTransaction transaction; // the font and the background together or neither
+        return transaction.IsActive()
+            && (place != BodyPlace || store.SaveBackgroundSetting(user, place, d.GetBackgroundSetting()))
+            && store.SaveFontSetting(user, place, d.GetFontSetting()) && transaction.Commit();
+    };
     if (dialog.DoModal() != IDOK)
         return;
     const FontSetting font = dialog.GetFontSetting();
     if (place == BodyPlace) {
-        const BackgroundSetting chosen = dialog.GetBackgroundSetting();
-        applyBackground(m_edit, chosen);
+        applyBackground(m_edit, dialog.GetBackgroundSetting());
         applyFont(m_edit, font);
-        if (frame)
-            frame->SaveBackgroundSetting(place, chosen);
-        else
-            store.SaveBackgroundSetting(user, place, chosen);
     } else {
         m_edit->SetHeaderFont(font.faceName, font.height, font.color, font.bold ? 700 : 0, font.italic,
                               font.underline, font.strikeOut);
     }
-    store.SaveFontSetting(user, place, font);
     m_edit->Redraw();
 }
 

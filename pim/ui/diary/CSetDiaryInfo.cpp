@@ -122,15 +122,18 @@ void CSetDiaryInfo::accept()
         m_nOperation = -1;
     }
     quint32 index = 0;
-    if (m_weather->GetCurSelData(&index) && int(index) < m_weathers.size()) {
-        const WeatherEntry& entry = m_weathers[int(index)];
-        m_nWeatherID = entry.WeatherID;
-        m_strWeather = entry.Weather;
-        DiaryWeathers::MarkUsed(entry);
+    const bool weatherChosen = m_weather->GetCurSelData(&index) && int(index) < m_weathers.size();
+    if (weatherChosen) {
+        m_nWeatherID = m_weathers[int(index)].WeatherID;
+        m_strWeather = m_weathers[int(index)].Weather;
     } else {
         m_nWeatherID = 0;
         m_strWeather.clear();
     }
+    if (store && !store(*this))
+        return;
+    if (weatherChosen)
+        DiaryWeathers::MarkUsed(m_weathers[int(index)]);
     COwnDialog::accept();
 }
 

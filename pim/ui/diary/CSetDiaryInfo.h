@@ -10,6 +10,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class CButtonST;
 class CComboEx;
 class CDateEditEx;
@@ -32,6 +34,9 @@ public:
     CDateTime m_date;
     QString m_strPrompt = QStringLiteral("您要写哪一天的日记？");
     int m_nMode;
+    // Writes the chosen properties at OK, before the dialog closes. False keeps the dialog
+    // open with the choices (the data layer has said why), unless the store ended it.
+    std::function<bool(CSetDiaryInfo&)> store;
 
     CComboEx* weatherCombo() const { return m_weather; }
     CComboEx* categoryCombo() const { return m_category; }

@@ -181,11 +181,20 @@ bool DiaryCommands::ChangeOpenPageProperties()
         OwnMessageBoxId(146, 0, MB_ICONINFORMATION);
         return false;
     }
-    CSetDiaryInfo dialog(m_panel.m_nLogNo >= 0 ? 0 : 1, m_panel.currentUser(), &m_panel);
-    if (!askNewProperties(dialog, m_panel.m_nLogNo, m_panel.m_nWeatherID, m_panel.m_nClassID, m_panel.m_edit->GetDate()))
+    const int logNo = m_panel.m_nLogNo;
+    CSetDiaryInfo dialog(logNo >= 0 ? 0 : 1, m_panel.currentUser(), &m_panel);
+    // What was typed on the page is kept: it is stored with the change, at OK.
+    DiaryPropertyChange::Result result;
+    bool gone = false;
+    if (logNo >= 0)
+        dialog.store = storeAtOk(logNo, m_panel.m_edit->GetText(), m_panel.m_edit->GetModify(), &result, &gone);
+    if (!askNewProperties(dialog, logNo, m_panel.m_nWeatherID, m_panel.m_nClassID, m_panel.m_edit->GetDate())) {
+        if (gone)
+            forgetGonePage();
         return false;
+    }
     const int classId = m_panel.GetCategoryId(dialog.m_strClass);
-    if (m_panel.m_nLogNo < 0) {
+    if (logNo < 0) {
         // Not saved yet: the page only takes the new day, category and weather.
         m_panel.m_edit->SetDate(dialog.m_date);
         m_panel.m_nClassID = classId;
@@ -197,16 +206,27 @@ bool DiaryCommands::ChangeOpenPageProperties()
         m_panel.UpdateViewKind();
         return true;
     }
-    // What was typed on the page is kept: it is stored with the change.
-    const DiaryPropertyChange::Result result =
-        DiaryPropertyChange::Apply(m_panel.currentUser(), m_panel.m_nLogNo, m_panel.m_edit->GetText(), dialog.m_date,
-                                   classId, dialog.m_nWeatherID, dialog.m_nOperation, m_panel.m_edit->GetModify());
-    if (!result.ok) {
-        forgetGonePage();
-        return false;
-    }
     m_panel.ShowDiary(DiaryNavigator::ByKey, result.logNo, CDateTime(), 0, false);
     return true;
+}
+
+std::function<bool(CSetDiaryInfo&)> DiaryCommands::storeAtOk(int logNo, const QString& text, bool textChanged,
+                                                             DiaryPropertyChange::Result* result, bool* gone)
+{
+    return [this, logNo, text, textChanged, result, gone](CSetDiaryInfo& dialog) {
+        if (dialog.m_bClassAdded)
+            m_panel.reloadCategories(); // the panel finds the new category's key
+        *result = DiaryPropertyChange::Apply(m_panel.currentUser(), logNo, text, dialog.m_date,
+                                             m_panel.GetCategoryId(dialog.m_strClass), dialog.m_nWeatherID,
+                                             dialog.m_nOperation, textChanged);
+        if (result->ok)
+            return true;
+        if (!pageExists(logNo)) {
+            *gone = true;
+            dialog.reject(); // nothing left to change
+        }
+        return false;
+    };
 }
 
 bool DiaryCommands::askNewProperties(CSetDiaryInfo& dialog, int logNo, int weatherId, int classId,
@@ -305,15 +325,15 @@ bool DiaryCommands::ChangeDiaryProperties(int row)
         return false;
     }
     CSetDiaryInfo dialog(0, m_panel.currentUser(), &m_panel);
-    if (!askNewProperties(dialog, logNo, page->weatherId, page->classId, page->date))
-        return false;
-    const int classId = m_panel.GetCategoryId(dialog.m_strClass);
-    const DiaryPropertyChange::Result result = DiaryPropertyChange::Apply(
-        m_panel.currentUser(), logNo, page->text, dialog.m_date, classId, dialog.m_nWeatherID, dialog.m_nOperation);
-    if (!result.ok) {
-        dropGoneRow(row, logNo);
+    DiaryPropertyChange::Result result;
+    bool gone = false;
+    dialog.store = storeAtOk(logNo, page->text, false, &result, &gone);
+    if (!askNewProperties(dialog, logNo, page->weatherId, page->classId, page->date)) {
+        if (gone)
+            dropGoneRow(row, logNo);
         return false;
     }
+    const int classId = m_panel.GetCategoryId(dialog.m_strClass);
     const bool merged = result.action == DiaryPropertyChange::Action::Append
                         || result.action == DiaryPropertyChange::Action::Replace;
     if (merged) {

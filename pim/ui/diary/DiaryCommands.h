@@ -3,9 +3,13 @@
 // first asks for its day, category and weather), deleting it, paging, changing a page's day,
 // category and weather, renaming and deleting categories, and the search. The panel shows the
 // outcome.
+#include "pim/DiaryPropertyChange.h"
+
 #include "foundation/calendar/DateTime.h"
 
 #include <QList>
+
+#include <functional>
 
 class CCtrlWndDiary;
 class CSetDiaryInfo;
@@ -40,6 +44,10 @@ private:
     using Panel = CCtrlWndDiary;
     // Fills the dialog for a change of properties and runs it; true on OK.
     bool askNewProperties(CSetDiaryInfo& dialog, int logNo, int weatherId, int classId, const CDateTime& date);
+    // The dialog's store: writes the page's new properties with its text at OK. A page deleted
+    // meanwhile sets `gone` and ends the dialog; any other refusal keeps it open.
+    std::function<bool(CSetDiaryInfo&)> storeAtOk(int logNo, const QString& text, bool textChanged,
+                                                  DiaryPropertyChange::Result* result, bool* gone);
     QList<int> chosenRows(int command) const;
     // After a write to the open page that failed: when its author deleted it meanwhile, says
     // so and makes the page a new one that keeps its text. True when it was gone.

@@ -259,10 +259,15 @@ bool CCtrlWndNoteBook::RenameCategory(int row)
     CListWnd* list = List();
     if (!list || row < 0 || row >= list->GetItemCount())
         return false;
+    bool gone = false;
     const QString name = RenameClassWithDialog(memoClasses(), CategoryCaption, CategoryPrompt, CategoryLabel,
-                                               list->GetItemText(row, 0), this);
-    if (name.isEmpty())
+                                               list->GetItemText(row, 0), this, &gone);
+    if (name.isEmpty()) {
+        // Renamed by another member meanwhile, the row is not found by its name: show the names there are.
+        if (gone && !DropGoneCategoryRow(memoClasses(), list, row, list->GetItemDataInt(row)))
+            FillClassList(memoClasses(), list);
         return false;
+    }
     list->SetItemText(row, 0, name);
     list->Refresh();
     return true;

@@ -46,8 +46,11 @@ std::function<bool(const QString&)> RenameAtOk(const CClassTable& table, int cla
 }
 
 QString RenameClassWithDialog(const CClassTable& table, const QString& caption, const QString& prompt,
-                              const QString& label, const QString& currentName, QWidget* parent)
+                              const QString& label, const QString& currentName, QWidget* parent, bool* gone)
 {
+    bool goneHere = false;
+    if (!gone)
+        gone = &goneHere;
     const QList<ClassEntry> entries = table.Load();
     int key = -1;
     for (const ClassEntry& e : entries) {
@@ -55,17 +58,18 @@ QString RenameClassWithDialog(const CClassTable& table, const QString& caption, 
             key = e.ClassID; // the last of several alike, as the list shows them
     }
     if (key < 0) {
-        OwnMessageBoxId(38016, 552, MB_ICONINFORMATION, parent);
+        *gone = true;
+        if (gone == &goneHere)
+            OwnMessageBoxId(38016, 552, MB_ICONINFORMATION, parent);
         return QString();
     }
     CNewClass dialog(caption, prompt, label, currentName, parent);
     dialog.m_nMaxLength = table.MaxLength();
     dialog.SetExistingNames(namesOf(entries));
-    bool gone = false;
-    dialog.store = RenameAtOk(table, key, dialog, &gone);
+    dialog.store = RenameAtOk(table, key, dialog, gone);
     if (dialog.DoModal() == IDOK)
         return dialog.m_strName;
-    if (gone)
+    if (*gone && gone == &goneHere)
         OwnMessageBoxId(38016, 552, MB_ICONINFORMATION, parent);
     return QString();
 }

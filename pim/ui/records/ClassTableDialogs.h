@@ -12,9 +12,11 @@ class QWidget;
 // The new category, or {-1, empty} when the user cancelled or it could not be stored.
 ClassEntry AddClassWithDialog(const CClassTable& table, const QString& caption, const QString& prompt,
                               const QString& label, QWidget* parent = nullptr);
-// The new name, empty when the user cancelled or it could not be stored.
+// The new name, empty when the user cancelled or it could not be stored. A category deleted
+// meanwhile is said so, unless `gone` is given: then it is set, for the caller to say it.
 QString RenameClassWithDialog(const CClassTable& table, const QString& caption, const QString& prompt,
-                              const QString& label, const QString& currentName, QWidget* parent = nullptr);
+                              const QString& label, const QString& currentName, QWidget* parent = nullptr,
+                              bool* gone = nullptr);
 // The store of a name dialog that renames the category at OK. True when it was renamed; a
 // category deleted meanwhile sets `gone` and ends the dialog without OK; any other refusal
 // (the data layer says why) keeps the dialog open with the name.

@@ -122,6 +122,12 @@ CFontImage::CFontImage(QWidget* parent)
     connect(m_slider, &QSlider::valueChanged, this, &CFontImage::OnTransparency);
 }
 
+void CFontImage::accept()
+{
+    if (store && !store(*this))
+        return;
+    COwnDialog::accept();
+}
 
 void CFontImage::SetSettings(const FontSetting& font, const BackgroundSetting& background)
 {
@@ -285,9 +291,3 @@ void CFontImage::OnTransparency(int value)
     UpdatePreview();
 }
 
-void CFontImage::accept()
-{
-    if (m_store && !m_store())
-        return;
-    COwnDialog::accept();
-}

@@ -1,6 +1,6 @@
 #pragma once
 // Lets the user choose the font and the background (a colour or a picture) of a view's text.
-// The caller presets the members, shows the dialog and, on IDOK, reads them back and saves them.
+// The caller presets the members and hands in `store`, which saves the choices at OK.
 // SetOptions chooses which parts may be changed (FontImageRules::Option bits).
 #include "FontImageRules.h"
 #include "ThemeColors.h"
@@ -44,10 +44,11 @@ public:
     QString m_strPicture;
     COLORREF m_clrBack = 0xFFFFFF;
 
-    // Stores what OK took; false keeps the dialog open with every choice (the step has told why).
-    std::function<bool()> m_store;
-
     CImageEdit* preview() const { return m_preview; }
+
+    // Saves the choices at OK, before the dialog closes: false keeps it open with them (the
+    // data layer has said why).
+    std::function<bool(const CFontImage&)> store;
 
 protected:
     void OnInitDialog() override;

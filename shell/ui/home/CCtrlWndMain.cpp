@@ -243,8 +243,8 @@ void CCtrlWndMain::EditBackground()
                       | FontImageRules::PictureScroll);
     dialog.SetSettings(DefaultFontSetting(BackgroundPlace), main->LoadBackgroundSetting(BackgroundPlace));
     // Stored before the dialog closes: a refused write keeps the choices and leaves the page as it was.
-    dialog.m_store = [main, &dialog] {
-        if (main->SaveBackgroundSetting(BackgroundPlace, dialog.GetBackgroundSetting()))
+    dialog.store = [main, &dialog](const CFontImage& d) {
+        if (main->SaveBackgroundSetting(BackgroundPlace, d.GetBackgroundSetting()))
             return true;
         UserSettingsCommands::TellNotSaved(&dialog);
         return false;
