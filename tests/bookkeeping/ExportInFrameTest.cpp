@@ -16,6 +16,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/DesktopLauncher.h"
 #include "shell/ExportFiles.h"
+#include "SampleBookFrame.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -24,30 +25,15 @@
 
 namespace {
 
-class ExportInFrameTest : public ProgramTest
+class ExportInFrameTest : public SampleBookFrameTest
 {
 protected:
     void SetUp() override
     {
-        ResetDataLayerForTesting();
         // The sample's entries fall in September 2008: it is the current month.
-        Clock::setNowForTesting(QDateTime(QDate(2008, 9, 25), QTime(9, 0)));
-        ASSERT_TRUE(CreateTestDatabase(1));
-        ASSERT_TRUE(OpenDatabase(1));
-        ClearItemCache();
-        RegisterBookkeepingModule(frame.Modules());
-        frame.resize(1100, 640);
-        frame.show();
+        openSample(QDateTime(QDate(2008, 9, 25), QTime(9, 0)), QSize(1100, 640));
         frame.SetDemoDatabase(true);
-        frame.SetRequestedUser(1);
-        frame.StartUserSession();
-    }
-    void TearDown() override
-    {
-        frame.EndUserSession();
-        ClearItemCache();
-        Clock::setNowForTesting(QDateTime());
-        ResetDataLayerForTesting();
+        logOn();
     }
 
     // The export command of the current view into `name` in the test's folder; the path written.
@@ -80,7 +66,6 @@ protected:
 
     QTemporaryDir folder;
     MessageBoxScript boxes;
-    CMainFrame frame;
 };
 
 TEST_F(ExportInFrameTest, AnExportedLedgerReadsBackWithAmountsThatAddUpToItsMonthRow)

@@ -216,6 +216,16 @@ TEST_F(GoneOnSampleTest, RenamingACategoryDeletedMeanwhileSaysSoAndDropsItsRow)
         frame.EndUserSession();
     }
 }
+// The row of the field list that shows `caption`; -1 when none does.
+int rowOfCaption(const CListWnd* list, const QString& caption)
+{
+    for (int r = 0; r < list->GetItemCount(); ++r) {
+        if (list->GetItemText(r, 0) == caption)
+            return r;
+    }
+    return -1;
+}
+
 TEST_F(GoneOnSampleTest, RenamingAFieldDeletedMeanwhileSaysSoAndShowsTheFieldsThereAre)
 {
     MessageBoxScript boxes;
@@ -225,11 +235,7 @@ TEST_F(GoneOnSampleTest, RenamingAFieldDeletedMeanwhileSaysSoAndShowsTheFieldsTh
     ASSERT_NE(panel, nullptr);
     CListWnd* list = panel->List();
     const int rows = list->GetItemCount();
-    int row = -1;
-    for (int r = 0; r < rows; ++r) {
-        if (list->GetItemText(r, 0) == QStringLiteral("微信"))
-            row = r;
-    }
+    const int row = rowOfCaption(list, QStringLiteral("微信"));
     ASSERT_GE(row, 0);
     DialogScript script;
     script.next([&](COwnDialog& d) {
@@ -260,11 +266,7 @@ TEST_F(GoneOnSampleTest, MovingAFieldDeletedMeanwhileSaysSoAndShowsTheFieldsTher
     ASSERT_NE(panel, nullptr);
     CListWnd* list = panel->List();
     const int rows = list->GetItemCount();
-    int row = -1;
-    for (int r = 0; r < rows; ++r) {
-        if (list->GetItemText(r, 0) == QStringLiteral("微信"))
-            row = r;
-    }
+    const int row = rowOfCaption(list, QStringLiteral("微信"));
     ASSERT_GT(row, 0);
     // Another member's program deletes the field before this one moves it up.
     AddressSchema other;
