@@ -242,6 +242,11 @@ WalkStep ProgramWalk::run(const Found& found)
                 const QString name = QString::fromLatin1(dialog.metaObject()->className());
                 step.dialogs << name;
                 saveScreenshot(&dialog, shot(QStringLiteral("%1-%2").arg(step.command).arg(name)));
+                for (const DialogProbe& probe : m_probes) {
+                    if (!dialog.isVisible())
+                        break;
+                    probe(dialog, m_frame, &step.probeFaults);
+                }
             });
         }
         // The print dialog is the system's, with a runner of its own.

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 class CMainFrame;
+class COwnDialog;
 class QAction;
 
 struct WalkStep
@@ -34,6 +35,8 @@ struct WalkStep
     // or the other way round, one line per column.
     QStringList exportFaults;
     bool settled = true;  // the view it opened finished loading
+    // What the dialog probes found wrong, one line each naming the dialog and the field.
+    QStringList probeFaults;
 
     // Something the person would see happened: a view, dialog, box, file dialog or launch.
     bool answered() const
@@ -51,11 +54,19 @@ struct HistoryStep
     QStringList dataErrors;
 };
 
+// A check run on each of the program's own dialogs the walk opens, before the walk cancels it.
+// It may type, press buttons and read the book; what it finds wrong it appends to `faults`, one
+// line each that names the dialog and the field. The dialog may be closed when it returns.
+using DialogProbe = std::function<void(COwnDialog& dialog, CMainFrame& frame, QStringList* faults)>;
+
 class ProgramWalk
 {
 public:
     // PNGs go to build/screenshots/<shotFolder>/.
     ProgramWalk(CMainFrame& frame, const QString& shotFolder);
+
+    // Probes run in the order added, each on a dialog still open.
+    void AddDialogProbe(DialogProbe probe) { m_probes << std::move(probe); }
 
     // The whole walk; the commands in `skip` (the exit) are left for the caller.
     void Run(const QSet<int>& skip);
@@ -108,4 +119,5 @@ private:
     QSet<int> m_shotViews;
     QSet<int> m_skip;
     int m_shots = 0;
+    QList<DialogProbe> m_probes;
 };

@@ -2,6 +2,7 @@
 // walk every view and command a person can reach, as the administrator and as a member of the
 // family with fewer rights.
 #include "ProgramWalk.h"
+#include "WalkProbes.h"
 
 #include "app/ProgramModules.h"
 #include "controls/dialogs/DialogScript.h"
@@ -134,6 +135,7 @@ TEST_P(ProgramWalkTest, EveryViewAndCommandOpensOnTheSampleDatabase)
     ASSERT_EQ(frame.GetCurrentPanelID(), PanelCommands::Home);
 
     ProgramWalk walk(frame, QStringLiteral("walk/") + QLatin1String(user.folder));
+    AddWalkProbes(walk);
     walk.Run({PanelCommands::Exit});
     walk.WriteLog();
     ASSERT_FALSE(walk.Steps().isEmpty());
@@ -151,6 +153,7 @@ TEST_P(ProgramWalkTest, EveryViewAndCommandOpensOnTheSampleDatabase)
         EXPECT_TRUE(step.dataErrors.isEmpty()) << step.dataErrors.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(step.settled);
         EXPECT_TRUE(step.exportFaults.isEmpty()) << step.exportFaults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(step.probeFaults.isEmpty()) << step.probeFaults.join(QLatin1Char('\n')).toStdString();
         // Qt's own dialogs speak the program's language.
         EXPECT_TRUE(step.englishTexts.isEmpty()) << step.englishTexts.join(QStringLiteral(" | ")).toStdString();
         opened.insert(PanelForCommand(step.viewAfter));

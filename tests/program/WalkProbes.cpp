@@ -1,0 +1,8 @@
+#include "WalkProbes.h"
+
+#include "ProgramWalk.h"
+
+void AddWalkProbes(ProgramWalk& walk)
+{
+    (void)walk;
+}
