@@ -14,7 +14,7 @@ CDateTime readDate(const CDBPack& rs, const char* column)
 QList<SqlArg> fieldArgs(const HomeBudgetItem& item)
 {
     const auto date = [](const CDateTime& d) { return SqlArg::Date(HomeBudgetItem::IsSet(d) ? d : CDateTime::Invalid()); };
-    return {SqlArg::Int(item.TypeID),       SqlArg::Text(item.Content),   date(item.StartDate),
+    return {SqlArg::Int(item.TypeID),       SqlArg::Text(item.Content, HomeBudgetItem::ContentMax, QStringLiteral("说明")), date(item.StartDate),
             date(item.EndDate),             SqlArg::Int(item.CashFrequency), SqlArg::Amount(item.Cash),
             SqlArg::Int(item.CashType),     SqlArg::Int(item.IncreaseFrequency), SqlArg::Amount(item.Increase),
             SqlArg::Int(item.IncreaseType), SqlArg::Int(item.PayFrequency), SqlArg::Amount(item.Pay),

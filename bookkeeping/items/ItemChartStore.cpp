@@ -1,5 +1,7 @@
 #include "bookkeeping/ItemChartStore.h"
 
+#include "bookkeeping/ItemNameRule.h"
+
 #include "foundation/db/DBPack.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
@@ -13,6 +15,11 @@ bool moveData(const QList<int>& statements, const QString& to, const QString& fr
     }
     return true;
 }
+
+SqlArg nameArg(const QString& name)
+{
+    return SqlArg::Text(name, ItemNameRule::MaxLength, QStringLiteral("科目名称"));
+}
 } // namespace
 
 namespace ItemChartStore {
@@ -21,7 +28,7 @@ bool AddItem(const NewChartItem& item)
 {
     SqlTransaction transaction;
     if (!transaction.IsActive()
-        || !ExecuteSql(LoadSqlText(349), {SqlArg::Text(item.code), SqlArg::Text(item.name), SqlArg::Int(item.itemType)}))
+        || !ExecuteSql(LoadSqlText(349), {SqlArg::Text(item.code), nameArg(item.name), SqlArg::Int(item.itemType)}))
         return false;
     if (!item.parentCode.isEmpty()) {
         if (item.moveParentVouchers && !moveData({380}, item.code, item.parentCode))
@@ -35,7 +42,7 @@ bool AddItem(const NewChartItem& item)
 
 ChartRenameResult RenameItem(const QString& code, const QString& name, int itemType)
 {
-    if (!ExecuteSql(LoadSqlText(343), {SqlArg::Text(name), SqlArg::Int(itemType), SqlArg::Text(code)}))
+    if (!ExecuteSql(LoadSqlText(343), {nameArg(name), SqlArg::Int(itemType), SqlArg::Text(code)}))
         return ChartRenameResult::Failed;
     CDBPack changed;
     if (!changed.Open(LoadSqlText(1696)) || changed.IsEOF())

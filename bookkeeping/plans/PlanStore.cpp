@@ -1,6 +1,7 @@
 #include "bookkeeping/PlanStore.h"
 
 #include "bookkeeping/EntryTypes.h"
+#include "bookkeeping/PlanContentToken.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
@@ -89,7 +90,7 @@ int SavePlan(const ChargeupPlan& plan, const EntryValues& entry, int personNo, c
     stored.inputType = inputType;
     const QList<VoucherLine> lines = BuildPlanLines(stored);
     for (const VoucherLine& line : lines) {
-        if (!ExecuteSql(LoadSqlText(684), {SqlArg::Int(planId), SqlArg::Int(line.index), SqlArg::Text(line.content),
+        if (!ExecuteSql(LoadSqlText(684), {SqlArg::Int(planId), SqlArg::Int(line.index), SqlArg::Text(line.content, PlanContentToken::ContentLimit, QStringLiteral("内容")),
                                            SqlArg::Text(line.itemNo), SqlArg::Amount(line.cash),
                                            SqlArg::Flag(line.isDebit)}))
             return 0;

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QValidator>
 
 namespace {
@@ -32,6 +34,22 @@ CNumberEdit::CNumberEdit(bool allowNegative, QWidget* parent)
     auto* validator = new NumberValidator(this);
     validator->m_rule = [this] { return rule(); };
     setValidator(validator);
+}
+
+void CNumberEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // A click into a pre-filled 0.00 selects it, so that typing 5 gives 5, not 0.005.
+    m_selectOnRelease = event->reason() == Qt::MouseFocusReason;
+}
+
+void CNumberEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    // A drag that chose part of the text keeps its choice.
+    if (m_selectOnRelease && !hasSelectedText())
+        selectAll();
+    m_selectOnRelease = false;
 }
 
 NumberEditState CNumberEdit::state() const

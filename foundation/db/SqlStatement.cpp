@@ -1,5 +1,7 @@
 #include "SqlStatement.h"
 
+#include "foundation/text/TextFormat.h"
+
 #include <QRegularExpression>
 #include <cmath>
 
@@ -44,6 +46,14 @@ SqlArg SqlArg::Text(const QString& value)
     SqlArg a;
     a.m_kind = Kind::Text;
     a.m_text = value;
+    return a;
+}
+
+SqlArg SqlArg::Text(const QString& value, int maxCharacters, const QString& caption)
+{
+    SqlArg a = Text(value);
+    a.m_maxCharacters = maxCharacters;
+    a.m_caption = caption;
     return a;
 }
 
@@ -279,6 +289,11 @@ void SqlStatement::complete(const QString& textTemplate, const SqlArg* args, qsi
                        + QLatin1Char('\'');
             break;
         case SqlArg::Kind::Text:
+            if (arg.m_maxCharacters > 0 && CharacterCount(arg.m_text) > arg.m_maxCharacters) {
+                m_textRefusal = m_error.isEmpty();
+                fail(TextTooLongMessage(arg.m_caption, arg.m_maxCharacters, CharacterCount(arg.m_text)));
+                return;
+            }
             out += QLatin1Char('?');
             bindings.append(arg.m_text);
             break;
@@ -315,7 +330,7 @@ void SqlStatement::complete(const QString& textTemplate, const SqlArg* args, qsi
         }
         case SqlArg::Kind::Identifier:
             if (!arg.m_allowed.contains(arg.m_text) || !plainName.match(arg.m_text).hasMatch()) {
-                fail(QStringLiteral("名称“%1”不在允许的名称之内").arg(arg.m_text.left(40)));
+                fail(QStringLiteral("名称“%1”不在允许的名称之内").arg(LeftCharacters(arg.m_text, 40)));
                 return;
             }
             out += arg.m_text;

@@ -86,7 +86,7 @@ bool AddressRecordStore::Save(const AddressFieldList& fields, AddressRecord& rec
         switch (f.ColType) {
         case AddressField::TextType:
         case AddressField::MemoType:
-            add(f.ColName, SqlArg::Text(v.toString()));
+            add(f.ColName, f.ColLen > 0 ? SqlArg::Text(v.toString(), f.ColLen, f.DisplayName) : SqlArg::Text(v.toString()));
             break;
         case AddressField::IntType:
             add(f.ColName, SqlArg::Int(v.toLongLong()));

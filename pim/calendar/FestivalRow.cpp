@@ -23,7 +23,7 @@ FestivalRow readRow(const CDBPack& rs)
 
 QList<SqlArg> columnArgs(const FestivalRow& row)
 {
-    return {SqlArg::Text(row.name), SqlArg::Int(row.type),  SqlArg::Flag(row.isSolar), SqlArg::Int(row.year),
+    return {SqlArg::Text(row.name, FestivalTable::MaxNameLength, QStringLiteral("名称")), SqlArg::Int(row.type),  SqlArg::Flag(row.isSolar), SqlArg::Int(row.year),
             SqlArg::Int(row.month), SqlArg::Int(row.day), SqlArg::Int(row.week)};
 }
 

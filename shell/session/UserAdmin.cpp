@@ -11,6 +11,12 @@ namespace {
 constexpr int WelcomeWordsId = 551;
 constexpr int OwnColours = 0;
 constexpr int OrdinaryLevel = 1;
+constexpr int NameMax = 20; // characters
+
+SqlArg nameArg(const QString& name)
+{
+    return SqlArg::Text(name, NameMax, QStringLiteral("用户名"));
+}
 
 // The order of the rights in the rights statements (549, 550).
 constexpr UserRights::Right StoredOrder[UserRights::Count] = {
@@ -111,7 +117,7 @@ UserAdminResult UserAdmin::AddUser(const QString& name, const QString& password,
     // Checked inside the transaction, so that the unique rule never has to refuse it.
     if (IsNameTaken(name))
         return UserAdminResult::NameTaken;
-    if (!ExecuteSql(LoadSqlText(323), {SqlArg::Text(name), SqlArg::Text(form), SqlArg::Text(LoadStringText(WelcomeWordsId)),
+    if (!ExecuteSql(LoadSqlText(323), {nameArg(name), SqlArg::Text(form), SqlArg::Text(LoadStringText(WelcomeWordsId)),
                                        SqlArg::Int(OwnColours), SqlArg::Int(OrdinaryLevel), SqlArg::Int(stateOf(state))}))
         return UserAdminResult::Failed;
     // The row just written, not a look-up by name that another user's name could answer.
@@ -132,7 +138,7 @@ UserAdminResult UserAdmin::UpdateUser(int personNo, const QString& name, int sta
         return UserAdminResult::Failed;
     if (IsNameTaken(name, personNo))
         return UserAdminResult::NameTaken;
-    if (!ExecuteSql(LoadSqlText(324), {SqlArg::Text(name), SqlArg::Int(stateOf(state)), SqlArg::Int(personNo)}))
+    if (!ExecuteSql(LoadSqlText(324), {nameArg(name), SqlArg::Int(stateOf(state)), SqlArg::Int(personNo)}))
         return UserAdminResult::Failed;
     if (ChangedRowCount() != 1)
         return UserAdminResult::NoSuchUser;

@@ -120,7 +120,8 @@ bool UserStore::SaveInterfaceSettings(const UserSettingsRow& row) const
 {
     const auto& c = row.customColors.color;
     return ExecuteSql(LoadSqlText(344),
-                      {SqlArg::Text(row.welcomeWord), SqlArg::Text(row.workMusic), SqlArg::Text(row.welcomePicture),
+                      {SqlArg::Text(row.welcomeWord, 255, QStringLiteral("欢迎词")), SqlArg::Text(row.workMusic, 255, QStringLiteral("背景音乐")),
+                       SqlArg::Text(row.welcomePicture, 255, QStringLiteral("个人图片")),
                        SqlArg::Int(row.colorType & 0xFF), SqlArg::Int(row.fontType & 0xFF),
                        SqlArg::Int(c[ThemeColors::BK]), SqlArg::Int(c[ThemeColors::Btn]), SqlArg::Int(c[ThemeColors::Navi]),
                        SqlArg::Int(c[ThemeColors::NaviBorder]), SqlArg::Int(c[ThemeColors::Main]),
