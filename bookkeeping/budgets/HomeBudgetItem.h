@@ -19,8 +19,6 @@ enum : int { Monthly = 4, Quarterly = 5, Yearly = 6 };
 
 struct HomeBudgetItem
 {
-    static constexpr int ContentMax = 50; // characters
-
     long BudgetID = 0;
     QString Content;
     int TypeID = HomeBudgetType::Income;

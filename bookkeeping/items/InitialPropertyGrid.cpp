@@ -8,6 +8,7 @@
 #include "bookkeeping/VoucherStore.h"
 #include "foundation/db/SqlTransaction.h"
 #include "foundation/text/TextFormat.h"
+#include "foundation/text/WholeText.h"
 
 #include <QMap>
 #include <QRegularExpression>

@@ -5,6 +5,7 @@
 #include "foundation/db/DBPack.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
+#include "foundation/db/TextLimits.h"
 
 namespace {
 bool moveData(const QList<int>& statements, const QString& to, const QString& from)
@@ -16,9 +17,9 @@ bool moveData(const QList<int>& statements, const QString& to, const QString& fr
     return true;
 }
 
-SqlArg nameArg(const QString& name)
+bool nameFits(const QString& name)
 {
-    return SqlArg::Text(name, ItemNameRule::MaxLength, QStringLiteral("科目名称"));
+    return TextsFit({{name, ItemNameRule::MaxLength, QStringLiteral("科目名称")}});
 }
 } // namespace
 
@@ -26,9 +27,11 @@ namespace ItemChartStore {
 
 bool AddItem(const NewChartItem& item)
 {
+    if (!nameFits(item.name))
+        return false;
     SqlTransaction transaction;
     if (!transaction.IsActive()
-        || !ExecuteSql(LoadSqlText(349), {SqlArg::Text(item.code), nameArg(item.name), SqlArg::Int(item.itemType)}))
+        || !ExecuteSql(LoadSqlText(349), {SqlArg::Text(item.code), SqlArg::Text(item.name), SqlArg::Int(item.itemType)}))
         return false;
     if (!item.parentCode.isEmpty()) {
         if (item.moveParentVouchers && !moveData({380}, item.code, item.parentCode))
@@ -42,7 +45,7 @@ bool AddItem(const NewChartItem& item)
 
 ChartRenameResult RenameItem(const QString& code, const QString& name, int itemType)
 {
-    if (!ExecuteSql(LoadSqlText(343), {nameArg(name), SqlArg::Int(itemType), SqlArg::Text(code)}))
+    if (!nameFits(name) || !ExecuteSql(LoadSqlText(343), {SqlArg::Text(name), SqlArg::Int(itemType), SqlArg::Text(code)}))
         return ChartRenameResult::Failed;
     CDBPack changed;
     if (!changed.Open(LoadSqlText(1696)) || changed.IsEOF())

@@ -1,6 +1,6 @@
 #include "bookkeeping/ItemNameRule.h"
 
-#include "foundation/text/TextFormat.h"
+#include "foundation/text/WholeText.h"
 
 namespace ItemNameRule {
 

@@ -6,6 +6,7 @@
 #include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
+#include "foundation/db/TextLimits.h"
 
 #include <algorithm>
 
@@ -55,6 +56,8 @@ namespace PlanStore {
 
 int SavePlan(const ChargeupPlan& plan, const EntryValues& entry, int personNo, const QDate& today)
 {
+    if (!TextsFit({{entry.content, PlanContentToken::ContentLimit, QStringLiteral("内容")}}))
+        return 0;
     const int inputType = StoredEntryType(plan.Input_Type);
     SqlTransaction transaction;
     if (!transaction.IsActive())
@@ -90,7 +93,7 @@ int SavePlan(const ChargeupPlan& plan, const EntryValues& entry, int personNo, c
     stored.inputType = inputType;
     const QList<VoucherLine> lines = BuildPlanLines(stored);
     for (const VoucherLine& line : lines) {
-        if (!ExecuteSql(LoadSqlText(684), {SqlArg::Int(planId), SqlArg::Int(line.index), SqlArg::Text(line.content, PlanContentToken::ContentLimit, QStringLiteral("内容")),
+        if (!ExecuteSql(LoadSqlText(684), {SqlArg::Int(planId), SqlArg::Int(line.index), SqlArg::Text(line.content),
                                            SqlArg::Text(line.itemNo), SqlArg::Amount(line.cash),
                                            SqlArg::Flag(line.isDebit)}))
             return 0;

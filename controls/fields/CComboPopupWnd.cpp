@@ -5,6 +5,7 @@
 #include "foundation/paint/ColorMath.h"
 #include "foundation/text/ConstTexts.h"
 #include "foundation/text/TextFormat.h"
+#include "foundation/text/WholeText.h"
 #include "foundation/paint/FontMapping.h"
 #include "foundation/paint/FontMeasure.h"
 #include "foundation/paint/ScrollBarDrawing.h"

@@ -25,6 +25,39 @@ public:
     }
     std::function<NumberTextRule()> m_rule;
 };
+
+// A click that brings the focus selects the whole value instead of placing the caret, so that
+// typing 5 into a pre-filled 0.00 gives 5, not 0.005. A click in the focused field places the
+// caret as usual.
+class SelectOnFocusingClick : public QObject
+{
+public:
+    explicit SelectOnFocusingClick(QLineEdit* edit)
+        : QObject(edit)
+        , m_edit(edit)
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            m_focusingClick = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        } else if (event->type() == QEvent::MouseButtonPress && m_focusingClick) {
+            m_focusingClick = false;
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                m_edit->selectAll();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* m_edit;
+    bool m_focusingClick = false;
+};
 } // namespace
 
 CNumberEdit::CNumberEdit(bool allowNegative, QWidget* parent)
@@ -34,22 +67,7 @@ CNumberEdit::CNumberEdit(bool allowNegative, QWidget* parent)
     auto* validator = new NumberValidator(this);
     validator->m_rule = [this] { return rule(); };
     setValidator(validator);
-}
-
-void CNumberEdit::focusInEvent(QFocusEvent* event)
-{
-    QLineEdit::focusInEvent(event);
-    // A click into a pre-filled 0.00 selects it, so that typing 5 gives 5, not 0.005.
-    m_selectOnRelease = event->reason() == Qt::MouseFocusReason;
-}
-
-void CNumberEdit::mouseReleaseEvent(QMouseEvent* event)
-{
-    QLineEdit::mouseReleaseEvent(event);
-    // A drag that chose part of the text keeps its choice.
-    if (m_selectOnRelease && !hasSelectedText())
-        selectAll();
-    m_selectOnRelease = false;
+    new SelectOnFocusingClick(this);
 }
 
 NumberEditState CNumberEdit::state() const

@@ -27,8 +27,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     NumberTextRule rule() const { return NumberTextRule(m_allowNegative, m_percent); }
@@ -39,6 +37,5 @@ private:
     void refuse();
 
     bool m_percent = false;
-    bool m_selectOnRelease = false; // focus came by a click: the value is selected after it
     bool m_allowNegative;
 };

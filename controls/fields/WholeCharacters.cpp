@@ -2,6 +2,7 @@
 
 #include "controls/dialogs/OwnMessageBox.h"
 #include "foundation/text/TextFormat.h"
+#include "foundation/text/WholeText.h"
 
 #include <QLineEdit>
 #include <QPointer>

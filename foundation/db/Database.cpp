@@ -358,12 +358,6 @@ bool ExecuteSql(const SqlStatement& statement, SqlErrors errors)
 {
     sqlite3* db = layer().db;
     QString error;
-    if (statement.isTextRefusal()) {
-        // Not a database failure: the user's text is too long for its field.
-        if (errors == SqlErrors::Report)
-            ShowPlainMessage(statement.error());
-        return false;
-    }
     sqlite3_stmt* stmt = PrepareSqlStatement(db, statement, &error);
     if (!stmt) {
         ReportDatabaseError(error, errors);

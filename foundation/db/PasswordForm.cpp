@@ -1,6 +1,6 @@
 #include "PasswordForm.h"
 
-#include "foundation/text/TextFormat.h"
+#include "foundation/text/WholeText.h"
 
 #include <sodium.h>
 

@@ -3,8 +3,8 @@
 // tells nobody a working password. The empty password keeps the empty form.
 #include <QString>
 
-// Replaces the text by its stored form; false when the form could not be made (out of memory,
-// or a text holding half of a character), the text then being a form that no password matches.
+// Replaces the text by its stored form; false when the form could not be made (out of memory),
+// the text then being a form that no password matches.
 bool MakePasswordForm(QString& text);
 // Whether a typed password matches a stored form.
 bool PasswordMatchesForm(const QString& typed, const QString& storedForm);

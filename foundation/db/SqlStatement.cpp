@@ -49,14 +49,6 @@ SqlArg SqlArg::Text(const QString& value)
     return a;
 }
 
-SqlArg SqlArg::Text(const QString& value, int maxCharacters, const QString& caption)
-{
-    SqlArg a = Text(value);
-    a.m_maxCharacters = maxCharacters;
-    a.m_caption = caption;
-    return a;
-}
-
 SqlArg SqlArg::Like(const QString& text, LikeMatch match)
 {
     SqlArg a;
@@ -289,11 +281,6 @@ void SqlStatement::complete(const QString& textTemplate, const SqlArg* args, qsi
                        + QLatin1Char('\'');
             break;
         case SqlArg::Kind::Text:
-            if (arg.m_maxCharacters > 0 && CharacterCount(arg.m_text) > arg.m_maxCharacters) {
-                m_textRefusal = m_error.isEmpty();
-                fail(TextTooLongMessage(arg.m_caption, arg.m_maxCharacters, CharacterCount(arg.m_text)));
-                return;
-            }
             out += QLatin1Char('?');
             bindings.append(arg.m_text);
             break;

@@ -51,9 +51,6 @@ public:
     static SqlArg Date(const CDateTime& value);
     static SqlArg DateTime(const CDateTime& value);
     static SqlArg Text(const QString& value);
-    // Typed text for a column of at most maxCharacters characters (a surrogate pair is one).
-    // A longer text refuses the statement in the user's words, naming the field by caption.
-    static SqlArg Text(const QString& value, int maxCharacters, const QString& caption);
     // A LIKE pattern: "%" and "_" in the text match only themselves.
     static SqlArg Like(const QString& text, LikeMatch match = LikeMatch::Contains);
     static SqlArg Raw(const QString& fragment);
@@ -70,8 +67,6 @@ private:
     qint64 m_int = 0;
     double m_real = 0.0;
     QString m_text;
-    int m_maxCharacters = 0;
-    QString m_caption;
     QStringList m_allowed;
     QList<QVariant> m_bindings; // of a fragment
     QString m_error;            // of a fragment
@@ -91,9 +86,6 @@ public:
 
     bool isValid() const { return m_error.isEmpty(); }
     const QString& error() const { return m_error; }
-    // Refused before reaching the database: a text too long for its field. The error then is
-    // the user's message, shown as it stands.
-    bool isTextRefusal() const { return m_textRefusal; }
     // The SQL with "?" for every bound value, in order.
     const QString& text() const { return m_text; }
     const QList<QVariant>& bindings() const { return m_bindings; }
@@ -110,5 +102,4 @@ private:
     QString m_text;
     QList<QVariant> m_bindings;
     QString m_error;
-    bool m_textRefusal = false;
 };

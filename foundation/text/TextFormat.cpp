@@ -191,31 +191,3 @@ QString LeftCharacters(const QString& text, int count)
     }
     return text.left(units);
 }
-
-int CharacterCount(const QString& text)
-{
-    int characters = 0;
-    for (qsizetype i = 0; i < text.size(); ++i, ++characters)
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-    return characters;
-}
-
-bool HasOnlyWholeCharacters(const QString& text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (text.at(i).isSurrogate())
-            return false;
-    }
-    return true;
-}
-
-QString TextTooLongMessage(const QString& caption, int maxCharacters, int characters)
-{
-    return QStringLiteral("“%1”最多只能有%2个字，现在有%3个字，没有保存。请改短后再试。")
-        .arg(caption)
-        .arg(maxCharacters)
-        .arg(characters);
-}

@@ -23,12 +23,6 @@ QString RemoveSpaces(const QString& text);
 // The first `count` characters of the text, a character outside the basic plane (an emoji, a
 // rare CJK character) counted as one and never split.
 QString LeftCharacters(const QString& text, int count);
-// The characters of the text, counted the same way: a surrogate pair is one.
-int CharacterCount(const QString& text);
-// False when the text holds half of a character (an unpaired surrogate).
-bool HasOnlyWholeCharacters(const QString& text);
-// The refusal of a text longer than its field allows, in the user's words.
-QString TextTooLongMessage(const QString& caption, int maxCharacters, int characters);
 QString StringOrEmpty(const char16_t* text);
 
 QString MultiByteToCString(const QByteArray& bytes, unsigned codePage);

@@ -8,6 +8,7 @@
 #include "foundation/settings/ProgramFolder.h"
 #include "foundation/text/StringTable.h"
 #include "foundation/text/TextFormat.h"
+#include "foundation/text/WholeText.h"
 
 #include <QSet>
 

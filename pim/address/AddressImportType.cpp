@@ -3,7 +3,7 @@
 #include "pim/AddressField.h"
 
 #include "foundation/settings/ProgramFolder.h"
-#include "foundation/text/TextFormat.h"
+#include "foundation/text/WholeText.h"
 
 #include <QRegularExpression>
 #include <functional>

@@ -6,6 +6,7 @@
 #include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
+#include "foundation/db/TextLimits.h"
 
 SqlStatement MemoStore::Query(int noteBookNo, int classId, const QString& shareFilter)
 {
@@ -59,9 +60,11 @@ int MemoStore::Refusal(const MemoRecord& record)
 
 bool MemoStore::Save(MemoRecord* r)
 {
+    if (!TextsFit({{r->caption, CaptionMax, QStringLiteral("标题")}}))
+        return false;
     if (r->noteBookNo > 0) {
         // A memo deleted meanwhile changes no row: no success is told for it.
-        return ExecuteSql(LoadSqlText(862), {SqlArg::Text(r->caption, CaptionMax, QStringLiteral("标题")), SqlArg::Text(r->content), SqlArg::Int(r->important),
+        return ExecuteSql(LoadSqlText(862), {SqlArg::Text(r->caption), SqlArg::Text(r->content), SqlArg::Int(r->important),
                                              SqlArg::Int(r->classId), SqlArg::Date(r->date), SqlArg::Date(r->remindDate),
                                              SqlArg::Int(r->noteBookNo)})
                && ChangedRowCount() == 1;
@@ -69,7 +72,7 @@ bool MemoStore::Save(MemoRecord* r)
     // The insert and the read-back of its key belong together.
     SqlTransaction transaction;
     if (!transaction.IsActive()
-        || !ExecuteSql(LoadSqlText(837), {SqlArg::Text(r->caption, CaptionMax, QStringLiteral("标题")), SqlArg::Text(r->content), SqlArg::Int(r->important),
+        || !ExecuteSql(LoadSqlText(837), {SqlArg::Text(r->caption), SqlArg::Text(r->content), SqlArg::Int(r->important),
                                           SqlArg::Int(r->classId), SqlArg::Int(r->personNo), SqlArg::Date(r->date),
                                           SqlArg::Date(r->remindDate)}))
         return false;

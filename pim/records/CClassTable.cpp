@@ -4,7 +4,7 @@
 #include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
-#include "foundation/text/TextFormat.h"
+#include "foundation/text/WholeText.h"
 
 const QStringList& CClassTable::TableNames()
 {

@@ -4,6 +4,7 @@
 #include "foundation/db/PasswordForm.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
+#include "foundation/db/TextLimits.h"
 #include "foundation/text/StringTable.h"
 #include "shell/UserStore.h"
 
@@ -12,11 +13,6 @@ constexpr int WelcomeWordsId = 551;
 constexpr int OwnColours = 0;
 constexpr int OrdinaryLevel = 1;
 constexpr int NameMax = 20; // characters
-
-SqlArg nameArg(const QString& name)
-{
-    return SqlArg::Text(name, NameMax, QStringLiteral("用户名"));
-}
 
 // The order of the rights in the rights statements (549, 550).
 constexpr UserRights::Right StoredOrder[UserRights::Count] = {
@@ -108,6 +104,8 @@ UserAdminResult UserAdmin::AddUser(const QString& name, const QString& password,
 {
     if (name.isEmpty())
         return UserAdminResult::EmptyName;
+    if (!TextsFit({{name, NameMax, QStringLiteral("用户名")}}))
+        return UserAdminResult::Failed;
     QString form = password;
     if (!MakePasswordForm(form))
         return UserAdminResult::Failed;
@@ -117,7 +115,7 @@ UserAdminResult UserAdmin::AddUser(const QString& name, const QString& password,
     // Checked inside the transaction, so that the unique rule never has to refuse it.
     if (IsNameTaken(name))
         return UserAdminResult::NameTaken;
-    if (!ExecuteSql(LoadSqlText(323), {nameArg(name), SqlArg::Text(form), SqlArg::Text(LoadStringText(WelcomeWordsId)),
+    if (!ExecuteSql(LoadSqlText(323), {SqlArg::Text(name), SqlArg::Text(form), SqlArg::Text(LoadStringText(WelcomeWordsId)),
                                        SqlArg::Int(OwnColours), SqlArg::Int(OrdinaryLevel), SqlArg::Int(stateOf(state))}))
         return UserAdminResult::Failed;
     // The row just written, not a look-up by name that another user's name could answer.
@@ -133,12 +131,14 @@ UserAdminResult UserAdmin::UpdateUser(int personNo, const QString& name, int sta
 {
     if (name.isEmpty())
         return UserAdminResult::EmptyName;
+    if (!TextsFit({{name, NameMax, QStringLiteral("用户名")}}))
+        return UserAdminResult::Failed;
     SqlTransaction transaction;
     if (!transaction.IsActive())
         return UserAdminResult::Failed;
     if (IsNameTaken(name, personNo))
         return UserAdminResult::NameTaken;
-    if (!ExecuteSql(LoadSqlText(324), {nameArg(name), SqlArg::Int(stateOf(state)), SqlArg::Int(personNo)}))
+    if (!ExecuteSql(LoadSqlText(324), {SqlArg::Text(name), SqlArg::Int(stateOf(state)), SqlArg::Int(personNo)}))
         return UserAdminResult::Failed;
     if (ChangedRowCount() != 1)
         return UserAdminResult::NoSuchUser;

@@ -4,6 +4,7 @@
 #include "foundation/db/DBPack.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
+#include "foundation/db/TextLimits.h"
 
 #include <algorithm>
 
@@ -118,10 +119,13 @@ bool UserStore::SaveShareFlags(int personNo, int addressShare, int noteBookShare
 
 bool UserStore::SaveInterfaceSettings(const UserSettingsRow& row) const
 {
+    if (!TextsFit({{row.welcomeWord, 255, QStringLiteral("欢迎词")},
+                   {row.workMusic, 255, QStringLiteral("背景音乐")},
+                   {row.welcomePicture, 255, QStringLiteral("个人图片")}}))
+        return false;
     const auto& c = row.customColors.color;
     return ExecuteSql(LoadSqlText(344),
-                      {SqlArg::Text(row.welcomeWord, 255, QStringLiteral("欢迎词")), SqlArg::Text(row.workMusic, 255, QStringLiteral("背景音乐")),
-                       SqlArg::Text(row.welcomePicture, 255, QStringLiteral("个人图片")),
+                      {SqlArg::Text(row.welcomeWord), SqlArg::Text(row.workMusic), SqlArg::Text(row.welcomePicture),
                        SqlArg::Int(row.colorType & 0xFF), SqlArg::Int(row.fontType & 0xFF),
                        SqlArg::Int(c[ThemeColors::BK]), SqlArg::Int(c[ThemeColors::Btn]), SqlArg::Int(c[ThemeColors::Navi]),
                        SqlArg::Int(c[ThemeColors::NaviBorder]), SqlArg::Int(c[ThemeColors::Main]),

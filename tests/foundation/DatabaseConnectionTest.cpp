@@ -1,4 +1,3 @@
-#include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
 #include "foundation/db/OpenMarker.h"
 #include "foundation/db/PlainMessage.h"
@@ -115,25 +114,6 @@ TEST_F(DatabaseConnection, FailedStatementIsReportedUnlessQuietAndTheConnectionS
     EXPECT_TRUE(ExecuteSql(QStringLiteral("INSERT INTO T VALUES (%d)"), {SqlArg::Int(5)}));
     EXPECT_EQ(ChangedRowCount(), 1);
     EXPECT_EQ(messages.texts().size(), 1);
-}
-
-TEST_F(DatabaseConnection, TextLongerThanItsFieldIsRefusedInTheUsersWordsAndNothingRuns)
-{
-    ASSERT_TRUE(CreateTestDatabase(0));
-    ASSERT_TRUE(OpenDatabase(0));
-    ASSERT_TRUE(ExecuteSql(QStringLiteral("CREATE TABLE T (Name TEXT)")));
-    const QString smile = QString::fromUcs4(U"\U0001F600");
-    const QString insert = QStringLiteral("INSERT INTO T VALUES (%s)");
-    // Five characters, ten UTF-16 units: it fits a field of five.
-    EXPECT_TRUE(ExecuteSql(insert, {SqlArg::Text(smile.repeated(5), 5, QStringLiteral("名称"))}));
-    EXPECT_FALSE(ExecuteSql(insert, {SqlArg::Text(smile.repeated(6), 5, QStringLiteral("名称"))}));
-    ASSERT_EQ(messages.texts().size(), 1);
-    EXPECT_EQ(messages.texts().at(0), QStringLiteral("“名称”最多只能有5个字，现在有6个字，没有保存。请改短后再试。"));
-    EXPECT_FALSE(ExecuteSql(insert, {SqlArg::Text(smile.repeated(6), 5, QStringLiteral("名称"))}, SqlErrors::Quiet));
-    EXPECT_EQ(messages.texts().size(), 1);
-    CDBPack rs;
-    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM T")));
-    EXPECT_EQ(rs.GetLong("N"), 1);
 }
 
 TEST_F(DatabaseConnection, StatementsNeedAnOpenConnection)

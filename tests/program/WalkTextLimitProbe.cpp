@@ -2,7 +2,7 @@
 
 #include "controls/dialogs/OwnDialog.h"
 #include "controls/fields/WholeCharacters.h"
-#include "foundation/text/TextFormat.h"
+#include "foundation/text/WholeText.h"
 #include "support/Typing.h"
 
 #include <QApplication>
@@ -30,7 +30,8 @@ void ProbeTextLimits(COwnDialog& dialog, CMainFrame&, QStringList* faults)
     const QString smile = QString::fromUcs4(U"\U0001F600");
     QWidget* focus = QApplication::focusWidget();
     for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
-        if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly())
+        // A masked edit (a date's, for one) takes only what its mask allows.
+        if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly() || !edit->inputMask().isEmpty())
             continue;
         // Either limit counts: one set around the helper shows here as Qt's own.
         const int limit = CharacterLimit(edit) > 0 ? CharacterLimit(edit)

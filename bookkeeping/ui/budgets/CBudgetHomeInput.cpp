@@ -74,7 +74,7 @@ CBudgetHomeInput::CBudgetHomeInput(bool edit, QWidget* parent)
 {
     setObjectName(QStringLiteral("769"));
     setWindowTitle(QStringLiteral("预算设置"));
-    LimitWholeCharacters(m_content, HomeBudgetItem::ContentMax);
+    LimitWholeCharacters(m_content, HomeBudgetStore::ContentMax);
 
     // Two label-field pairs a row; a field id of 0 leaves the place empty.
     const auto place = [this](int row, int column, QLabel* l, QWidget* field, int fieldWidth = kFieldWidth) {
