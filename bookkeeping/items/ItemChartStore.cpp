@@ -1,8 +1,11 @@
 #include "bookkeeping/ItemChartStore.h"
 
+#include "bookkeeping/ItemNameRule.h"
+
 #include "foundation/db/DBPack.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
+#include "foundation/db/TextLimits.h"
 
 namespace {
 bool moveData(const QList<int>& statements, const QString& to, const QString& from)
@@ -13,12 +16,19 @@ bool moveData(const QList<int>& statements, const QString& to, const QString& fr
     }
     return true;
 }
+
+bool nameFits(const QString& name)
+{
+    return TextsFit({{name, ItemNameRule::MaxLength, QStringLiteral("科目名称")}});
+}
 } // namespace
 
 namespace ItemChartStore {
 
 bool AddItem(const NewChartItem& item)
 {
+    if (!nameFits(item.name))
+        return false;
     SqlTransaction transaction;
     if (!transaction.IsActive()
         || !ExecuteSql(LoadSqlText(349), {SqlArg::Text(item.code), SqlArg::Text(item.name), SqlArg::Int(item.itemType)}))
@@ -35,7 +45,7 @@ bool AddItem(const NewChartItem& item)
 
 ChartRenameResult RenameItem(const QString& code, const QString& name, int itemType)
 {
-    if (!ExecuteSql(LoadSqlText(343), {SqlArg::Text(name), SqlArg::Int(itemType), SqlArg::Text(code)}))
+    if (!nameFits(name) || !ExecuteSql(LoadSqlText(343), {SqlArg::Text(name), SqlArg::Int(itemType), SqlArg::Text(code)}))
         return ChartRenameResult::Failed;
     CDBPack changed;
     if (!changed.Open(LoadSqlText(1696)) || changed.IsEOF())

@@ -8,6 +8,7 @@
 #include "foundation/settings/ProgramFolder.h"
 #include "foundation/text/StringTable.h"
 #include "foundation/text/TextFormat.h"
+#include "foundation/text/WholeText.h"
 
 #include <QSet>
 
@@ -64,10 +65,19 @@ bool AddressImport::CheckCells(const ImportSheet& sheet, QString* error) const
         if (header[c].isEmpty() || index < 0 || !m_schema.Fields()[index].IsShown())
             continue;
         const int type = m_schema.Fields()[index].ColType;
+        const int length = m_schema.Fields()[index].ColLen;
+        const bool text = type == AddressField::TextType || type == AddressField::MemoType;
         for (size_t r = 1; r < sheet.size(); ++r) {
             const QString& cell = sheet[r][c];
             if (cell.isEmpty())
                 continue;
+            // A text longer than its field would be refused by the store, or cut by the editor.
+            if (text && length > 0 && CharacterCount(cell) > length) {
+                return fail(error, QStringLiteral("%1有%2个字，这一栏最多只能有%3个字，无法导入。请改短后再导入。")
+                                       .arg(cellName(r, c, header[c]))
+                                       .arg(CharacterCount(cell))
+                                       .arg(length));
+            }
             QString expected;
             if (type == AddressField::IntType && !AddressImportType::IsIntegerText(cell))
                 expected = QStringLiteral("整数");

@@ -3,6 +3,7 @@
 #include "pim/AddressField.h"
 
 #include "foundation/settings/ProgramFolder.h"
+#include "foundation/text/WholeText.h"
 
 #include <QRegularExpression>
 #include <functional>
@@ -61,7 +62,7 @@ int AddressImportType::GuessColumnType(const ImportSheet& sheet, int column)
         return AddressField::IntType;
     if (AllCells(sheet, column, [](const QString& c) { return IsNumberText(c) && !IsDigitCode(c); }))
         return AddressField::DecimalType;
-    if (AllCells(sheet, column, [](const QString& c) { return c.size() <= TextLength; }))
+    if (AllCells(sheet, column, [](const QString& c) { return CharacterCount(c) <= TextLength; }))
         return AddressField::TextType;
     return AddressField::MemoType;
 }

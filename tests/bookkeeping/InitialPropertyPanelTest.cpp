@@ -9,6 +9,7 @@
 #include "controls/dialogs/DialogScript.h"
 #include "controls/dialogs/MessageBoxScript.h"
 #include "controls/dialogs/MessageBoxTypes.h"
+#include "controls/fields/WholeCharacters.h"
 #include "controls/lists/CListWnd.h"
 #include "controls/lists/CListWndEdit.h"
 #include "foundation/ColorRef.h"
@@ -122,7 +123,7 @@ TEST_F(InitialPropertyPanelTest, AnEditTurnsItsCellPinkAndARefusedCellKeepsItsVa
     // The content takes at most 50 characters.
     QTest::mouseClick(list(), Qt::LeftButton, {}, cellCentre(cash, G::ContentColumn));
     ASSERT_TRUE(list()->IsEditing());
-    EXPECT_EQ(list()->GetEditControl()->maxLength(), G::ContentLimit);
+    EXPECT_EQ(CharacterLimit(list()->GetEditControl()), G::ContentLimit);
     QTest::keyClicks(list()->GetEditControl(), QString(60, QLatin1Char('x')));
     EXPECT_EQ(list()->GetEditControl()->text().size(), 50);
     list()->EditCancel();

@@ -288,6 +288,8 @@ TEST_F(AddressImportTest, RefusalsLeaveTheDatabaseByteForByte)
         {"NoName", {{"名字", "新项目"}, {"张三", "1"}}, "没有找到姓名"},
         {"TwinCaptions", {{"姓名", "新项目", "新项目"}, {"张三", "1", "2"}}, "新项目"},
         {"BadInteger", {{"姓名", "新项目", "年龄"}, {"张三", "1", "30"}, {"李四", "2", "三十"}}, "第3行C列（年龄）"},
+        // A name longer than its field would be refused at every later change of the person.
+        {"LongName", {{"姓名", "新项目"}, {"长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长", "1"}}, "第2行A列（姓名）有55个字"},
     };
     for (const auto& c : cases) {
         AddressSchema attempt;

@@ -1,8 +1,11 @@
 #include "WalkProbes.h"
 
 #include "ProgramWalk.h"
+#include "WalkGridProbe.h"
+#include "WalkTextLimitProbe.h"
 
 void AddWalkProbes(ProgramWalk& walk)
 {
-    (void)walk;
+    walk.AddDialogProbe(&ProbeTextLimits);
+    walk.AddDialogProbe(&ProbeGridTyping);
 }

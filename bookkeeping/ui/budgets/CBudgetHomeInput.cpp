@@ -12,6 +12,7 @@
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/fields/CComboEx.h"
 #include "controls/fields/CNumberEdit.h"
+#include "controls/fields/WholeCharacters.h"
 #include "foundation/calendar/CalendarMath.h"
 
 #include <QLabel>
@@ -73,7 +74,7 @@ CBudgetHomeInput::CBudgetHomeInput(bool edit, QWidget* parent)
 {
     setObjectName(QStringLiteral("769"));
     setWindowTitle(QStringLiteral("预算设置"));
-    m_content->setMaxLength(50);
+    LimitWholeCharacters(m_content, HomeBudgetStore::ContentMax);
 
     // Two label-field pairs a row; a field id of 0 leaves the place empty.
     const auto place = [this](int row, int column, QLabel* l, QWidget* field, int fieldWidth = kFieldWidth) {
@@ -293,6 +294,8 @@ bool CBudgetHomeInput::SaveFields()
     const auto refuse = [this](int textId, QWidget* focus) {
         OwnMessageBoxId(textId, 552, MB_ICONINFORMATION, this);
         focus->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(focus))
+            edit->selectAll(); // retyping replaces the refused value
         return false;
     };
     HomeBudgetItem item;

@@ -93,10 +93,13 @@ void CItemTransfer::accept()
             OwnMessageBoxId(refusal->messageId, 0, MB_ICONINFORMATION, this);
         else
             OwnMessageBox(refusal->text, QString(), MB_ICONINFORMATION, this);
-        if (refusal->field == TransferRefusal::Source)
+        if (refusal->field == TransferRefusal::Source) {
             m_sourceEdit->setFocus();
-        else if (refusal->field == TransferRefusal::Target)
+            m_sourceEdit->selectAll();
+        } else if (refusal->field == TransferRefusal::Target) {
             m_targetEdit->setFocus();
+            m_targetEdit->selectAll();
+        }
         return;
     }
     if (OwnMessageBoxId(681, 682, MB_YESNO | MB_ICONQUESTION, this) != IDYES)

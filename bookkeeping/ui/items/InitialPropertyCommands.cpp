@@ -6,6 +6,7 @@
 #include "bookkeeping/AccountCommands.h"
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/OwnMessageBox.h"
+#include "controls/fields/WholeCharacters.h"
 #include "controls/lists/CListWnd.h"
 #include "controls/lists/CListWndEdit.h"
 #include "foundation/settings/RegistrySettings.h"
@@ -111,10 +112,9 @@ const ListCellStyle* InitialPropertyCommands::GetGridCellColour(int row, int col
 void InitialPropertyCommands::OnGridEditBegin(int, int column, CListWndEdit* edit)
 {
     // The text to compare with stays in the grid's row until the edit is stored.
-    if (Active() && column == InitialPropertyGrid::ContentColumn)
-        edit->setMaxLength(InitialPropertyGrid::ContentLimit);
-    else
-        edit->setMaxLength(32767);
+    LimitWholeCharacters(edit, Active() && column == InitialPropertyGrid::ContentColumn
+                                   ? InitialPropertyGrid::ContentLimit
+                                   : 0);
 }
 
 int InitialPropertyCommands::ValidateGridEdit(int row, int column, const QString& text)

@@ -9,6 +9,7 @@
 #include "bookkeeping/PlanContentToken.h"
 #include "controls/buttons/ButtonST.h"
 #include "controls/dialogs/OwnMessageBox.h"
+#include "controls/fields/WholeCharacters.h"
 #include "foundation/paint/DialogUnits.h"
 
 #include <QGroupBox>
@@ -155,7 +156,7 @@ void CChargeupPlan::OnInsertToken()
     QString content = edit->text();
     const int position = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     int caret = 0;
-    if (!PlanContentToken::Insert(content, position, PlanContentToken::TokenOf(choice.m_nChoice), edit->maxLength(),
+    if (!PlanContentToken::Insert(content, position, PlanContentToken::TokenOf(choice.m_nChoice), CharacterLimit(edit) > 0 ? CharacterLimit(edit) : PlanContentToken::ContentLimit,
                                   &caret)) {
         OwnMessageBoxId(143, 0, MB_ICONINFORMATION, this);
         return;

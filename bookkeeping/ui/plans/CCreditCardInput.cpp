@@ -11,6 +11,7 @@
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/fields/CComboEx.h"
+#include "controls/fields/WholeCharacters.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -49,12 +50,12 @@ CCreditCardInput::CCreditCardInput(bool edit, QWidget* parent)
     setObjectName(QStringLiteral("761"));
     setWindowTitle(QStringLiteral("信用卡"));
     m_name->setObjectName(QStringLiteral("1019"));
-    m_name->setMaxLength(ItemNameRule::MaxLength);
+    LimitWholeCharacters(m_name, ItemNameRule::MaxLength);
     m_billDay->setObjectName(QStringLiteral("1203"));
     m_payRule->setObjectName(QStringLiteral("1200"));
     m_days->setObjectName(QStringLiteral("1020"));
-    m_days->setMaxLength(2);
     m_days->setValidator(new QIntValidator(0, 99, m_days));
+    LimitWholeCharacters(m_days, 2);
     m_repayment->setObjectName(QStringLiteral("1202"));
     m_payItem->setObjectName(QStringLiteral("1201"));
     m_ok->setObjectName(QStringLiteral("1"));

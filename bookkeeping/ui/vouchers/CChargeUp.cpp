@@ -15,6 +15,7 @@
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/fields/CComboEx.h"
 #include "controls/fields/CNumberEdit.h"
+#include "controls/fields/WholeCharacters.h"
 #include "foundation/paint/DialogUnits.h"
 #include "shell/CMainFrame.h"
 
@@ -162,7 +163,7 @@ void CChargeUp::OnInitDialog()
         SetupButton(m_saveAndNewButton, 699, 0);
     m_dateField->setVisible(!m_planFlag);
     if (m_planFlag)
-        m_contentField->setMaxLength(100);
+        LimitWholeCharacters(m_contentField, 100);
     userFromFrame();
     for (CSelectItemWnd* selector : m_selectors)
         selector->ShowSettingsButton(m_systemSet);
@@ -372,6 +373,8 @@ bool CChargeUp::ValidateInput()
         OwnMessageBoxId(refusal.message, 552, MB_ICONINFORMATION, this);
         if (QWidget* field = GetDlgItem(refusal.field))
             field->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(refusal.field)))
+            edit->selectAll(); // retyping replaces the refused value
         return false;
     }
     for (int i = 0; i < 3; ++i)

@@ -6,6 +6,7 @@
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/fields/CNumberEdit.h"
+#include "controls/fields/WholeCharacters.h"
 #include "foundation/paint/DialogUnits.h"
 
 #include <QButtonGroup>
@@ -62,7 +63,7 @@ CSelectChargeup::CSelectChargeup(int view, SearchCriteria* out, QWidget* parent)
     m_contentBox->setObjectName(QString::number(ContentBoxId));
     place(m_contentBox, 7, 11, 72, 12);
     m_content->setObjectName(QString::number(ContentId));
-    m_content->setMaxLength(ContentLength);
+    LimitWholeCharacters(m_content, ContentLength);
     place(m_content, 81, 10, 100, 13);
 
     m_timeBox->setObjectName(QString::number(TimeBoxId));

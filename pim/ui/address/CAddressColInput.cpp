@@ -9,6 +9,7 @@
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/fields/CComboEx.h"
+#include "controls/fields/WholeCharacters.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -33,7 +34,7 @@ CAddressColInput::CAddressColInput(const AddressField* field, const AddressField
     setObjectName(QStringLiteral("584"));
     setWindowTitle(m_edit ? QStringLiteral("修改项目") : QStringLiteral("增加项目"));
     m_caption->setObjectName(QStringLiteral("1071"));
-    m_caption->setMaxLength(MaxCaptionLength);
+    LimitWholeCharacters(m_caption, MaxCaptionLength);
     m_type->setObjectName(QStringLiteral("1005"));
     m_ok->setObjectName(QStringLiteral("1"));
     m_cancel->setObjectName(QStringLiteral("2"));
@@ -88,7 +89,9 @@ QString CAddressColInput::takenBy(const QString& caption) const
 
 void CAddressColInput::accept()
 {
-    const QString caption = TakeName(m_caption, MaxCaptionLength);
+    QString caption;
+    if (!TakeLimitedText(this, m_caption, &caption))
+        return;
     if (caption.trimmed().isEmpty()) {
         RefuseName(this, m_caption, 566);
         return;

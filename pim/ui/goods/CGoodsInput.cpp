@@ -10,6 +10,7 @@
 #include "controls/editor/CImageEdit.h"
 #include "controls/fields/CComboEx.h"
 #include "controls/fields/CNumberEdit.h"
+#include "controls/fields/WholeCharacters.h"
 #include "foundation/text/StringTable.h"
 
 #include <QButtonGroup>
@@ -28,7 +29,7 @@ QLineEdit* lineEdit(int id, int maxLength, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::number(id));
-    edit->setMaxLength(maxLength);
+    LimitWholeCharacters(edit, maxLength);
     return edit;
 }
 } // namespace
@@ -187,7 +188,9 @@ bool CGoodsInput::SaveGoods()
     record.buyDate = record.buyDate.DatePart();
     if (const int refusal = GoodsStore::Refusal(record)) {
         OwnMessageBoxId(refusal, 552, MB_ICONINFORMATION, this);
-        (refusal == 189 ? static_cast<QWidget*>(m_name) : m_value)->setFocus();
+        QLineEdit* field = refusal == 189 ? m_name : static_cast<QLineEdit*>(m_value);
+        field->setFocus();
+        field->selectAll();
         return false;
     }
     if (!GoodsStore::Save(&record)) {

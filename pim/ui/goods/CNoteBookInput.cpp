@@ -11,6 +11,7 @@
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/editor/CImageEdit.h"
 #include "controls/fields/CComboEx.h"
+#include "controls/fields/WholeCharacters.h"
 #include "foundation/text/StringTable.h"
 
 #include <QGridLayout>
@@ -41,7 +42,7 @@ CNoteBookInput::CNoteBookInput(const PimSession& session, QWidget* parent)
     setObjectName(QStringLiteral("765"));
     setWindowTitle(QStringLiteral("备忘录"));
     m_caption->setObjectName(QStringLiteral("1215"));
-    m_caption->setMaxLength(MemoStore::CaptionMax);
+    LimitWholeCharacters(m_caption, MemoStore::CaptionMax);
     m_category->setObjectName(QStringLiteral("1182"));
     m_importance->setObjectName(QStringLiteral("1214"));
     m_date->setObjectName(QStringLiteral("1171"));

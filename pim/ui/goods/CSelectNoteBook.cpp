@@ -7,6 +7,7 @@
 #include "controls/buttons/ButtonST.h"
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/fields/CComboEx.h"
+#include "controls/fields/WholeCharacters.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -40,7 +41,7 @@ CSelectNoteBook::CSelectNoteBook(const PimSession& session, QWidget* parent)
     m_ok->setObjectName(QStringLiteral("1"));
     m_cancel->setObjectName(QStringLiteral("2"));
     m_ok->setDefault(true);
-    m_caption->setMaxLength(MemoStore::CaptionMax);
+    LimitWholeCharacters(m_caption, MemoStore::CaptionMax);
     m_byCaption->setChecked(true);
 
     auto* grid = new QGridLayout(this);

@@ -4,6 +4,7 @@
 
 #include "controls/buttons/ButtonST.h"
 #include "controls/buttons/ButtonSetup.h"
+#include "controls/fields/WholeCharacters.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +39,7 @@ void CNewClass::OnInitDialog()
     m_prompt->setText(m_strPrompt);
     m_label->setText(m_strLabel + QStringLiteral("："));
     if (m_nMaxLength > 0)
-        m_name->setMaxLength(m_nMaxLength);
+        LimitWholeCharacters(m_name, m_nMaxLength);
     if (!m_strInitial.isEmpty()) {
         m_name->setText(m_strInitial);
         m_name->selectAll();
@@ -48,7 +49,8 @@ void CNewClass::OnInitDialog()
 
 void CNewClass::accept()
 {
-    m_strName = TakeName(m_name, m_nMaxLength);
+    if (!TakeLimitedText(this, m_name, &m_strName))
+        return;
     if (m_strName.isEmpty()) {
         RefuseName(this, m_name, 566);
         return;

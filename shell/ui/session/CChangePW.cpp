@@ -3,6 +3,7 @@
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/buttons/ButtonST.h"
 #include "controls/dialogs/OwnMessageBox.h"
+#include "controls/fields/WholeCharacters.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,7 +16,7 @@ QLineEdit* passwordEdit(QWidget* parent, const char* id)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(id));
     edit->setEchoMode(QLineEdit::Password);
-    edit->setMaxLength(CChangePW::kMaxLength);
+    LimitWholeCharacters(edit, CChangePW::kMaxLength);
     return edit;
 }
 } // namespace

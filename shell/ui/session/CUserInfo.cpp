@@ -29,8 +29,7 @@ QLineEdit* textEdit(QWidget* parent, const char* id)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(id));
-    edit->setMaxLength(MaxTextLength);
-    KeepWholeCharacters(edit);
+    LimitWholeCharacters(edit, MaxTextLength);
     return edit;
 }
 

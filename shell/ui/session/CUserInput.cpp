@@ -47,10 +47,9 @@ CUserInput::CUserInput(bool editMode, QWidget* parent)
     m_cancel->setObjectName(QStringLiteral("2"));
     m_ok->setDefault(true);
     m_name->setObjectName(QStringLiteral("1019"));
-    m_name->setMaxLength(kMaxLength);
-    KeepWholeCharacters(m_name);
+    LimitWholeCharacters(m_name, kMaxLength);
     m_password->setObjectName(QStringLiteral("1015"));
-    m_password->setMaxLength(kMaxLength);
+    LimitWholeCharacters(m_password, kMaxLength);
     m_password->setEchoMode(QLineEdit::Password);
     m_normal->setObjectName(QStringLiteral("1033"));
     m_frozen->setObjectName(QStringLiteral("1034"));
