@@ -29,13 +29,16 @@ QChar BoundedXmlReader::charAt(qint64 offset) const
     return index >= 0 && index < m_window.size() ? m_window.at(index) : QChar();
 }
 
-// The parser reports a token once it is whole. The one it waits for starts where the last
-// ended, or one character before when that character is the '<' that ended a text.
+// The parser reports a token once it is whole. The next starts where the last ended, or one
+// character before when that character is the '<' that ended a text.
+qint64 BoundedXmlReader::pendingStart() const
+{
+    return m_lastTokenEnd > 0 && charAt(m_lastTokenEnd - 1) == u'<' ? m_lastTokenEnd - 1 : m_lastTokenEnd;
+}
+
 bool BoundedXmlReader::pendingTagTooLong() const
 {
-    qint64 start = m_lastTokenEnd;
-    if (start > 0 && charAt(start - 1) == u'<')
-        --start;
+    const qint64 start = pendingStart();
     if (charAt(start) != u'<')
         return false; // a text: its cost grows with its length only
     const QChar next = charAt(start + 1);
@@ -71,6 +74,7 @@ QXmlStreamReader::TokenType BoundedXmlReader::readNext()
         stop(Outcome::Cancelled);
         return QXmlStreamReader::Invalid;
     }
+    const qint64 start = pendingStart();
     for (;;) {
         const QXmlStreamReader::TokenType token = m_xml.readNext();
         if (token == QXmlStreamReader::Invalid) {
@@ -96,7 +100,7 @@ QXmlStreamReader::TokenType BoundedXmlReader::readNext()
         case QXmlStreamReader::StartElement:
             m_sawRoot = true;
             if (++m_depth > m_bounds.maxDepth || ++m_elements > m_bounds.maxElements
-                || m_xml.attributes().size() > m_bounds.maxAttributes) {
+                || m_xml.attributes().size() > m_bounds.maxAttributes || m_lastTokenEnd - start > m_bounds.maxTagChars) {
                 stop(Outcome::OverBounds);
                 return QXmlStreamReader::Invalid;
             }

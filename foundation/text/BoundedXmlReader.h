@@ -68,6 +68,7 @@ private:
     bool feed();
     bool stop(Outcome outcome);
     QChar charAt(qint64 offset) const;
+    qint64 pendingStart() const;
     bool pendingTagTooLong() const;
 
     QByteArray m_data;
