@@ -268,7 +268,8 @@ bool ReadXlsxFirstSheet(const QString& path, SheetCells* cells, QString* error, 
             return stopped();
     }
     QList<NumberStyle> styles;
-    if (zip.read(stylesPart, &xml, control) && !XlsxStyles::Read(xml, &styles, progress.part(zip.size(stylesPart))))
+    if (zip.has(stylesPart)
+        && (!zip.read(stylesPart, &xml, control) || !XlsxStyles::Read(xml, &styles, progress.part(zip.size(stylesPart)))))
         return stopped();
     if (progress.cancelled() || !zip.read(sheetPart, &xml, control))
         return stopped();

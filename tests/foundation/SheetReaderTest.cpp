@@ -9,8 +9,9 @@
 #include <zip.h>
 
 namespace {
-// A workbook put together part by part, to read what other programs write.
-bool WriteZip(const QString& path, const QList<QPair<const char*, QByteArray>>& parts)
+// A workbook put together part by part, to read what other programs write; stored without
+// packing, a part is as large in the file as it claims.
+bool WriteZip(const QString& path, const QList<QPair<const char*, QByteArray>>& parts, bool stored = false)
 {
     int error = 0;
     zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -18,8 +19,10 @@ bool WriteZip(const QString& path, const QList<QPair<const char*, QByteArray>>& 
         return false;
     for (const auto& [name, content] : parts) {
         zip_source_t* source = zip_source_buffer(zip, content.constData(), zip_uint64_t(content.size()), 0);
-        if (!source || zip_file_add(zip, name, source, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(source);
+        const zip_int64_t index = source ? zip_file_add(zip, name, source, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0 || (stored && zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_STORE, 0) != 0)) {
+            if (index < 0)
+                zip_source_free(source);
             zip_discard(zip);
             return false;
         }
@@ -251,7 +254,7 @@ TEST_F(XlsxReading, RefusesEveryPartBeyondItsBoundsAndReadsTheLargestRealStyles)
          {{"xl/worksheets/sheet1.xml", head + "<row>" + TagWithAttributes("c", 200000) + "</row></sheetData></worksheet>"}}},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(WriteZip(path, c.parts)) << c.name;
+        ASSERT_TRUE(WriteZip(path, c.parts, true)) << c.name;
         SheetCells cells;
         QString error;
         EXPECT_FALSE(ReadFirstSheet(path, &cells, &error)) << c.name;
@@ -265,7 +268,8 @@ TEST_F(XlsxReading, RefusesEveryPartBeyondItsBoundsAndReadsTheLargestRealStyles)
     realFormats += "<numFmt numFmtId=\"164\" formatCode=\"[$-804]yyyy&quot;年&quot;m&quot;月&quot;d&quot;日&quot;"
                    + QByteArray(980, ';') + "\"/>";
     const QByteArray realXfs = R"(<xf numFmtId="0"/><xf numFmtId="164"/>)" + QByteArray(R"(<xf numFmtId="0"/>)").repeated(65534);
-    ASSERT_TRUE(WriteZip(path, {{"xl/styles.xml", StylesWith(realFormats, realXfs)}, {"xl/worksheets/sheet1.xml", DateSheet}}));
+    ASSERT_TRUE(WriteZip(path, {{"xl/styles.xml", StylesWith(realFormats, realXfs)}, {"xl/worksheets/sheet1.xml", DateSheet}},
+                         true));
     SheetCells cells;
     QString error;
     ASSERT_TRUE(ReadFirstSheet(path, &cells, &error)) << error.toStdString();
@@ -318,7 +322,7 @@ TEST_F(XlsxReading, CancelStopsThePartBeingRead)
         {"sheet", {{"xl/worksheets/sheet1.xml", head + manyRows + "</sheetData></worksheet>"}}},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(WriteZip(path, c.parts)) << c.name;
+        ASSERT_TRUE(WriteZip(path, c.parts, true)) << c.name;
         SheetReadControl control;
         QList<int> reports;
         control.progress = [&](int percent) {
