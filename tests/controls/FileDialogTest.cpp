@@ -155,9 +155,6 @@ TEST(FileDialogTest, EveryTextIsInTheProgramsLanguageAndTheColumnsAreReadable)
     QStringList english;
     QStringList cut;
     script.setLook([&](QDialog& dialog) {
-        auto* fileDialog = qobject_cast<QFileDialog*>(&dialog);
-        ASSERT_NE(fileDialog, nullptr);
-        fileDialog->selectNameFilter(QStringLiteral("所有文件 (*.*)"));
         auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(view, nullptr);
         QAbstractItemModel* model = view->model();
@@ -202,8 +199,8 @@ TEST(FileDialogTest, EveryTextIsInTheProgramsLanguageAndTheColumnsAreReadable)
         dialog.resize(dialog.sizeHint());
         saveScreenshot(&dialog, QStringLiteral("file_dialog_texts"));
     });
-    ChooseFileToOpen(nullptr, QStringLiteral("请输入导入的文件名"), folder.path() + u'/',
-                     QStringLiteral("数据库文件 (*.mdb)|*.mdb|所有文件 (*.*)|*.*||"));
+    RunFileDialog(nullptr, SystemDialogKind::OpenFile, QStringLiteral("请选择文件"), folder.path(),
+                  QStringLiteral("所有文件 (*);;数据库文件 (*.mdb)"));
     QCoreApplication::removeTranslator(translator);
     delete translator;
 
