@@ -36,8 +36,18 @@ void FileDialogTexts::Install(QFileDialog& dialog)
     auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!files || !view)
         return;
-    QObject::connect(files, &QFileSystemModel::directoryLoaded, view, [view] {
-        for (int column : {Size, Type, Modified})
+    QFileDialog* window = dialog.isWindow() ? &dialog : nullptr;
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, view, [view, window] {
+        int beside = 0;
+        for (int column : {Size, Type, Modified}) {
             view->resizeColumnToContents(column);
+            beside += view->columnWidth(column);
+        }
+        // The name takes what is left; the window grows to leave it room for a usual name.
+        view->header()->setSectionResizeMode(Name, QHeaderView::Stretch);
+        constexpr int NameWidth = 200;
+        const int missing = NameWidth + beside - view->viewport()->width();
+        if (window && missing > 0)
+            window->resize(window->width() + missing, window->height());
     });
 }

@@ -196,7 +196,8 @@ TEST(FileDialogTest, EveryTextIsInTheProgramsLanguageAndTheColumnsAreReadable)
         for (const QString& text : texts)
             if (text.contains(latin) && !text.contains(chinese))
                 english << text;
-        dialog.resize(dialog.sizeHint());
+        if (view->header()->length() > view->viewport()->width())
+            cut << QStringLiteral("columns %1 wider than the view %2").arg(view->header()->length()).arg(view->viewport()->width());
         saveScreenshot(&dialog, QStringLiteral("file_dialog_texts"));
     });
     RunFileDialog(nullptr, SystemDialogKind::OpenFile, QStringLiteral("请选择文件"), folder.path(),
