@@ -1,6 +1,8 @@
 #include "CFolderDialog.h"
 #include "foundation/text/TextFormat.h"
 
+#include "FileDialogTexts.h"
+#include "FileTypeNames.h"
 #include "MessageBoxTypes.h"
 #include "SystemDialogScript.h"
 
@@ -31,6 +33,10 @@ CFolderDialog::CFolderDialog(const QString& startFolder, QWidget* parent)
     m_browser->setOption(QFileDialog::ShowDirsOnly);
     m_browser->setFileMode(QFileDialog::Directory);
     m_browser->setSizeGripEnabled(false);
+    // Folders are named in the program's words; the provider outlives every dialog.
+    static FileTypeNames folderTypes{QString()};
+    m_browser->setIconProvider(&folderTypes);
+    FileDialogTexts::Install(*m_browser);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_titleLine);
     layout->addWidget(m_browser, 1);

@@ -1,5 +1,6 @@
 #include "SystemDialogs.h"
 
+#include "FileDialogTexts.h"
 #include "FileTypeNames.h"
 #include "OwnMessageBox.h"
 #include "SystemDialogScript.h"
@@ -79,6 +80,7 @@ QString RunFileDialog(QWidget* parent, SystemDialogKind kind, const QString& tit
         if (save && overwrite == Overwrite::Allow)
             dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setIconProvider(&types);
+        FileDialogTexts::Install(dialog);
         if (script) {
             dialog.setOption(QFileDialog::DontUseNativeDialog);
             ShowToLook(*script, dialog);

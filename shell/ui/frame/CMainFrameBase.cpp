@@ -490,8 +490,9 @@ void CMainFrameBase::ApplyUserSettings(const UserSettingsRow& row)
 
 void CMainFrameBase::BringToFront()
 {
+    // Out of the task bar as it went in: a maximised frame comes back maximised.
     if (isMinimized())
-        showNormal();
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
 }
