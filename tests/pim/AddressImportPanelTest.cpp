@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <list>
+#include <memory>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -52,13 +53,15 @@ protected:
     void SetUp() override
     {
         SamplePimTest::SetUp();
-        LogOnAndOpen(frame, CCtrlWndPerson::TableView, {1000, 640});
-        panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
+        frame = std::make_unique<CMainFrame>();
+        LogOnAndOpen(*frame, CCtrlWndPerson::TableView, {1000, 640});
+        panel = qobject_cast<CCtrlWndPerson*>(frame->CurrentPanel());
         ASSERT_NE(panel, nullptr);
     }
     void TearDown() override
     {
-        frame.EndUserSession();
+        frame->EndUserSession();
+        frame.reset();
         SamplePimTest::TearDown();
     }
     // Writes a workbook whose first sheet holds the rows; false when it could not be written.
@@ -116,7 +119,7 @@ protected:
     }
 
     MessageBoxScript boxes;
-    CMainFrame frame;
+    std::unique_ptr<CMainFrame> frame;
     CCtrlWndPerson* panel = nullptr;
     QTemporaryDir folder;
     int files = 0;
@@ -159,7 +162,7 @@ TEST_F(SampleImportTest, IsoDateCellsAreReadAsDates)
 
 TEST_F(SampleImportTest, AfterTheNameFieldIsRenamedTheSheetsNameColumnStillFillsIt)
 {
-    frame.ExecuteCommand(CCtrlWndPerson::FieldView);
+    frame->ExecuteCommand(CCtrlWndPerson::FieldView);
     ASSERT_EQ(panel->List()->GetItemText(0, 0), QStringLiteral("姓名"));
     DialogScript script;
     script.next([](COwnDialog& d) {
@@ -169,7 +172,7 @@ TEST_F(SampleImportTest, AfterTheNameFieldIsRenamedTheSheetsNameColumnStillFills
     panel->List()->SetItemsChecked({0}, true);
     ASSERT_TRUE(panel->OnCommand(CCtrlWndPerson::ChangeChecked));
     ASSERT_EQ(panel->List()->GetItemText(0, 0), QStringLiteral("名字"));
-    frame.ExecuteCommand(CCtrlWndPerson::TableView);
+    frame->ExecuteCommand(CCtrlWndPerson::TableView);
     const int persons = panel->List()->GetItemCount();
     const int fields = int(panel->Schema().Fields().size());
 
@@ -184,7 +187,7 @@ TEST_F(SampleImportTest, AfterTheNameFieldIsRenamedTheSheetsNameColumnStillFills
     EXPECT_EQ(int(panel->Schema().Fields().size()), fields) << "no second name field";
     EXPECT_LT(panel->Schema().FindFieldByDisplayName(QStringLiteral("姓名")), 0);
     EXPECT_EQ(valueOf(QStringLiteral("吴二"), QStringLiteral("手机")), QStringLiteral("13900000002"));
-    saveScreenshot(&frame, QStringLiteral("address_import_renamed_name_field"));
+    saveScreenshot(frame.get(), QStringLiteral("address_import_renamed_name_field"));
 
     // A sheet with neither caption is refused in words that name both.
     const QString noName = workbook(row(1, text("A1", QStringLiteral("手机")))

@@ -18,6 +18,7 @@
 #include "SamplePimTest.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 QStringList entries(CComboEx* combo)
@@ -51,10 +52,23 @@ int storedClass(const QString& table, const QString& column, const QString& valu
 class SampleCategoryChoiceTest : public SamplePimTest
 {
 protected:
-    // Deletes the category of that name in the panel's category view.
-    void deleteCategory(CPimListPanel* panel, int categoryView, const QString& name)
+    void SetUp() override
     {
-        frame.ExecuteCommand(categoryView);
+        SamplePimTest::SetUp();
+        frame = std::make_unique<CMainFrame>();
+    }
+    void TearDown() override
+    {
+        frame->EndUserSession();
+        frame.reset();
+        SamplePimTest::TearDown();
+    }
+    // Deletes the category of that name in the panel's category view.
+    void deleteCategory(int categoryView, const QString& name)
+    {
+        frame->ExecuteCommand(categoryView);
+        auto* panel = qobject_cast<CPimListPanel*>(frame->CurrentPanel());
+        ASSERT_NE(panel, nullptr);
         const int row = rowOf(panel->List(), name);
         ASSERT_GE(row, 0) << name.toStdString();
         panel->List()->SetItemsChecked({row}, true);
@@ -64,13 +78,13 @@ protected:
     }
 
     MessageBoxScript boxes;
-    CMainFrame frame;
+    std::unique_ptr<CMainFrame> frame;
 };
 
 TEST_F(SampleCategoryChoiceTest, TheGoodsCategoryBoxListsByPinyin)
 {
-    LogOnAndOpen(frame, CCtrlWndGoods::GoodsView);
-    auto* panel = qobject_cast<CCtrlWndGoods*>(frame.CurrentPanel());
+    LogOnAndOpen(*frame, CCtrlWndGoods::GoodsView);
+    auto* panel = qobject_cast<CCtrlWndGoods*>(frame->CurrentPanel());
     ASSERT_NE(panel, nullptr);
     DialogScript script;
     QStringList shown;
@@ -86,7 +100,6 @@ TEST_F(SampleCategoryChoiceTest, TheGoodsCategoryBoxListsByPinyin)
     EXPECT_EQ(shown, (QStringList{QStringLiteral("家具"), QStringLiteral("家用电器"), QStringLiteral("其他"),
                                   QStringLiteral("数码产品")}));
     EXPECT_EQ(chosen, QStringLiteral("家具"));
-    frame.EndUserSession();
 }
 
 // An unchanged OK on goods or a memo whose category was deleted neither shows nor stores
@@ -95,12 +108,14 @@ TEST_F(SampleCategoryChoiceTest, ARecordWhoseCategoryWasDeletedKeepsNoneOnAnUnch
 {
     {
         SCOPED_TRACE("goods");
-        LogOnAndOpen(frame, CCtrlWndGoods::GoodsView);
-        auto* panel = qobject_cast<CCtrlWndGoods*>(frame.CurrentPanel());
+        LogOnAndOpen(*frame, CCtrlWndGoods::GoodsView);
+        auto* panel = qobject_cast<CCtrlWndGoods*>(frame->CurrentPanel());
         ASSERT_NE(panel, nullptr);
         const int before = storedClass(QStringLiteral("Goods"), QStringLiteral("Name"), QStringLiteral("布艺沙发"));
-        deleteCategory(panel, CCtrlWndGoods::CategoryView, QStringLiteral("家具"));
-        frame.ExecuteCommand(CCtrlWndGoods::GoodsView);
+        deleteCategory(CCtrlWndGoods::CategoryView, QStringLiteral("家具"));
+        frame->ExecuteCommand(CCtrlWndGoods::GoodsView);
+        panel = qobject_cast<CCtrlWndGoods*>(frame->CurrentPanel());
+        ASSERT_NE(panel, nullptr);
         DialogScript script;
         QString shown = QStringLiteral("(not run)");
         script.next([&](COwnDialog& d) {
@@ -115,12 +130,14 @@ TEST_F(SampleCategoryChoiceTest, ARecordWhoseCategoryWasDeletedKeepsNoneOnAnUnch
     }
     {
         SCOPED_TRACE("memo");
-        frame.ExecuteCommand(CCtrlWndNoteBook::MemoView);
-        auto* panel = qobject_cast<CCtrlWndNoteBook*>(frame.CurrentPanel());
+        frame->ExecuteCommand(CCtrlWndNoteBook::MemoView);
+        auto* panel = qobject_cast<CCtrlWndNoteBook*>(frame->CurrentPanel());
         ASSERT_NE(panel, nullptr);
         const int before = storedClass(QStringLiteral("NoteBook"), QStringLiteral("Caption"), QStringLiteral("项目周报"));
-        deleteCategory(panel, CCtrlWndNoteBook::CategoryView, QStringLiteral("工作"));
-        frame.ExecuteCommand(CCtrlWndNoteBook::MemoView);
+        deleteCategory(CCtrlWndNoteBook::CategoryView, QStringLiteral("工作"));
+        frame->ExecuteCommand(CCtrlWndNoteBook::MemoView);
+        panel = qobject_cast<CCtrlWndNoteBook*>(frame->CurrentPanel());
+        ASSERT_NE(panel, nullptr);
         DialogScript script;
         QString shown = QStringLiteral("(not run)");
         script.next([&](COwnDialog& d) {
@@ -133,6 +150,5 @@ TEST_F(SampleCategoryChoiceTest, ARecordWhoseCategoryWasDeletedKeepsNoneOnAnUnch
         EXPECT_EQ(storedClass(QStringLiteral("NoteBook"), QStringLiteral("Caption"), QStringLiteral("项目周报")),
                   before);
     }
-    frame.EndUserSession();
 }
 } // namespace

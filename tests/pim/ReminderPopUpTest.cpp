@@ -21,6 +21,7 @@
 
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,15 +70,17 @@ protected:
     void SetUp() override
     {
         SamplePimTest::SetUp();
+        frame = std::make_unique<CMainFrame>();
         // No pop-up of the session's own while the test shows one.
-        frame.Jobs().SetTimings({600000, 600000, 600000});
-        LogOnAndOpen(frame, CCtrlWndEvent::ListView, {1000, 640});
-        panel = qobject_cast<CCtrlWndEvent*>(frame.CurrentPanel());
+        frame->Jobs().SetTimings({600000, 600000, 600000});
+        LogOnAndOpen(*frame, CCtrlWndEvent::ListView, {1000, 640});
+        panel = qobject_cast<CCtrlWndEvent*>(frame->CurrentPanel());
         ASSERT_NE(panel, nullptr);
     }
     void TearDown() override
     {
-        frame.EndUserSession();
+        frame->EndUserSession();
+        frame.reset();
         SamplePimTest::TearDown();
     }
     int rowOf(const QString& eventText) const
@@ -115,7 +118,7 @@ protected:
 
     FixedClock clock{at(2026, 12, 17, 0, 4)};
     MessageBoxScript boxes;
-    CMainFrame frame;
+    std::unique_ptr<CMainFrame> frame;
     CCtrlWndEvent* panel = nullptr;
 };
 
