@@ -112,6 +112,7 @@ TEST_F(SampleCategoryChoiceTest, ARecordWhoseCategoryWasDeletedKeepsNoneOnAnUnch
         auto* panel = qobject_cast<CCtrlWndGoods*>(frame->CurrentPanel());
         ASSERT_NE(panel, nullptr);
         const int before = storedClass(QStringLiteral("Goods"), QStringLiteral("Name"), QStringLiteral("布艺沙发"));
+        ASSERT_EQ(panel->List()->GetItemText(rowOf(panel->List(), QStringLiteral("布艺沙发")), 1), QStringLiteral("家具"));
         deleteCategory(CCtrlWndGoods::CategoryView, QStringLiteral("家具"));
         frame->ExecuteCommand(CCtrlWndGoods::GoodsView);
         panel = qobject_cast<CCtrlWndGoods*>(frame->CurrentPanel());
@@ -134,6 +135,7 @@ TEST_F(SampleCategoryChoiceTest, ARecordWhoseCategoryWasDeletedKeepsNoneOnAnUnch
         auto* panel = qobject_cast<CCtrlWndNoteBook*>(frame->CurrentPanel());
         ASSERT_NE(panel, nullptr);
         const int before = storedClass(QStringLiteral("NoteBook"), QStringLiteral("Caption"), QStringLiteral("项目周报"));
+        ASSERT_EQ(panel->List()->GetItemText(rowOf(panel->List(), QStringLiteral("项目周报")), 1), QStringLiteral("工作"));
         deleteCategory(CCtrlWndNoteBook::CategoryView, QStringLiteral("工作"));
         frame->ExecuteCommand(CCtrlWndNoteBook::MemoView);
         panel = qobject_cast<CCtrlWndNoteBook*>(frame->CurrentPanel());
