@@ -121,7 +121,7 @@ TEST_F(SampleCategoryChoiceTest, ARecordWhoseCategoryWasDeletedKeepsNoneOnAnUnch
         QString shown = QStringLiteral("(not run)");
         script.next([&](COwnDialog& d) {
             auto& dialog = static_cast<CGoodsInput&>(d);
-            dialog.CategoryField()->GetCurSelText(shown);
+            shown = dialog.CategoryField()->GetCurText();
             saveScreenshot(&dialog, QStringLiteral("goods_input_deleted_category"));
             dialog.Buttons().ok->click();
         });
@@ -144,7 +144,7 @@ TEST_F(SampleCategoryChoiceTest, ARecordWhoseCategoryWasDeletedKeepsNoneOnAnUnch
         QString shown = QStringLiteral("(not run)");
         script.next([&](COwnDialog& d) {
             auto& dialog = static_cast<CNoteBookInput&>(d);
-            d.findChild<CComboEx*>(QStringLiteral("1182"))->GetCurSelText(shown);
+            shown = d.findChild<CComboEx*>(QStringLiteral("1182"))->GetCurText();
             dialog.findChild<CButtonST*>(QStringLiteral("1"))->click();
         });
         ASSERT_TRUE(panel->RunMemoDialog(rowOf(panel->List(), QStringLiteral("项目周报"))));

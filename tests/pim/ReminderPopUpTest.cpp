@@ -227,9 +227,9 @@ TEST_F(SampleRemindersTest, InJanuaryTheLunarYearListStartsAtTheCurrentLunarYear
     ASSERT_TRUE(rs.Open(QStringLiteral("SELECT YYear, MMonth, DDay, IsSolar, EventOccur FROM Event WHERE Content = %s"),
                         {SqlArg::Text(EventStore::StoredContent(QStringLiteral("祭灶")))}));
     ASSERT_FALSE(rs.IsEOF());
-    EXPECT_EQ(rs.GetLong("YYear"), 2026);
-    EXPECT_EQ(rs.GetLong("MMonth"), 12);
-    EXPECT_EQ(rs.GetLong("DDay"), 13);
+    EXPECT_EQ(rs.GetShort("YYear"), 2026);
+    EXPECT_EQ(rs.GetShort("MMonth"), 12);
+    EXPECT_EQ(rs.GetShort("DDay"), 13);
     EXPECT_FALSE(rs.GetBool("IsSolar"));
     EXPECT_EQ(text(rs.GetDate("EventOccur")).left(10), QStringLiteral("2027-01-20"));
 }
