@@ -6,6 +6,7 @@
 #include "foundation/text/BoundedXmlReader.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QList>
 #include <QTime>
@@ -238,6 +239,20 @@ QString NumberText(double value, const NumberStyle& style, bool date1904)
         return date + u' ' + time;
     return style.date ? date : time;
 }
+// A cell of type "d" holds an ISO 8601 date, time or both: written like a number cell of
+// that kind. A value that is none of them stays as it is.
+QString IsoCellText(const QString& value)
+{
+    const QString text = value.trimmed();
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (date.isValid() && text.size() == 10)
+        return date.toString(QStringLiteral("yyyy-MM-dd"));
+    const QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (moment.isValid() && text.size() > 10)
+        return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QTime time = QTime::fromString(text, Qt::ISODateWithMs);
+    return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : value;
+}
 } // namespace
 
 bool ReadXlsxFirstSheet(const QString& path, SheetCells* cells, QString* error, const SheetReadControl* control)
@@ -334,6 +349,8 @@ bool ReadXlsxFirstSheet(const QString& path, SheetCells* cells, QString* error, 
             text = value == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         } else if (type == u"str" || type == u"e") {
             text = value;
+        } else if (type == u"d") {
+            text = IsoCellText(value);
         } else if (!value.isEmpty()) {
             bool ok = false;
             const double number = value.toDouble(&ok);

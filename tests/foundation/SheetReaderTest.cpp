@@ -108,6 +108,24 @@ TEST_F(XlsxReading, DateSerialsInBothSystems)
     }
 }
 
+// Cells of type "d" hold ISO 8601 texts (openpyxl with iso_dates): read like date cells.
+TEST_F(XlsxReading, IsoDateCellsReadAsDatesAndTimes)
+{
+    const QByteArray sheet = R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
+ <row r="1"><c r="A1" t="d"><v>1990-05-20</v></c><c r="B1" t="d"><v>2010-03-01T14:30:00</v></c>
+ <c r="C1" t="d"><v>2010-03-01T14:30:00.250Z</v></c><c r="D1" t="d"><v>08:15:00</v></c>
+ <c r="E1" t="d"><v>next week</v></c></row></sheetData></worksheet>)";
+    ASSERT_TRUE(WriteZip(path, {{"xl/worksheets/sheet1.xml", sheet}}));
+    SheetCells cells;
+    QString error;
+    ASSERT_TRUE(ReadFirstSheet(path, &cells, &error)) << error.toStdString();
+    QStringList texts;
+    for (int c = 0; c < 5; ++c)
+        texts.append(cells.text(0, c));
+    EXPECT_EQ(texts, (QStringList{"1990-05-20", "2010-03-01 14:30:00", "2010-03-01 14:30:00", "08:15:00", "next week"}))
+        << "a text that is no date stays as written, the file is not damaged";
+}
+
 TEST_F(XlsxReading, RefusesBrokenAndForeignFilesWithAReason)
 {
     struct Case

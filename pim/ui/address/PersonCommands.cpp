@@ -11,6 +11,7 @@
 #include "pim/ui/CClassInput.h"
 #include "pim/ui/CSelectAddress.h"
 #include "pim/ui/ClassTableDialogs.h"
+#include "pim/ui/ImportWriteProgress.h"
 #include "pim/ui/SheetReadProgress.h"
 
 #include "controls/dialogs/OwnMessageBox.h"
@@ -55,10 +56,15 @@ bool PersonCommands::OnImportExcel()
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     bool ok = BuildImportSheet(cells, &sheet, &error);
+    int imported = 0;
     if (ok) {
         if (!m_panel.m_schemaLoaded)
             m_panel.m_schemaLoaded = m_panel.m_schema.LoadColumnDefinitions();
-        ok = AddressImport(m_panel.m_schema, m_panel.Session().currentUser).Import(sheet, &error);
+        AddressImport import(m_panel.m_schema, m_panel.Session().currentUser);
+        ImportWriteProgress writing(&m_panel);
+        import.SetProgress([&writing](int done, int rows) { writing.Step(done, rows); });
+        ok = import.Import(sheet, &error);
+        imported = import.ImportedCount();
     }
     if (ok) {
         // The table's columns changed: it starts again with the default widths.
@@ -68,6 +74,8 @@ bool PersonCommands::OnImportExcel()
     QGuiApplication::restoreOverrideCursor();
     if (!ok)
         OwnMessageBox(error, LoadStringText(552), MB_ICONSTOP, &m_panel);
+    else
+        OwnMessageBox(QStringLiteral("成功导入了%1个人的资料。").arg(imported), QString(), MB_ICONINFORMATION, &m_panel);
     return ok;
 }
 

@@ -171,7 +171,9 @@ void CEventInput::fillYears(int wanted)
     const QScopedValueRollback<bool> filling(m_filling, true);
     const bool repeating = isRepeating();
     const LunarDate today = todayIn(isSolar(), m_now);
-    fill(m_year, EventChoices::Years(isSolar(), listKind(), m_startYear, m_now.GetYear()), wanted,
+    // Until the Spring Festival the lunar year is the calendar year before: the list starts and
+    // counts from the year of today in the event's calendar.
+    fill(m_year, EventChoices::Years(isSolar(), listKind(), std::min(m_startYear, today.year), today.year), wanted,
          repeating ? -1 : today.year, repeating ? 1 : 0);
 }
 

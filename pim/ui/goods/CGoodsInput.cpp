@@ -132,7 +132,7 @@ void CGoodsInput::OnInitDialog()
     m_category->ResetContent();
     for (const ClassEntry& e : GoodsCategories::Load())
         m_category->AddItem(e.Class, quint32(e.ClassID));
-    if (m_category->GetCount() > 0)
+    if (m_category->GetCount() > 0 && m_nGoodsNo < 1)
         m_category->SetCurSel(0);
 
     if (m_nGoodsNo >= 1) {
@@ -148,6 +148,8 @@ void CGoodsInput::OnInitDialog()
 void CGoodsInput::fill(const GoodsRecord& r)
 {
     m_name->setText(r.name);
+    // An item whose category was deleted shows none rather than one it never had.
+    m_classId = r.classId;
     m_category->SelectByData(quint32(r.classId));
     if (r.buyDate.IsValid())
         m_date->SetDate(r.buyDate);
@@ -165,8 +167,7 @@ GoodsRecord CGoodsInput::Input() const
     r.goodsNo = m_nGoodsNo;
     r.name = m_name->text();
     quint32 classId = 0;
-    if (m_category->GetCurSelData(&classId))
-        r.classId = int(classId);
+    r.classId = m_category->GetCurSelData(&classId) ? int(classId) : m_classId;
     r.cash = m_value->GetValue();
     r.seller = m_seller->text();
     r.address = m_address->text();

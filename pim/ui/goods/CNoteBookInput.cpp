@@ -91,7 +91,8 @@ void CNoteBookInput::OnInitDialog()
     m_category->ResetContent();
     for (const ClassEntry& e : memoClasses().Load())
         m_category->AddItem(e.Class, quint32(e.ClassID));
-    if (m_category->GetCount() > 0)
+    // A memo to change shows its own category, or none when that was deleted.
+    if (m_category->GetCount() > 0 && m_nNoteBookNo <= 0)
         m_category->SetCurSel(0);
     m_importance->ResetContent();
     const QStringList names = MemoStore::ImportanceNames();
@@ -154,7 +155,8 @@ bool CNoteBookInput::SaveMemo()
         return false;
     }
     quint32 value = 0;
-    record.classId = m_category->GetCurSelData(&value) ? int(value) : 0;
+    if (m_category->GetCurSelData(&value))
+        record.classId = int(value); // else the memo keeps the category it has
     record.important = m_importance->GetCurSelData(&value) ? int(value) : 0;
     if (!m_date->GetDate(&record.date)) {
         OwnMessageBox(LoadStringText(38001).replace(QLatin1String("%s"), QStringLiteral("日期")), LoadStringText(552),
