@@ -1,5 +1,6 @@
 #include "CFolderDialog.h"
 #include "foundation/text/TextFormat.h"
+#include "foundation/ModalGuard.h"
 
 #include "MessageBoxTypes.h"
 #include "SystemDialogScript.h"
@@ -55,6 +56,7 @@ QString CFolderDialog::ShortenPath(const QString& path)
 
 int CFolderDialog::DoModal()
 {
+    const ModalGuard loop(this);
     m_path = m_startFolder;
     m_titleLine->setText(m_title);
     setWindowTitle(m_title);
