@@ -1,8 +1,9 @@
 #include "WalkProbes.h"
 
 #include "ProgramWalk.h"
+#include "WalkCloseRequestProbe.h"
 
 void AddWalkProbes(ProgramWalk& walk)
 {
-    (void)walk;
+    AddCloseRequestProbe(walk);
 }
