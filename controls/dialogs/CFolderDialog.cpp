@@ -1,5 +1,6 @@
 #include "CFolderDialog.h"
 #include "foundation/text/TextFormat.h"
+#include "foundation/ModalGuard.h"
 
 #include "FileDialogTexts.h"
 #include "FileTypeNames.h"
@@ -61,6 +62,7 @@ QString CFolderDialog::ShortenPath(const QString& path)
 
 int CFolderDialog::DoModal()
 {
+    const ModalGuard loop(this);
     m_path = m_startFolder;
     m_titleLine->setText(m_title);
     setWindowTitle(m_title);

@@ -4,6 +4,7 @@
 #include "controls/buttons/ButtonST.h"
 #include "controls/editor/CImageEdit.h"
 #include "controls/fields/DialogField.h"
+#include "foundation/ModalGuard.h"
 #include "DialogScript.h"
 #include "DialogTheme.h"
 #include "MessageBoxTypes.h"
@@ -40,6 +41,8 @@ COwnDialog::~COwnDialog()
 
 int COwnDialog::DoModal()
 {
+    // Under a script the step runs here, on the same stack a modal loop would.
+    const ModalGuard loop(this);
     const int result = DialogScript::active() ? DialogScript::active()->run(*this) : exec();
     if (result == QDialog::Accepted)
         return IDOK;

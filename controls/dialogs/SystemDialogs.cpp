@@ -4,6 +4,7 @@
 #include "FileTypeNames.h"
 #include "OwnMessageBox.h"
 #include "SystemDialogScript.h"
+#include "foundation/ModalGuard.h"
 #include "foundation/text/StringTable.h"
 #include "foundation/text/TextFormat.h"
 #include "foundation/paint/QtColor.h"
@@ -29,6 +30,7 @@ void ShowToLook(SystemDialogScript& script, QDialog& dialog)
 
 std::optional<COLORREF> ChooseColorDialog(QWidget* parent, COLORREF initial)
 {
+    const ModalGuard loop;
     if (SystemDialogScript* script = SystemDialogScript::active()) {
         if (script->look()) {
             QColorDialog dialog(ToQColor(initial), parent);
@@ -47,6 +49,7 @@ std::optional<COLORREF> ChooseColorDialog(QWidget* parent, COLORREF initial)
 
 std::optional<QFont> ChooseFontDialog(QWidget* parent, const QFont& initial)
 {
+    const ModalGuard loop;
     if (SystemDialogScript* script = SystemDialogScript::active()) {
         if (script->look()) {
             QFontDialog dialog(initial, parent);
@@ -67,6 +70,7 @@ std::optional<QFont> ChooseFontDialog(QWidget* parent, const QFont& initial)
 QString RunFileDialog(QWidget* parent, SystemDialogKind kind, const QString& title, const QString& path,
                       const QString& qtFilter, Overwrite overwrite)
 {
+    const ModalGuard loop;
     SystemDialogScript* script = SystemDialogScript::active();
     std::optional<QString> chosen;
     if (script && !script->look())

@@ -39,3 +39,9 @@ bool RunsAgainWhenCurrent(int command)
         || command == PanelCommands::AddressSearchResult || command == PanelCommands::LedgerSearchResult
         || PanelForCommand(command) == PanelKind::Graph;
 }
+
+bool LeavesPanel(int command)
+{
+    return PanelForCommand(command) != PanelKind::None || command == PanelCommands::Back
+        || command == PanelCommands::Forward || command == PanelCommands::Relogon || command == PanelCommands::Exit;
+}

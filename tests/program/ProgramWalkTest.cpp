@@ -11,6 +11,7 @@
 #include "controls/fields/CComboEx.h"
 #include "foundation/db/Database.h"
 #include "foundation/db/PlainMessage.h"
+#include "foundation/settings/InstanceChannel.h"
 #include "shell/CCotekeepApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/CUserLogon.h"
@@ -135,6 +136,7 @@ TEST_P(ProgramWalkTest, EveryViewAndCommandOpensOnTheSampleDatabase)
     ASSERT_EQ(frame.GetCurrentPanelID(), PanelCommands::Home);
 
     ProgramWalk walk(frame, QStringLiteral("walk/") + QLatin1String(user.folder));
+    walk.SetInstanceSocket(InstanceChannel::SocketPath(QStringLiteral("walk-test"), runtime.path()));
     AddWalkProbes(walk);
     walk.Run({PanelCommands::Exit});
     walk.WriteLog();

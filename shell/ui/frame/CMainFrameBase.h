@@ -50,8 +50,13 @@ public:
     ModuleRegistry& Modules() { return m_modules; }
 
     // ---- Commands ----
-    // Where every command goes: the panel's veto, the panel, the frame.
+    // Where every command goes: the panel's veto, the panel, the frame. One that leaves the
+    // panel (LeavesPanel) waits while a nested loop runs and runs once the loop has returned.
     void ExecuteCommand(int id);
+    // The updater's request to close: the exit command, with the panel's usual consent, when no
+    // nested loop runs. While a dialog or box is open it is refused (false), so that nothing it
+    // holds is lost; the updater then asks the user to close the program by hand.
+    bool RequestClose();
     // Whether a command's menu entry or button is enabled (and checked), on the same road.
     CommandState QueryCommandState(int id);
     // Menu entries carrying a command id in QAction::data() run it, and are enabled by the
@@ -197,6 +202,8 @@ private:
     void FinishSwitch() override;
 
     void navigate(NavigationHistory::Direction direction);
+    void holdCommand(int id);
+    void runHeldCommands();
     void updateMenuActions(QMenu* menu);
 
     QWidget* m_client = nullptr;
@@ -205,5 +212,6 @@ private:
     NavigationHistory m_history;
     int m_currentPanelId = 0;
     CCkCtrlWnd* m_panel = nullptr; // owned
+    QList<int> m_heldCommands;     // waiting for the nested loops to return
     bool m_startMaximized = false;
 };
