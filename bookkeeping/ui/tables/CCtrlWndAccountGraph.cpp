@@ -48,7 +48,6 @@ struct PaneLink
 CCtrlWndAccountGraph::CCtrlWndAccountGraph()
     : m_balance(BalanceMonths::Default(today())), m_scope(DefaultStatisticsScope(today())), m_nextScope(m_scope)
 {
-    GetItemList(m_items);
 }
 
 CCtrlWndAccountGraph::~CCtrlWndAccountGraph() = default;
