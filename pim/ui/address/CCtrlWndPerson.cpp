@@ -19,6 +19,7 @@
 #include "shell/ListLayoutStore.h"
 
 #include <QMap>
+#include <QSet>
 
 namespace {
 constexpr int DefaultColumnWidth = 100;
@@ -555,7 +556,9 @@ bool CCtrlWndPerson::OnCommand(int id)
 {
     // Fields another copy changed: the view is shown anew and a command on its rows waits for
     // the user's next choice; adding and searching go on with the fresh fields.
-    if (RefreshSchema() && id != Add && id != FindCommand && id != ImportCommand)
+    static const QSet<int> onChosenRows{ChangeRow,  ChangeChecked,   DeleteRow,     DeleteChecked,   MoveUpRow,
+                                        MoveDownRow, MoveUpChecked, MoveDownChecked, OpenCardCommand, OpenCheckedCard};
+    if (RefreshSchema() && onChosenRows.contains(id))
         return true;
     if (id == FindCommand && CurrentCommand() != FieldView && CurrentCommand() != CategoryView) {
         m_commands->Find();
