@@ -83,9 +83,7 @@ TEST_F(AddressFieldsFreshTest, FieldsAnotherCopyAddsAndDeletesAreTakenAtTheNextV
     frame.ExecuteCommand(CCtrlWndPerson::TableView);
     {
         OtherCopy other;
-        ASSERT_TRUE(other.exec(QStringLiteral("ALTER TABLE Address DROP COLUMN %1;"
-                                              "DELETE FROM Address_Col WHERE ColName = '%1'")
-                                   .arg(QString::fromLatin1(kWeChat))));
+        ASSERT_TRUE(other.exec(QStringLiteral("DELETE FROM Address_Col WHERE ColName = '%1'").arg(QString::fromLatin1(kWeChat))));
     }
     DialogScript script;
     script.next([](COwnDialog& d) {
