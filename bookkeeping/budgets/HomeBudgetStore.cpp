@@ -88,7 +88,8 @@ bool HomeBudgetStore::Update(const HomeBudgetItem& item)
         return false;
     QList<SqlArg> args = fieldArgs(item);
     args.append(SqlArg::Int(item.BudgetID));
-    return ExecuteSql(SqlStatement().append(LoadSqlText(888), args));
+    // An item deleted meanwhile changes no row: nothing was saved.
+    return ExecuteSql(SqlStatement().append(LoadSqlText(888), args)) && ChangedRowCount() == 1;
 }
 
 bool HomeBudgetStore::Delete(long budgetId)

@@ -227,6 +227,16 @@ bool InitialPropertyGrid::Save(const QString& counterItem, int user, const QStri
     // The keys are moved on a copy as each write renumbers its month; the grid takes them only
     // when the whole save is kept.
     QList<Row> rows = m_rows;
+    // The chart as it is now (the counter item's chooser can change it): nothing is booked on
+    // an item it no longer has, nor on one that has become a group.
+    bool itemsThere = IsLeafItem(counterItem);
+    for (const Row& row : rows)
+        itemsThere = itemsThere && (!row.changed || std::fabs(amountOf(row)) <= kZero || IsLeafItem(row.itemNo));
+    if (!itemsThere) {
+        if (refusal)
+            *refusal = VoucherStoreText::ItemGone();
+        return false;
+    }
     SqlTransaction transaction;
     if (!transaction.IsActive())
         return false;

@@ -1,4 +1,5 @@
 #include "Database.h"
+#include "OutsideChanges.h"
 
 #include "foundation/settings/ProgramFolder.h"
 #include "foundation/settings/SettingKeys.h"
@@ -330,6 +331,7 @@ void CloseDatabase()
     // handle go once they are finalised.
     sqlite3_close_v2(s.db);
     s.db = nullptr;
+    OutsideChanges::Forget();
     OpenMarker::Remove(s.openPath);
 }
 

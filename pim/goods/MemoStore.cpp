@@ -49,6 +49,12 @@ bool MemoStore::Load(int noteBookNo, const QString& shareFilter, MemoRecord* out
     return true;
 }
 
+bool MemoStore::IsGone(int noteBookNo)
+{
+    CDBPack rs;
+    return rs.Open(Query(noteBookNo, 0, QString())) && rs.IsEOF();
+}
+
 int MemoStore::Refusal(const MemoRecord& record)
 {
     if (record.caption.isEmpty())

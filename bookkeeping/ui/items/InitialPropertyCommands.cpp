@@ -4,6 +4,7 @@
 #include "CSelectInitRichItem.h"
 
 #include "bookkeeping/AccountCommands.h"
+#include "bookkeeping/ItemCache.h"
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/fields/WholeCharacters.h"
@@ -60,7 +61,9 @@ QString InitialPropertyCommands::userName() const
 void InitialPropertyCommands::FillInitialPropertyRows()
 {
     m_grid.Load(m_panel.Model().rows());
-    m_grid.FillInitialPropertyRows(m_panel.ItemList(), CDateTime::GetCurrentTime());
+    QList<ItemEntry> items;
+    GetItemList(items);
+    m_grid.FillInitialPropertyRows(items, CDateTime::GetCurrentTime());
     showRows();
 }
 
@@ -149,8 +152,9 @@ QString InitialPropertyCommands::ChooseInitialIncomeItem()
 {
     AppRegKey key = OpenAppRegKey();
     bool mustAsk = false;
-    const QString code =
-        InitialPropertyGrid::ChooseInitialIncomeItem(RegGetString(key, kIncomeItemSetting), m_panel.ItemList(), &mustAsk);
+    QList<ItemEntry> items;
+    GetItemList(items);
+    const QString code = InitialPropertyGrid::ChooseInitialIncomeItem(RegGetString(key, kIncomeItemSetting), items, &mustAsk);
     if (!mustAsk)
         return code;
     CSelectInitRichItem dialog(&m_panel);
@@ -170,10 +174,15 @@ bool InitialPropertyCommands::SaveInitialProperty()
         return false;
     QString refusal;
     const bool saved = m_grid.Save(counter, user(), userName(), &refusal);
-    if (!saved && !refusal.isEmpty())
+    if (saved) {
+        showRows();
+        return true;
+    }
+    if (!refusal.isEmpty())
         OwnMessageBox(refusal, LoadStringText(kCaptionError), MB_ICONHAND, &m_panel);
-    showRows();
-    return saved;
+    // The rows follow the book and the chart as they are now; what was typed stays.
+    ReloadKeepingEdits();
+    return false;
 }
 
 bool InitialPropertyCommands::AskSaveInitialProperty()

@@ -208,5 +208,6 @@ void CSelectAddress::accept()
     }
     m_strSQL = search;
     m_strDesc = condition.description;
+    m_colName = f->ColName;
     COwnDialog::accept();
 }

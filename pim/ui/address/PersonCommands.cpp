@@ -29,12 +29,11 @@ PersonCommands::PersonCommands(CCtrlWndPerson& panel) : m_panel(panel) {}
 
 bool PersonCommands::Find()
 {
-    if (!m_panel.m_schemaLoaded)
-        m_panel.m_schemaLoaded = m_panel.m_schema.LoadColumnDefinitions();
+    m_panel.readSchemaIfStale();
     CSelectAddress dialog(m_panel.m_schema.Fields(), m_panel.Session(), &m_panel);
     if (dialog.DoModal() != IDOK)
         return false;
-    m_panel.ShowSearchResult(dialog.m_strSQL, dialog.m_strDesc);
+    m_panel.ShowSearchResult(dialog.m_strSQL, dialog.m_strDesc, dialog.m_colName);
     return true;
 }
 
@@ -140,7 +139,10 @@ void PersonCommands::DeleteCardRecord()
     if (!m_panel.ConfirmDelete(618))
         return;
     CDBPack rs;
-    if (!rs.Open(AddressTable::Query(0, filter, m_panel.m_recordNo)) || rs.IsEOF()) {
+    if (!rs.Open(AddressTable::Query(0, filter, m_panel.m_recordNo)))
+        return;
+    if (rs.IsEOF()) {
+        OwnMessageBoxId(PersonGoneText, 552, MB_ICONINFORMATION, &m_panel);
         m_panel.showCardRecord(neighbour);
         return;
     }
@@ -160,17 +162,20 @@ void PersonCommands::DeletePersons(const QList<int>& rows)
     const PimSession session = m_panel.Session();
     const QString filter = session.ShareFilter(PimSession::AddressBook);
     bool refused = false;
-    m_panel.DeleteRowsBottomUp(m_panel.m_list, rows, [&](int row) {
+    m_panel.DeleteRecordRows(m_panel.m_list, rows, PersonGoneText, [&](int row) {
         const int addressNo = m_panel.m_list->GetItemDataInt(row);
         CDBPack rs;
-        if (!rs.Open(AddressTable::Query(0, filter, addressNo)) || rs.IsEOF())
-            return false;
+        if (!rs.Open(AddressTable::Query(0, filter, addressNo)))
+            return CPimCtrlWnd::RowDeletion::Kept;
+        if (rs.IsEOF())
+            return CPimCtrlWnd::RowDeletion::Gone;
         if (!session.CanModify(int(rs.GetLong("Person_No")), PimSession::AddressBook)) {
             refused = true;
-            return false;
+            return CPimCtrlWnd::RowDeletion::Kept;
         }
         rs.Close();
-        return ExecuteSql(LoadSqlText(351), {SqlArg::Int(addressNo)});
+        return ExecuteSql(LoadSqlText(351), {SqlArg::Int(addressNo)}) ? CPimCtrlWnd::RowDeletion::Deleted
+                                                                      : CPimCtrlWnd::RowDeletion::Kept;
     });
     if (refused)
         m_panel.ShowNoRightMessage();

@@ -291,18 +291,19 @@ void DiaryCommands::DeleteRows(const QList<int>& rows)
         return;
     }
     bool refused = false;
-    m_panel.DeleteRowsBottomUp(m_panel.m_list, rows, [&](int row) {
+    m_panel.DeleteRecordRows(m_panel.m_list, rows, PageGoneText, [&](int row) {
         const int logNo = m_panel.m_list->GetItemDataInt(row);
         CDBPack rs;
-        rs.Open(LoadSqlText(727), {SqlArg::Int(logNo)});
+        if (!rs.Open(LoadSqlText(727), {SqlArg::Int(logNo)}))
+            return CPimCtrlWnd::RowDeletion::Kept;
         if (rs.IsEOF())
-            return true; // gone already
+            return CPimCtrlWnd::RowDeletion::Gone;
         if (!m_panel.isOwn(int(rs.GetLong("Person_No")))) {
             refused = true;
-            return false;
+            return CPimCtrlWnd::RowDeletion::Kept;
         }
         rs.Close();
-        return DiaryStore::Delete(logNo);
+        return DiaryStore::Delete(logNo) ? CPimCtrlWnd::RowDeletion::Deleted : CPimCtrlWnd::RowDeletion::Kept;
     });
     if (refused)
         OwnMessageBoxId(146, 0, MB_ICONINFORMATION);

@@ -190,18 +190,18 @@ void CCtrlWndEvent::DeleteEvents(const QList<int>& rows)
     const PimSession session = Session();
     const QString filter = session.ShareFilter(PimSession::Events);
     bool refused = false;
-    DeleteRowsBottomUp(m_list, rows, [&](int row) {
+    DeleteRecordRows(m_list, rows, EventGoneText, [&](int row) {
         const int eventNo = m_list->GetItemDataInt(row);
         EventRecord event;
         int owner = 0;
         if (!EventStore::Load(eventNo, filter, &event, &owner))
-            return false;
+            return EventStore::IsGone(eventNo) ? RowDeletion::Gone : RowDeletion::Kept;
         if (!session.CanModify(owner, PimSession::Events)) {
             refused = true;
-            return false;
+            return RowDeletion::Kept;
         }
         // A failed delete has been reported by the data layer; its row stays.
-        return EventStore::Delete(eventNo);
+        return EventStore::Delete(eventNo) ? RowDeletion::Deleted : RowDeletion::Kept;
     });
     if (refused)
         ShowNoRightMessage();

@@ -18,6 +18,7 @@ public:
     static constexpr int LayoutTable = 33100;
     static constexpr int MenuId = 33100;
     enum Column { TextColumn, DateColumn, LeadColumn, StateColumn };
+    static constexpr int EventGoneText = 38014;
 
     CCtrlWndEvent();
     ~CCtrlWndEvent() override;

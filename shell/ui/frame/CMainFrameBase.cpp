@@ -8,6 +8,7 @@
 #include "controls/bars/MenuEx.h"
 #include "foundation/ModalGuard.h"
 #include "foundation/calendar/Clock.h"
+#include "foundation/db/OutsideChanges.h"
 #include "foundation/paint/ColorMath.h"
 #include "foundation/text/ConstTexts.h"
 #include "foundation/paint/FontMapping.h"
@@ -92,6 +93,12 @@ void CMainFrameBase::ExecuteCommand(int id)
     }
     // A command is one user action: the layouts and settings it leaves are written once.
     const SettingsBatch batch;
+    // What another copy of the program changed is seen by this command: the caches read again.
+    OutsideChanges::Check();
+    if (m_userTableGeneration != OutsideChanges::Generation()) {
+        m_userTableGeneration = OutsideChanges::Generation();
+        LoadUserTable();
+    }
     // Whatever road the command took (menu, key, toolbar, history step, home-page link),
     // a user without the right to it gets nothing.
     if (IsViewAllowed(id))

@@ -182,6 +182,7 @@ protected:
     // The logged-on user: settings row, rights, colours and the users with their sharing. Before
     // a logon the frame stands as an administrator with every right and the default colours.
     UserSession m_session = NoUserSession();
+    quint64 m_userTableGeneration = 0; // of OutsideChanges, when the users were read
     bool m_navigationHidden = false;
     QFont m_uiFont;
     bool m_exitAtOnce = false;
