@@ -70,11 +70,18 @@ protected:
 // rate item's start two years back, or adding an item that ended years ago, changes no figure.
 TEST_F(ForecastInFrameTest, AnItemThatStartedLongAgoOrEndedKeepsTheIncomeHistory)
 {
+    // A salary of 12000 in June: the only income of the twelve months before September.
+    ASSERT_TRUE(ExecuteSql(QStringLiteral(
+        "INSERT INTO Voucher (Voucher_No, Input_Time, Input_Type, Person_No, Checker_No, PlanID, DepositCode) "
+        "VALUES (200806001, '2008-06-15', 2, 1, 0, 0, 0)")));
+    ASSERT_TRUE(ExecuteSql(QStringLiteral(
+        "INSERT INTO Detail_Voucher (Voucher_No, Line_No, Content, Item_No, Cash, IsDebit) VALUES "
+        "(200806001, 0, '六月工资', '501', 12000.00, 0), (200806001, 1, '六月工资', '10201', 12000.00, 1)")));
     frame.ExecuteCommand(CCtrlWndAccountBudget::PropertyView);
     const QList<QStringList> before = forecast(CDateTime(2009, 12, 1));
     ASSERT_EQ(before.size(), 1 + 16);
     ASSERT_EQ(before[1][0], QStringLiteral("2008-09-30"));
-    EXPECT_FALSE(before[1][2].isEmpty()); // this month's expense: the share of the income
+    EXPECT_EQ(before[1][2], QStringLiteral("4200.00")); // this month's expense: 35 % of the income
     saveScreenshot(&frame, QStringLiteral("forecast-sample-history"));
 
     ASSERT_TRUE(ExecuteSql(QStringLiteral("UPDATE Home_Budget SET StartDate = '2006-09-01' WHERE Content = '物价上涨'")));

@@ -87,7 +87,7 @@ const ViewCase kCases[] = {
          static_cast<CSelectLog&>(d).textField()->setText(QStringLiteral("公园"));
          press(d, "1");
      },
-     33052, 33050, 33052},
+     0, 33050, 33052}, // the diary's pane holds the page's lines, no view links
     {"GoodsSearch", 33250, 33252, 709,
      [](COwnDialog& d) {
          static_cast<CSelectGoods&>(d).NameField()->setText(QStringLiteral("视"));
