@@ -1,5 +1,6 @@
 #include "bookkeeping/ItemChartStore.h"
 
+#include "bookkeeping/CreditCardRecord.h"
 #include "bookkeeping/ItemNameRule.h"
 
 #include "foundation/db/DBPack.h"
@@ -36,11 +37,18 @@ bool AddItem(const NewChartItem& item)
     if (!item.parentCode.isEmpty()) {
         if (item.moveParentVouchers && !moveData({380}, item.code, item.parentCode))
             return false;
-        if (!moveData({753, 761}, item.code, item.parentCode)
+        // The parent becomes a group that nothing can book on: its plan lines, budget rows and
+        // the cards repaid from it follow to the new item, and a card row of its own goes.
+        if (!moveData({753, 761, 1764}, item.code, item.parentCode)
+            || !ExecuteSql(LoadSqlText(822), {SqlArg::Text(item.parentCode)})
             || !ExecuteSql(LoadSqlText(343), {SqlArg::Text(item.parentName), SqlArg::Int(0), SqlArg::Text(item.parentCode)}))
             return false;
     }
-    return transaction.Commit();
+    if (!transaction.Commit())
+        return false;
+    if (!item.parentCode.isEmpty())
+        InvalidateCreditCardCache();
+    return true;
 }
 
 ChartRenameResult RenameItem(const QString& code, const QString& name, int itemType)

@@ -24,6 +24,7 @@ inline constexpr int Forward = 32759;
 inline constexpr int TodayDiary = 33051;
 inline constexpr int LedgerSearchResult = 32999;
 inline constexpr int DiarySearchResult = 33054;
+inline constexpr int EventSearchResult = 33101;
 inline constexpr int AddressSearchResult = 33154;
 inline constexpr int IncomeBalance = 32940;
 inline constexpr int ExpenseBalance = 32941;

@@ -292,10 +292,13 @@ TEST_F(ForecastPanelTest, TheForecastTableReplacesTheItemsUntilTheViewOpensAgain
     EXPECT_EQ(details->text, QStringLiteral("显示预算结果详细数据"));
     saveScreenshot(&host, QStringLiteral("forecast-table"));
 
-    // Changes and deletions do nothing on the table's rows; the caption stays the view's.
+    // Changes and deletions say that the table's rows are no items; the caption stays the view's.
     panel->List()->SetItemsChecked({1}, true);
-    panel->OnCommand(CCtrlWndAccountBudget::DeleteChecked);
-    panel->OnCommand(CCtrlWndAccountBudget::ChangeChecked);
+    for (const int command : {int(CCtrlWndAccountBudget::DeleteChecked), int(CCtrlWndAccountBudget::ChangeChecked)}) {
+        boxes.answer(IDOK);
+        panel->OnCommand(command);
+        EXPECT_EQ(boxes.last().text, LoadStringText(45353));
+    }
     EXPECT_EQ(HomeBudgetStore::LoadAll().size(), 2);
     EXPECT_EQ(panel->CurrentCommand(), CCtrlWndAccountBudget::PropertyView);
 

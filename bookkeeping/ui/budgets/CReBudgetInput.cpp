@@ -1,5 +1,6 @@
 #include "CReBudgetInput.h"
 
+#include "bookkeeping/BudgetListRules.h"
 #include "bookkeeping/BudgetPeriod.h"
 #include "bookkeeping/BudgetStore.h"
 #include "bookkeeping/ItemCache.h"
@@ -131,9 +132,7 @@ void CReBudgetInput::OnInitDialog()
     m_list->SetValidateCallback([this](CListWnd*, int, int col, const QString& text) {
         if (col != 1)
             return 1;
-        bool ok = false;
-        const double value = text.trimmed().toDouble(&ok);
-        if (ok && value >= 0)
+        if (ParseBudgetAmount(text))
             return 1;
         OwnMessageBoxId(162, 0, MB_ICONSTOP, this);
         return 0;

@@ -26,6 +26,7 @@ const QString kDefaultDays = QStringLiteral("20");
 constexpr int MaxBillDay = 31;
 constexpr int MinDaysAfterBill = 10;
 constexpr int MaxDaysAfterBill = 30;
+constexpr int PayItemMissingText = 45603; // "请选择扣款科目。"
 
 QLabel* label(const QString& text, QWidget* buddy, QWidget* parent)
 {
@@ -110,7 +111,8 @@ void CCreditCardInput::OnInitDialog()
     m_payItem->ShowSettingsButton(false);
     FillItemSelector(m_payItem, ItemType::Cash, false);
     FillItemSelector(m_payItem, ItemType::BankDeposit, false);
-    m_payItem->SetCurSel(0, false);
+    if (!m_bEdit)
+        m_payItem->SetCurSel(0, false);
 
     for (int day = 1; day <= MaxBillDay; ++day)
         m_billDay->AddItem(QStringLiteral("每月%1日").arg(day), quint32(day));
@@ -129,6 +131,8 @@ void CCreditCardInput::OnInitDialog()
         m_payRule->SelectByData(m_card.PayDate < 1 ? AfterBill : Monthly);
         m_days->setText(QString::number(m_card.PayDate > 0 ? m_card.PayDate : m_card.AfterBillDays));
         m_repayment->SelectByData(quint32(m_card.PayMode));
+        // A pay item that is no cash or bank leaf any more (gone, or now a group) is not
+        // replaced by another: the field stays empty until the user chooses one.
         m_payItem->SelectByCode(m_card.PayItem_No);
     }
     m_name->selectAll();
@@ -156,6 +160,13 @@ void CCreditCardInput::accept()
         m_days->selectAll();
         return;
     }
+    // The entry the user chose, not one the list only highlights.
+    const QString payItem = m_payItem->GetItemCode(-1);
+    if (payItem.isEmpty()) {
+        OwnMessageBoxId(PayItemMissingText, 552, MB_ICONSTOP, this);
+        m_payItem->setFocus();
+        return;
+    }
     if (!m_bEdit && m_strItemNo.size() > ItemCode::TopLength
         && ItemChartStore::HasVoucherLines(ItemCode::ParentOf(m_strItemNo))) {
         if (OwnMessageBoxId(549, 0, MB_YESNO | MB_ICONQUESTION, this) != IDYES) {
@@ -174,7 +185,7 @@ void CCreditCardInput::accept()
     m_card.PayDate = monthly ? days : 0;
     m_card.AfterBillDays = monthly ? 0 : days;
     m_card.PayMode = int(repayment);
-    m_card.PayItem_No = m_payItem->GetItemCode(m_payItem->Model().CurrentIndex());
+    m_card.PayItem_No = payItem;
     if (m_store && !m_store())
         return;
     COwnDialog::accept();

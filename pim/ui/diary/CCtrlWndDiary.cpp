@@ -661,7 +661,11 @@ void CCtrlWndDiary::ShowSearchResult(const SqlStatement& statement, const QStrin
 {
     SetSearch(statement, description);
     m_searchText = text;
-    OpenView(SearchView, false);
+    // Through the frame, as every view: the result is a step of the history.
+    if (CMainFrameBase* frame = GetMainFrame())
+        frame->ExecuteCommand(SearchView);
+    else
+        OpenView(SearchView, false);
 }
 
 // ---- Commands ----

@@ -8,6 +8,7 @@
 #include "controls/bars/CaptionInfo.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "foundation/db/DBPack.h"
+#include "shell/CMainFrameBase.h"
 #include "shell/HistoryEntry.h"
 
 namespace {
@@ -53,6 +54,12 @@ bool CCtrlWndEvent::OpenView(int command, bool historyNavigation)
 {
     if (command != ListView && command != SearchView)
         return false;
+    if (command == SearchView && !historyNavigation && m_pendingSearch) {
+        m_search = *m_pendingSearch;
+        SetSearch(m_search.statement, m_search.description);
+    } else if (command == SearchView && !historyNavigation && m_search.statement.text().isEmpty()) {
+        return false; // no search made yet
+    }
     if (command == SearchView && historyNavigation) {
         if (!RestoreSearchFromHistory())
             return false;
@@ -122,9 +129,14 @@ void CCtrlWndEvent::showRow(int eventNo)
 
 void CCtrlWndEvent::ShowSearchResult(const EventSearch& search)
 {
-    m_search = search;
-    SetSearch(search.statement, search.description);
-    OpenView(SearchView, false);
+    // Through the frame: the result is a step of the history, and the list's own view command
+    // (task pane, toolbar, menu) or back bring the whole list back.
+    m_pendingSearch = search;
+    if (CMainFrameBase* frame = GetMainFrame())
+        frame->ExecuteCommand(SearchView);
+    else
+        OpenView(SearchView, false);
+    m_pendingSearch.reset();
 }
 
 bool CCtrlWndEvent::Find()
@@ -151,6 +163,7 @@ bool CCtrlWndEvent::InsertEvent(const EventRecord& event)
     const CDateTime now = CDateTime::GetCurrentTime();
     if (!EventStore::Insert(event, Session().currentUser, now, &eventNo))
         return false;
+    // Only the whole list takes new events: a search result lists what matched.
     if (m_list && CurrentCommand() == ListView) {
         fillRow(m_list->AddItem(), eventNo, event, now);
         showRow(eventNo);
@@ -309,8 +322,7 @@ bool CCtrlWndEvent::OnCommand(int id)
         return false;
     switch (id) {
     case Add:
-        if (CurrentCommand() == ListView)
-            AddEvent();
+        AddEvent();
         return true;
     case ChangeRow:
     case ChangeChecked: {
@@ -341,8 +353,6 @@ bool CCtrlWndEvent::OnUpdateCommand(int id, CommandState& state)
 {
     switch (id) {
     case Add:
-        state.enabled = m_list && CurrentCommand() == ListView;
-        return true;
     case ChangeRow:
     case ChangeChecked:
     case DeleteRow:

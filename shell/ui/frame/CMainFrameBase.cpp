@@ -294,6 +294,11 @@ bool CMainFrameBase::MayOpenView(int command) const
     return m_modules.HasPanel(PanelForCommand(command)) && IsViewAllowed(command);
 }
 
+bool CMainFrameBase::IsViewShown(int command) const
+{
+    return m_currentPanelId == command && (!m_panel || m_panel->IsCommandViewShown(command));
+}
+
 bool CMainFrameBase::CreatePanel(PanelKind kind)
 {
     std::unique_ptr<CCkCtrlWnd> panel = m_modules.CreatePanel(kind);

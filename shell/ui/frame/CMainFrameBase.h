@@ -195,6 +195,7 @@ private:
     static UserSession NoUserSession();
     // PanelSwitchHost
     int CurrentPanelCommand() const override { return m_currentPanelId; }
+    bool IsViewShown(int command) const override;
     void SetCurrentPanelCommand(int command) override { m_currentPanelId = command; }
     bool MayOpenView(int command) const override;
     bool HasPanel() const override { return m_panel != nullptr; }
