@@ -18,6 +18,7 @@
 #include <QRandomGenerator>
 
 #include <csignal>
+#include <limits>
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -694,23 +695,28 @@ TEST_F(DatabaseMaintenanceTest, RestoreKilledAtAnyMomentKeepsTheBookAndItsLog)
         return bookWhole || (copyWhole && restored);
     };
 
-    arrange();
-    QElapsedTimer timer;
-    timer.start();
+    // The shortest of three whole restores gives the span the kills fall in.
+    qint64 span = std::numeric_limits<qint64>::max();
     int status = 0;
-    ::waitpid(restoreInChild(), &status, 0);
-    const qint64 span = timer.nsecsElapsed() / 1000;
     QString state;
-    ASSERT_TRUE(sound(&state));
-    ASSERT_EQ(state, QStringLiteral("restored"));
+    for (int i = 0; i < 3; ++i) {
+        arrange();
+        QElapsedTimer timer;
+        timer.start();
+        ::waitpid(restoreInChild(), &status, 0);
+        span = qMin(span, timer.nsecsElapsed() / 1000);
+        ASSERT_TRUE(sound(&state));
+        ASSERT_EQ(state, QStringLiteral("restored"));
+    }
 
     const int kills = qMax(3, qEnvironmentVariableIntValue("BRAMBLECOTE_KILL_LOOP"));
     QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
     QMap<QString, int> states;
     int landed = 0;
-    for (int i = 0; i < kills; ++i) {
+    // Until that many kills came before the restore ended (a restore that ends first counts too).
+    for (int i = 0; landed < kills && i < 4 * kills; ++i) {
         arrange();
-        const qint64 after = qint64(random.bounded(quint32(span + span / 5 + 1)));
+        const qint64 after = qint64(random.bounded(quint32(span)));
         const pid_t child = restoreInChild();
         ::usleep(useconds_t(after));
         ::kill(child, SIGKILL);
@@ -719,7 +725,10 @@ TEST_F(DatabaseMaintenanceTest, RestoreKilledAtAnyMomentKeepsTheBookAndItsLog)
         EXPECT_TRUE(sound(&state)) << "killed " << after << " µs into a restore of " << span << " µs: " << qPrintable(state);
         ++states[state];
     }
-    std::printf("%d kills (%d during the restore) over %lld µs: %d times the book, %d times restored\n", kills, landed,
+    EXPECT_EQ(landed, kills);
+    std::printf("%d runs, %d killed before their restore of %lld µs ended: %d times the book was left, %d times it "
+                "was restored\n",
+                states.value(QStringLiteral("book")) + states.value(QStringLiteral("restored")), landed,
                 static_cast<long long>(span), states.value(QStringLiteral("book")), states.value(QStringLiteral("restored")));
 }
 

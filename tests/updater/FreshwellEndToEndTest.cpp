@@ -233,7 +233,7 @@ TEST_F(FreshwellEndToEnd, InstallKilledHalfWayIsPutBackAtTheNextStart)
 
 // A self-update killed at random moments, and at random steps of its install, then the next
 // start of the assistant: the programs are wholly old or wholly new, the updater included.
-// BRAMBLECOTE_KILL_LOOP sets the number of runs (a few by default).
+// BRAMBLECOTE_KILL_LOOP sets the number of kills (a few by default).
 TEST_F(FreshwellEndToEnd, SelfUpdateKilledAtAnyMomentIsWhollyOldOrWhollyNew)
 {
     const QStringList programs{QStringLiteral("Cotekeep"), QStringLiteral("Config/Festival.xml"), QStringLiteral("Freshwell")};
@@ -260,17 +260,19 @@ TEST_F(FreshwellEndToEnd, SelfUpdateKilledAtAnyMomentIsWhollyOldOrWhollyNew)
     const int span = int(timer.elapsed());
     ASSERT_EQ(files(home), newFiles);
 
-    const int runs = qMax(3, qEnvironmentVariableIntValue("BRAMBLECOTE_KILL_LOOP"));
+    const int wanted = qMax(3, qEnvironmentVariableIntValue("BRAMBLECOTE_KILL_LOOP"));
     QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
     int kills = 0;
     int wholeOld = 0;
     int wholeNew = 0;
-    for (int i = 0; i < runs; ++i) {
+    // Until that many runs were killed (a run that ends first counts too).
+    int i = 0;
+    for (; kills < wanted && i < 3 * wanted; ++i) {
         arrange();
         QProcessEnvironment env = environment();
         // Every other run is killed at a step of the install, the others at a moment of the run.
         const bool atStep = i % 2 == 0;
-        const int killAt = atStep ? 1 + int(random.bounded(40)) : int(random.bounded(span));
+        const int killAt = atStep ? 1 + int(random.bounded(20)) : int(random.bounded(span));
         if (atStep)
             env.insert(QStringLiteral("BRAMBLECOTE_TEST_KILL_AT"), QString::number(killAt));
         QProcess updater;
@@ -296,7 +298,8 @@ TEST_F(FreshwellEndToEnd, SelfUpdateKilledAtAnyMomentIsWhollyOldOrWhollyNew)
         wholeNew += after == newFiles;
         EXPECT_FALSE(QFile::exists(home + "/Temp/Update.journal"));
     }
-    std::printf("%d runs, %d killed (run of %d ms): %d times wholly old, %d times wholly new\n", runs, kills, span,
+    EXPECT_EQ(kills, wanted);
+    std::printf("%d runs, %d killed (run of %d ms): %d times wholly old, %d times wholly new\n", i, kills, span,
                 wholeOld, wholeNew);
     // Whatever was cut, the next update brings the folder wholly up to date.
     arrange();

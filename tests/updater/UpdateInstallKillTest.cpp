@@ -179,6 +179,8 @@ struct Unreplaceable
     const char* named; // what the reason names
 };
 
+void PrintTo(const Unreplaceable& c, std::ostream* os) { *os << c.name; }
+
 class UnreplaceableTarget : public UpdateInstallKill, public ::testing::WithParamInterface<Unreplaceable>
 {
 };
@@ -205,7 +207,6 @@ TEST_P(UnreplaceableTarget, IsSaidBeforeAnythingIsWritten)
     QString error;
     const bool installed = installer.Install(entries(), {}, &error);
     FaultPoint::SetHook({});
-    ::chmod(QFile::encodeName(path).constData(), 0755);
 
     EXPECT_FALSE(installed);
     EXPECT_TRUE(error.contains(QString::fromUtf8(GetParam().named))) << error.toStdString();
@@ -213,6 +214,7 @@ TEST_P(UnreplaceableTarget, IsSaidBeforeAnythingIsWritten)
     EXPECT_FALSE(QFile::exists(UpdateJournal(home).JournalPath()));
     EXPECT_EQ(snapshot(home), before);
     EXPECT_TRUE(QDir(outside).isEmpty());
+    ::chmod(QFile::encodeName(path).constData(), 0755);
 }
 
 INSTANTIATE_TEST_SUITE_P(
