@@ -282,8 +282,9 @@ TEST_F(StartupTest, DamagedUserDatabaseWithoutABackupIsLeftAlone)
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("CKSample.mdb"))) << qPrintable(boxes.last().text);
     // The box breaks lines only where the text does: none may run across the screen.
     for (const QString& line : boxes.last().text.split(QLatin1Char('\n'))) {
-        if (line != QDir::toNativeSeparators(programFolder.path()))
+        if (line != QDir::toNativeSeparators(programFolder.path())) {
             EXPECT_LE(line.size(), 36) << qPrintable(line);
+        }
     }
     QFile damagedFile(database);
     ASSERT_TRUE(damagedFile.open(QIODevice::ReadOnly));
