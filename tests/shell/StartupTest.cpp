@@ -358,6 +358,12 @@ TEST_F(StartupTest, DamagedUserDatabaseWithoutABackupIsLeftAlone)
     // The restore command needs a logon this book cannot give.
     EXPECT_FALSE(boxes.last().text.contains(QStringLiteral("还原数据库"))) << qPrintable(boxes.last().text);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("CKSample.mdb"))) << qPrintable(boxes.last().text);
+    // The box breaks lines only where the text does: none may run across the screen.
+    for (const QString& line : boxes.last().text.split(QLatin1Char('\n'))) {
+        if (line != QDir::toNativeSeparators(programFolder.path())) {
+            EXPECT_LE(line.size(), 36) << qPrintable(line);
+        }
+    }
     QFile damagedFile(database);
     ASSERT_TRUE(damagedFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(damagedFile.readAll(), damaged);

@@ -37,7 +37,6 @@ public:
     void OnStartStop();
 
     bool IsRunning() const { return m_running; }
-    bool ReplaceSelf() const { return m_replaceSelf; }
     int Step() const { return m_step; }
 
     CTextProgress* stepList() const { return m_steps; }
@@ -86,5 +85,4 @@ private:
     bool m_closing = false;
     int m_step = -1;
     double m_installed = 0.0; // of the main program file, read at opening and at each start
-    bool m_replaceSelf = false;
 };
