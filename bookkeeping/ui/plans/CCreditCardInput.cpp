@@ -133,7 +133,11 @@ void CCreditCardInput::OnInitDialog()
         m_repayment->SelectByData(quint32(m_card.PayMode));
         // A pay item that is no cash or bank leaf any more (gone, or now a group) is not
         // replaced by another: the field stays empty until the user chooses one.
-        m_payItem->SelectByCode(m_card.PayItem_No);
+        // A card item without a card row yet is proposed what a new card is.
+        if (m_card.PayItem_No.isEmpty())
+            m_payItem->SetCurSel(0, false);
+        else
+            m_payItem->SelectByCode(m_card.PayItem_No);
     }
     m_name->selectAll();
     m_name->setFocus();
