@@ -202,14 +202,14 @@ void CFestaInput::enableControls()
     m_weekday->setEnabled(model.RuleListsEnabled());
 }
 
-void CFestaInput::accept()
+bool CFestaInput::Store()
 {
     takeControls();
     const int refusal = model.Check(mode == 0 ? -1 : festaId, &FestivalTable::NameTaken);
     if (refusal != 0) {
         OwnMessageBoxId(refusal, 0, MB_ICONINFORMATION, this);
         m_name->setFocus();
-        return;
+        return false;
     }
     // Written before the dialog closes: a failed write keeps the dialog and what was typed.
     FestivalRow row = model.Row();
@@ -217,7 +217,7 @@ void CFestaInput::accept()
     if (mode == 0) {
         const int id = FestivalTable::Insert(row);
         if (id < 0)
-            return;
+            return false;
         festaId = id;
     } else if (!FestivalTable::Update(row)) {
         // Deleted meanwhile: the typed row is not shown as if it were stored.
@@ -226,7 +226,7 @@ void CFestaInput::accept()
             refuseGoneRow();
             reject();
         }
-        return;
+        return false;
     }
-    COwnDialog::accept();
+    return true;
 }

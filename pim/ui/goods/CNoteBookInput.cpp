@@ -155,12 +155,8 @@ bool CNoteBookInput::SaveMemo()
     quint32 value = 0;
     record.classId = m_category->GetCurSelData(&value) ? int(value) : 0;
     record.important = m_importance->GetCurSelData(&value) ? int(value) : 0;
-    if (!m_date->GetDate(&record.date)) {
-        OwnMessageBox(LoadStringText(38001).replace(QLatin1String("%s"), QStringLiteral("日期")), LoadStringText(552),
-                      MB_ICONINFORMATION, this);
-        m_date->setFocus();
+    if (!TakeDate(m_date, &record.date))
         return false;
-    }
     record.date = record.date.DatePart();
     // A memo dated today or earlier keeps no reminder; a later one asks for its lead time.
     const CDateTime now = CDateTime::GetCurrentTime();
@@ -184,12 +180,13 @@ bool CNoteBookInput::SaveMemo()
     return true;
 }
 
-void CNoteBookInput::accept()
+bool CNoteBookInput::Store()
 {
     if (MaySave() && SaveMemo())
-        COwnDialog::accept();
-    else if (m_recordGone)
+        return true;
+    if (m_recordGone)
         reject();
+    return false;
 }
 
 void CNoteBookInput::OnSaveAndNew()

@@ -46,20 +46,20 @@ void CNewClass::OnInitDialog()
     m_name->setFocus();
 }
 
-void CNewClass::accept()
+bool CNewClass::Store()
 {
     m_strName = TakeName(m_name, m_nMaxLength);
     if (m_strName.isEmpty()) {
         RefuseName(this, m_name, 566);
-        return;
+        return false;
     }
     // An unchanged name is kept even though the refused names hold it.
     const bool unchanged = !m_strInitial.isEmpty() && m_strName == m_strInitial;
     if (!unchanged && m_existingNames.contains(m_strName)) {
         RefuseName(this, m_name, 567);
-        return;
+        return false;
     }
     if (store && !store(m_strName))
-        return; // refused: the name stays for another try
-    COwnDialog::accept();
+        return false; // refused: the name stays for another try
+    return true;
 }
