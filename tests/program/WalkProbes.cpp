@@ -1,8 +1,11 @@
 #include "WalkProbes.h"
 
 #include "ProgramWalk.h"
+#include "WalkDateProbe.h"
+#include "WalkStoreProbe.h"
 
 void AddWalkProbes(ProgramWalk& walk)
 {
-    (void)walk;
+    walk.AddDialogProbe(WalkDateProbe);
+    walk.AddDialogProbe(WalkStoreProbe);
 }
