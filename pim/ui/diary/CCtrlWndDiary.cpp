@@ -108,7 +108,7 @@ QString CCtrlWndDiary::GetCategoryName(int classId) const
             if (e.ClassID == classId)
                 return e.Class;
         }
-        if (pass == 0)
+        if (pass == 0 && classId > 0)
             m_categories = DiaryCategories::Table().Load();
     }
     return QStringLiteral("未设置");

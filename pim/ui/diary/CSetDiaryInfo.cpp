@@ -64,7 +64,7 @@ void CSetDiaryInfo::OnInitDialog()
     m_prompt->setText(m_strPrompt);
     m_dateField->SetDate(m_date);
     loadCategories();
-    if (m_nMode != 0 && m_nWeatherID < 0) {
+    if (m_nMode != 0) {
         // A new page takes the weather of today's latest page of any user.
         SqlStatement latest(LoadSqlText(315));
         latest.append(QStringLiteral(" WHERE Log_Date = %s ORDER BY Log_No DESC LIMIT 1"),
