@@ -3,6 +3,7 @@
 // selected, and nothing taken or stored for 1900.
 #include "BookDatabase.h"
 
+#include "bookkeeping/AccountCommands.h"
 #include "bookkeeping/BudgetStore.h"
 #include "bookkeeping/EntryTypes.h"
 #include "bookkeeping/HomeBudgetStore.h"
@@ -47,6 +48,12 @@ protected:
         field->Edit()->setCursorPosition(0);
         QTest::keyClicks(field->Edit(), year);
     }
+    static void showActive(QWidget& dialog)
+    {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
     static void ok(COwnDialog& dialog) { dialog.findChild<QAbstractButton*>(QStringLiteral("1"))->click(); }
 
     // OK twice: each refused with the one message, the dialog open, the field focused with
@@ -75,7 +82,7 @@ TEST_F(EarlyYearDialogsTest, TheRangeDialogRefusesEitherMonthAndTakesNoRange)
     for (int which = 0; which < 2; ++which) {
         SCOPED_TRACE(which);
         CSelectScope dialog(false, CSelectScope::Months, &host);
-        dialog.show();
+        showActive(dialog);
         CDateEditEx* field = which == 0 ? dialog.FromField() : dialog.ToField();
         typeYear(field, QStringLiteral("1899"));
         expectRefusedTwice(dialog, field);
@@ -94,8 +101,8 @@ TEST_F(EarlyYearDialogsTest, TheEntrySearchRefusesAnEarlyStartOrEnd)
         SCOPED_TRACE(id);
         SearchCriteria criteria;
         criteria.description = QStringLiteral("untouched");
-        CSelectChargeup dialog(IncomeExpense, &criteria, &host);
-        dialog.show();
+        CSelectChargeup dialog(AccountCommand::IncomeExpense, &criteria, &host);
+        showActive(dialog);
         dialog.findChild<QAbstractButton*>(QString::number(CSelectChargeup::ContentBoxId))->click();
         dialog.findChild<QAbstractButton*>(QString::number(CSelectChargeup::TimeBoxId))->click();
         auto* field = dialog.findChild<CDateEditEx*>(QString::number(id));

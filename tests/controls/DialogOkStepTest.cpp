@@ -52,6 +52,13 @@ protected:
     bool Store() override { return NoStore(); }
 };
 
+void showActive(QWidget& dialog)
+{
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+}
+
 void typeYear(CDateEditEx* field, const QString& digits)
 {
     field->Edit()->setFocus();
@@ -98,7 +105,7 @@ TEST_P(EarlyYearRefusal, IsSaidAtEveryOkUntilTheYearIsTypedAgain)
     const EarlyCase c = GetParam();
     MessageBoxScript boxes;
     DateDialog dialog(c.withDay);
-    dialog.show();
+    showActive(dialog);
     typeYear(dialog.field, QString::fromLatin1(c.typed));
     for (int press = 1; press <= 2; ++press) {
         SCOPED_TRACE(press);
@@ -144,7 +151,7 @@ TEST(DialogOkStep, AYearBoxRefusesAnEarlyYearAsTyped)
 {
     MessageBoxScript boxes;
     DateDialog dialog(true);
-    dialog.show();
+    showActive(dialog);
     dialog.year->setFocus();
     dialog.year->selectAll();
     QTest::keyClicks(dialog.year, QStringLiteral("1899"));

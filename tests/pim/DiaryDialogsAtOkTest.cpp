@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,8 +82,9 @@ protected:
         ASSERT_TRUE(CreateTestDatabase(1));
         SetDatabaseVfsForTesting(FaultyVfs::name());
         ASSERT_TRUE(OpenDatabase(1));
-        LogOnAndOpen(frame, PanelCommands::TodayDiary);
-        panel = qobject_cast<CCtrlWndDiary*>(frame.CurrentPanel());
+        frame = std::make_unique<CMainFrame>();
+        LogOnAndOpen(*frame, PanelCommands::TodayDiary);
+        panel = qobject_cast<CCtrlWndDiary*>(frame->CurrentPanel());
         ASSERT_NE(panel, nullptr);
     }
     void TearDown() override
@@ -90,7 +92,9 @@ protected:
         FaultyVfs::reset();
         if (panel && panel->Editor())
             panel->Editor()->SetModify(false);
-        frame.EndUserSession();
+        if (frame)
+            frame->EndUserSession();
+        frame.reset();
         SamplePimTest::TearDown();
     }
     static int count(const QString& sql)
@@ -119,8 +123,8 @@ protected:
     {
         ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Diary WHERE date(Log_Date) = '%1'")
                                    .arg(CDateTime::GetCurrentTime().Format(QStringLiteral("%Y-%m-%d")))));
-        frame.ExecuteCommand(PanelCommands::TodayDiary);
-        panel = qobject_cast<CCtrlWndDiary*>(frame.CurrentPanel());
+        frame->ExecuteCommand(PanelCommands::TodayDiary);
+        panel = qobject_cast<CCtrlWndDiary*>(frame->CurrentPanel());
         ASSERT_NE(panel, nullptr);
     }
     static int categoryKey(const QString& name)
@@ -131,7 +135,7 @@ protected:
     }
 
     MessageBoxScript boxes;
-    CMainFrame frame;
+    std::unique_ptr<CMainFrame> frame;
     CCtrlWndDiary* panel = nullptr;
 };
 

@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <cstdlib>
+
 namespace WalkDialogInput {
 namespace {
 bool g_busy = false;
