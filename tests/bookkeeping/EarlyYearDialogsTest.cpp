@@ -87,11 +87,12 @@ TEST_F(EarlyYearDialogsTest, TheRangeDialogRefusesEitherMonthAndTakesNoRange)
         typeYear(field, QStringLiteral("1899"));
         expectRefusedTwice(dialog, field);
         EXPECT_FALSE(dialog.m_fromDate.IsValid() && dialog.m_fromDate.GetYear() == 1900);
-        // A year typed again is taken.
-        typeYear(field, QStringLiteral("2007"));
+        // A year typed again is taken (the range still runs forward from 2008-09).
+        const int year = which == 0 ? 2007 : 2009;
+        typeYear(field, QString::number(year));
         ok(dialog);
         EXPECT_FALSE(dialog.isVisible());
-        EXPECT_EQ((which == 0 ? dialog.m_fromDate : dialog.m_toDate).GetYear(), 2007);
+        EXPECT_EQ((which == 0 ? dialog.m_fromDate : dialog.m_toDate).GetYear(), year);
     }
 }
 
