@@ -102,10 +102,11 @@ bool AddressImport::CheckCells(const ImportSheet& sheet, QString* error) const
     const int nameColumn = NameColumn(header);
     for (int c = 0; c < int(header.size()); ++c) {
         const int index = existingField(header, c, nameColumn);
-        if (index < 0 || !m_schema.Fields()[index].IsShown())
+        if (header[c].isEmpty() || (index >= 0 && !m_schema.Fields()[index].IsShown()))
             continue;
-        const int type = m_schema.Fields()[index].ColType;
-        const int length = m_schema.Fields()[index].ColLen;
+        // A new column is checked as the field it will become.
+        const int type = index >= 0 ? m_schema.Fields()[index].ColType : AddressImportType::GuessColumnType(sheet, c);
+        const int length = index >= 0 ? m_schema.Fields()[index].ColLen : 0;
         const bool text = type == AddressField::TextType || type == AddressField::MemoType;
         for (size_t r = 1; r < sheet.size(); ++r) {
             const QString& cell = sheet[r][c];
@@ -128,6 +129,11 @@ bool AddressImport::CheckCells(const ImportSheet& sheet, QString* error) const
             if (!expected.isEmpty()) {
                 return fail(error, QStringLiteral("%1的“%2”不是%3，无法导入。请改正后再导入。")
                                        .arg(cellName(r, c, header[c]), cell, expected));
+            }
+            // The year rule of every date field of the program.
+            if (type == AddressField::DateType && AddressImportType::ParseDate(cell).year() < 1900) {
+                return fail(error, QStringLiteral("%1的“%2”：日期的年份不能早于1900年，无法导入。请改正后再导入。")
+                                       .arg(cellName(r, c, header[c]), cell));
             }
         }
     }

@@ -20,6 +20,7 @@
 #include "shell/MusicCommands.h"
 #include "shell/PanelCommands.h"
 #include "shell/UserRights.h"
+#include "support/FaultyVfs.h"
 #include "support/TestFolders.h"
 
 #include <QAction>
@@ -83,6 +84,8 @@ protected:
     void SetUp() override
     {
         ResetDataLayerForTesting();
+        // The store probe makes the book refuse writes through it.
+        SetDatabaseVfsForTesting(FaultyVfs::name());
         ASSERT_TRUE(copyProgramFolder(QStringLiteral(PROGRAM_FOLDER), programFolder.path()));
         ASSERT_TRUE(QFile::exists(programFolder.filePath(QStringLiteral("CKSample.mdb"))));
         if (GetParam().unfreeze) {

@@ -2,7 +2,9 @@
 
 #include "ProgramWalk.h"
 #include "WalkCloseRequestProbe.h"
+#include "WalkDateProbe.h"
 #include "WalkGridProbe.h"
+#include "WalkStoreProbe.h"
 #include "WalkTextLimitProbe.h"
 
 void AddWalkProbes(ProgramWalk& walk)
@@ -11,4 +13,6 @@ void AddWalkProbes(ProgramWalk& walk)
     AddCloseRequestProbe(walk);
     walk.AddDialogProbe(&ProbeTextLimits);
     walk.AddDialogProbe(&ProbeGridTyping);
+    walk.AddDialogProbe(WalkDateProbe);
+    walk.AddDialogProbe(WalkStoreProbe);
 }

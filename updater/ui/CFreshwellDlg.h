@@ -20,6 +20,10 @@ class CFreshwellDlg : public COwnDialog
 {
     Q_OBJECT
 
+protected:
+    // OK writes nothing.
+    bool Store() override { return NoStore(); }
+
 public:
     // Ends the process when it succeeds; returns only when the assistant could not be started
     // (false, with the reason in `error`).

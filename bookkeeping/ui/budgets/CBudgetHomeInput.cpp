@@ -308,14 +308,13 @@ bool CBudgetHomeInput::SaveFields()
     item.TypeID = int(data);
     m_frequency->GetCurSelData(&data);
     item.CashFrequency = int(data);
-    CDateTime date;
     // A typed year before 1900 is refused, not taken as "no date".
-    for (CDateEditEx* field : {m_start, m_end}) {
-        if (field->isEnabled() && !field->GetDate(&date))
-            return refuse(CChargeUp::EarlyYearText, field);
-    }
-    item.StartDate = m_start->isEnabled() && m_start->GetDate(&date) ? date.DatePart() : CDateTime::Invalid();
-    item.EndDate = m_end->isEnabled() && m_end->GetDate(&date) ? date.DatePart() : CDateTime::Invalid();
+    CDateTime start;
+    CDateTime end;
+    if ((m_start->isEnabled() && !TakeDate(m_start, &start)) || (m_end->isEnabled() && !TakeDate(m_end, &end)))
+        return false;
+    item.StartDate = m_start->isEnabled() ? start.DatePart() : CDateTime::Invalid();
+    item.EndDate = m_end->isEnabled() ? end.DatePart() : CDateTime::Invalid();
     if (item.HasStart() && item.HasEnd() && item.EndDate < item.StartDate)
         return refuse(216, m_start);
     m_cashType->GetCurSelData(&data);
@@ -344,10 +343,9 @@ bool CBudgetHomeInput::SaveFields()
     return true;
 }
 
-void CBudgetHomeInput::accept()
+bool CBudgetHomeInput::Store()
 {
-    if (SaveFields() && (!m_saver || m_saver(m_item)))
-        COwnDialog::accept();
+    return SaveFields() && (!m_saver || m_saver(m_item));
 }
 
 void CBudgetHomeInput::OnSaveAndNew()

@@ -59,14 +59,14 @@ void CItemInputEasy::OnInitDialog()
     m_name->setFocus();
 }
 
-void CItemInputEasy::accept()
+bool CItemInputEasy::Store()
 {
     const QString name = m_name->text();
     if (!ItemNameRule::IsValid(name)) {
         OwnMessageBoxId(585, 0, MB_ICONINFORMATION, this);
         m_name->setFocus();
         m_name->selectAll();
-        return;
+        return false;
     }
     m_strName = name;
     if (!m_bEdit && m_strItemNo.size() > ItemCode::TopLength
@@ -74,11 +74,11 @@ void CItemInputEasy::accept()
         if (OwnMessageBoxId(549, 0, MB_YESNO | MB_ICONQUESTION, this) != IDYES) {
             m_name->setFocus();
             m_name->selectAll();
-            return;
+            return false;
         }
         m_bMoveParentData = true;
     }
     if (m_store && !m_store())
-        return;
-    COwnDialog::accept();
+        return false;
+    return true;
 }

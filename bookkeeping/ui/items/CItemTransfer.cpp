@@ -86,7 +86,7 @@ void CItemTransfer::OnItemPicked(const QString& code, const QString& name)
     }
 }
 
-void CItemTransfer::accept()
+bool CItemTransfer::Store()
 {
     if (const std::optional<TransferRefusal> refusal = CheckItemTransfer(m_source, m_target, ReadTransferItem)) {
         if (refusal->messageId != 0)
@@ -100,16 +100,17 @@ void CItemTransfer::accept()
             m_targetEdit->setFocus();
             m_targetEdit->selectAll();
         }
-        return;
+        return false;
     }
     if (OwnMessageBoxId(681, 682, MB_YESNO | MB_ICONQUESTION, this) != IDYES)
-        return;
+        return false;
     // Both answers come before any write, so the move is one transaction.
     const bool withPlans = OwnMessageBoxId(168, 682, MB_YESNO | MB_ICONQUESTION, this) == IDYES;
     if (!ItemChartStore::TransferData(m_target, m_source, withPlans))
-        return;
+        return false;
     OwnMessageBoxId(683, 0, MB_ICONINFORMATION, this);
     emit closeRequested(true);
+    return true;
 }
 
 void CItemTransfer::reject()

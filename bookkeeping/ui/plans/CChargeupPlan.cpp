@@ -117,16 +117,16 @@ int CChargeupPlan::GetChargeupType() const
     return m_rules->ChargeupType();
 }
 
-void CChargeupPlan::accept()
+bool CChargeupPlan::Store()
 {
     if (!m_mayChangePlan || !ValidateInput())
-        return;
+        return false;
     m_rule = m_rules->Rule();
     m_state = m_rules->State();
     if (m_store && !m_store(*this))
-        return;
+        return false;
     SaveRememberedType(kRememberPrefix, User(), m_viewCommand, m_radio);
-    COwnDialog::accept();
+    return true;
 }
 
 PlanInput CChargeupPlan::Result() const

@@ -143,13 +143,13 @@ void CCreditCardInput::OnInitDialog()
     m_name->setFocus();
 }
 
-void CCreditCardInput::accept()
+bool CCreditCardInput::Store()
 {
     const QString name = m_name->text();
     if (!ItemNameRule::IsValid(name)) {
         OwnMessageBoxId(585, 0, MB_ICONINFORMATION, this);
         m_name->setFocus();
-        return;
+        return false;
     }
     quint32 rule = Monthly;
     m_payRule->GetCurSelData(&rule);
@@ -162,7 +162,7 @@ void CCreditCardInput::accept()
         OwnMessageBoxId(monthly ? 200 : 201, 552, MB_ICONSTOP, this);
         m_days->setFocus();
         m_days->selectAll();
-        return;
+        return false;
     }
     // The entry the user chose, not one the list only highlights.
     const QString payItem = m_payItem->GetItemCode(-1);
@@ -175,7 +175,7 @@ void CCreditCardInput::accept()
         && ItemChartStore::HasVoucherLines(ItemCode::ParentOf(m_strItemNo))) {
         if (OwnMessageBoxId(549, 0, MB_YESNO | MB_ICONQUESTION, this) != IDYES) {
             m_name->setFocus();
-            return;
+            return false;
         }
         m_bTransfer = true;
     }
@@ -191,6 +191,6 @@ void CCreditCardInput::accept()
     m_card.PayMode = int(repayment);
     m_card.PayItem_No = payItem;
     if (m_store && !m_store())
-        return;
-    COwnDialog::accept();
+        return false;
+    return true;
 }

@@ -382,11 +382,8 @@ bool CChargeUp::ValidateInput()
     m_amount1 = checked.values.amount1;
     m_amount2 = checked.values.amount2;
     // A year before 1900 is refused, not stored as 1900.
-    if (!m_planFlag && !m_dateField->GetDate(&m_date)) {
-        OwnMessageBoxId(EarlyYearText, 552, MB_ICONINFORMATION, this);
-        m_dateField->setFocus();
+    if (!m_planFlag && !TakeDate(m_dateField, &m_date))
         return false;
-    }
     m_depositCode = checked.depositCode;
     return true;
 }
@@ -407,16 +404,16 @@ StoredEntry CChargeUp::Entry() const
     return entry;
 }
 
-void CChargeUp::accept()
+bool CChargeUp::Store()
 {
     if (m_viewOnly || (m_edit && !m_mayChange))
-        return;
+        return false;
     if (!ValidateInput())
-        return;
+        return false;
     if (m_store && !m_store(*this))
-        return;
+        return false;
     SaveRememberedType(kRememberPrefix, m_user, m_viewCommand, m_radio);
-    COwnDialog::accept();
+    return true;
 }
 
 void CChargeUp::OnSaveAndNew()

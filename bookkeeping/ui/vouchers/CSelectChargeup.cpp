@@ -188,25 +188,19 @@ SearchCriteria CSelectChargeup::Entered() const
     return c;
 }
 
-void CSelectChargeup::accept()
+bool CSelectChargeup::Store()
 {
     SearchCriteria c = Entered();
     if (c.useContent && c.content.isEmpty()) {
         OwnMessageBoxId(705, kCaptionError, MB_ICONINFORMATION, this);
         m_content->setFocus();
-        return;
+        return false;
     }
     if (!c.useContent)
         c.content.clear();
     if (c.useTime) {
-        if (!m_start->GetDate(&c.startDay)) {
-            m_start->setFocus();
-            return;
-        }
-        if (!m_end->GetDate(&c.endDay)) {
-            m_end->setFocus();
-            return;
-        }
+        if (!TakeDate(m_start, &c.startDay) || !TakeDate(m_end, &c.endDay))
+            return false;
         c.startDay = c.startDay.DatePart();
         c.endDay = c.endDay.DatePart();
     }
@@ -218,9 +212,9 @@ void CSelectChargeup::accept()
     // An amount search must find something before the dialog closes.
     if (c.useAmount && !AnyVoucherMatches(m_view, c)) {
         OwnMessageBoxId(687, 0, MB_ICONINFORMATION, this);
-        return;
+        return false;
     }
     if (m_out)
         *m_out = c;
-    COwnDialog::accept();
+    return NoStore();
 }

@@ -87,27 +87,27 @@ QString CAddressColInput::takenBy(const QString& caption) const
     return QString();
 }
 
-void CAddressColInput::accept()
+bool CAddressColInput::Store()
 {
     QString caption;
     if (!TakeLimitedText(this, m_caption, &caption))
         return;
     if (caption.trimmed().isEmpty()) {
         RefuseName(this, m_caption, 566);
-        return;
+        return false;
     }
     const QString owner = takenBy(caption);
     if (!owner.isEmpty() && !(m_edit && owner == m_field.ColName)) {
         OwnMessageBoxId(700, 0, MB_ICONINFORMATION, this);
         m_caption->setFocus();
         m_caption->selectAll();
-        return;
+        return false;
     }
     quint32 type = 0;
     m_type->GetCurSelData(&type);
     m_strCaption = caption;
     m_nColType = m_edit ? m_field.ColType : int(type);
     if (store && !store(m_strCaption, m_nColType))
-        return; // refused and said why: the caption and type stay for another try
-    COwnDialog::accept();
+        return false; // refused and said why: the caption and type stay for another try
+    return true;
 }

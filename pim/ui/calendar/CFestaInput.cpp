@@ -203,7 +203,7 @@ void CFestaInput::enableControls()
     m_weekday->setEnabled(model.RuleListsEnabled());
 }
 
-void CFestaInput::accept()
+bool CFestaInput::Store()
 {
     takeControls();
     const int refusal = model.Check(mode == 0 ? -1 : festaId, &FestivalTable::NameTaken);
@@ -211,7 +211,7 @@ void CFestaInput::accept()
         OwnMessageBoxId(refusal, 0, MB_ICONINFORMATION, this);
         m_name->setFocus();
         m_name->selectAll();
-        return;
+        return false;
     }
     // Written before the dialog closes: a failed write keeps the dialog and what was typed.
     FestivalRow row = model.Row();
@@ -219,7 +219,7 @@ void CFestaInput::accept()
     if (mode == 0) {
         const int id = FestivalTable::Insert(row);
         if (id < 0)
-            return;
+            return false;
         festaId = id;
     } else if (!FestivalTable::Update(row)) {
         // Deleted meanwhile: the typed row is not shown as if it were stored.
@@ -228,7 +228,7 @@ void CFestaInput::accept()
             refuseGoneRow();
             reject();
         }
-        return;
+        return false;
     }
-    COwnDialog::accept();
+    return true;
 }

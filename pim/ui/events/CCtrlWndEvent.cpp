@@ -152,9 +152,7 @@ bool CCtrlWndEvent::AddEvent()
 {
     CEventInput dialog(CEventInput::NewEvent, Session(), this);
     dialog.saveAndAdd = [this](const EventRecord& event) { return InsertEvent(event); };
-    if (dialog.DoModal() != IDOK)
-        return false;
-    return InsertEvent(dialog.record());
+    return dialog.DoModal() == IDOK;
 }
 
 bool CCtrlWndEvent::InsertEvent(const EventRecord& event)

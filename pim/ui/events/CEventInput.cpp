@@ -316,7 +316,8 @@ bool CEventInput::Collect()
     event.IsSolar = isSolar();
     if (!isRepeating() && event.IsSolar) {
         CDateTime date;
-        m_solarDate->GetDate(&date);
+        if (!TakeDate(m_solarDate, &date))
+            return false;
         event.YYear = date.GetYear();
         event.MMonth = date.GetMonth();
         event.DDay = date.GetDay();
@@ -355,17 +356,19 @@ bool CEventInput::goneNow()
     return true;
 }
 
-void CEventInput::accept()
+bool CEventInput::Store()
 {
     if (!m_ok->isEnabled() || !Collect())
-        return;
-    // The change is written before the dialog closes: a refused write keeps what was typed.
+        return false;
+    // Written before the dialog closes: a refused write keeps what was typed.
+    if (m_mode == NewEvent)
+        return !saveAndAdd || saveAndAdd(m_record);
     if (m_mode == ChangeEvent && saveChange && !saveChange(m_record)) {
         if (goneNow())
             reject();
-        return;
+        return false;
     }
-    COwnDialog::accept();
+    return m_mode == ChangeEvent ? true : NoStore();
 }
 
 void CEventInput::onSaveAndNew()

@@ -126,7 +126,7 @@ void CSetPrompt::OnInitDialog()
     m_festaDays->setEnabled(m_festa->isChecked());
 }
 
-void CSetPrompt::accept()
+bool CSetPrompt::Store()
 {
     HomePromptSettings chosen = settings; // Event is not shown and stays
     for (auto index : {HomePromptSettings::Welcome, HomePromptSettings::CreditCard, HomePromptSettings::Chargeup,
@@ -140,11 +140,11 @@ void CSetPrompt::accept()
             edit->setEnabled(true);
             edit->setFocus();
             edit->selectAll();
-            return;
+            return false;
         }
     }
     if (store && !store(chosen))
-        return; // the data layer has said why; every value stays for another try
+        return false; // the data layer has said why; every value stays for another try
     settings = chosen;
-    COwnDialog::accept();
+    return true;
 }

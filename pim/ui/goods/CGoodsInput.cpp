@@ -180,12 +180,8 @@ GoodsRecord CGoodsInput::Input() const
 bool CGoodsInput::SaveGoods()
 {
     GoodsRecord record = Input();
-    if (!m_date->GetDate(&record.buyDate)) {
-        OwnMessageBox(LoadStringText(38001).replace(QLatin1String("%s"), QStringLiteral("购买日期")),
-                      LoadStringText(552), MB_ICONINFORMATION, this);
-        m_date->setFocus();
+    if (!TakeDate(m_date, &record.buyDate))
         return false;
-    }
     record.buyDate = record.buyDate.DatePart();
     if (const int refusal = GoodsStore::Refusal(record)) {
         OwnMessageBoxId(refusal, 552, MB_ICONINFORMATION, this);
@@ -204,12 +200,13 @@ bool CGoodsInput::SaveGoods()
     return true;
 }
 
-void CGoodsInput::accept()
+bool CGoodsInput::Store()
 {
     if (SaveGoods())
-        COwnDialog::accept();
-    else if (m_recordGone)
+        return true;
+    if (m_recordGone)
         reject();
+    return false;
 }
 
 void CGoodsInput::OnSaveAndNew()

@@ -158,12 +158,8 @@ bool CNoteBookInput::SaveMemo()
     if (m_category->GetCurSelData(&value))
         record.classId = int(value); // else the memo keeps the category it has
     record.important = m_importance->GetCurSelData(&value) ? int(value) : 0;
-    if (!m_date->GetDate(&record.date)) {
-        OwnMessageBox(LoadStringText(38001).replace(QLatin1String("%s"), QStringLiteral("日期")), LoadStringText(552),
-                      MB_ICONINFORMATION, this);
-        m_date->setFocus();
+    if (!TakeDate(m_date, &record.date))
         return false;
-    }
     record.date = record.date.DatePart();
     // A memo dated today or earlier keeps no reminder; a later one asks for its lead time.
     const CDateTime now = CDateTime::GetCurrentTime();
@@ -187,12 +183,13 @@ bool CNoteBookInput::SaveMemo()
     return true;
 }
 
-void CNoteBookInput::accept()
+bool CNoteBookInput::Store()
 {
     if (MaySave() && SaveMemo())
-        COwnDialog::accept();
-    else if (m_recordGone)
+        return true;
+    if (m_recordGone)
         reject();
+    return false;
 }
 
 void CNoteBookInput::OnSaveAndNew()

@@ -53,21 +53,21 @@ void CSelectGoods::OnInitDialog()
     m_name->setFocus();
 }
 
-void CSelectGoods::accept()
+bool CSelectGoods::Store()
 {
     const QString text = m_name->text();
     if (text.isEmpty()) {
         OwnMessageBoxId(189, 552, MB_ICONINFORMATION, this);
         m_name->setFocus();
         m_name->selectAll();
-        return;
+        return false;
     }
     const GoodsSearch search = GoodsSearch::ByName(text);
     if (!SearchFindsRows(search.statement, this)) {
         m_name->setFocus();
         m_name->selectAll();
-        return;
+        return false;
     }
     m_search = search;
-    COwnDialog::accept();
+    return NoStore();
 }

@@ -114,12 +114,12 @@ MemoSearchCriteria CSelectNoteBook::Criteria() const
     return c;
 }
 
-void CSelectNoteBook::accept()
+bool CSelectNoteBook::Store()
 {
     const MemoSearch search = MemoSearch::Build(Criteria());
     // Tried as the result view will show it: with the share filter.
     if (!SearchFindsRows(MemoStore::WithShareFilter(search.statement, m_session.ShareFilter(PimSession::NoteBook)), this))
-        return;
+        return false;
     m_search = search;
-    COwnDialog::accept();
+    return NoStore();
 }

@@ -76,20 +76,20 @@ void CClassInput::OnInitDialog()
     m_name->setFocus();
 }
 
-void CClassInput::accept()
+bool CClassInput::Store()
 {
     if (!TakeLimitedText(this, m_name, &m_strName))
         return;
     if (m_strName.isEmpty()) {
         RefuseName(this, m_name, 566);
-        return;
+        return false;
     }
     const int found = FindByName(m_nKind, m_strName);
     if (found >= 0 && !(m_bEdit && found == m_nClassID)) {
         RefuseName(this, m_name, 567);
-        return;
+        return false;
     }
     if (store && !store(m_strName))
-        return; // refused: the name stays for another try
-    COwnDialog::accept();
+        return false; // refused: the name stays for another try
+    return true;
 }

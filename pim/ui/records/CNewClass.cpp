@@ -47,21 +47,21 @@ void CNewClass::OnInitDialog()
     m_name->setFocus();
 }
 
-void CNewClass::accept()
+bool CNewClass::Store()
 {
     if (!TakeLimitedText(this, m_name, &m_strName))
         return;
     if (m_strName.isEmpty()) {
         RefuseName(this, m_name, 566);
-        return;
+        return false;
     }
     // An unchanged name is kept even though the refused names hold it.
     const bool unchanged = !m_strInitial.isEmpty() && m_strName == m_strInitial;
     if (!unchanged && m_existingNames.contains(m_strName)) {
         RefuseName(this, m_name, 567);
-        return;
+        return false;
     }
     if (store && !store(m_strName))
-        return; // refused: the name stays for another try
-    COwnDialog::accept();
+        return false; // refused: the name stays for another try
+    return true;
 }

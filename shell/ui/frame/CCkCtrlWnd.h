@@ -54,8 +54,9 @@ public:
     // The logged-on user's stored layout of a list, by its table id (the view command that
     // shows it). Nothing happens for a null list.
     void LoadListColumns(CListWnd* list, int tableId, bool redraw);
-    void SaveListColumns(CListWnd* list, int tableId);
-    void SaveHiddenColumns(CListWnd* list, int tableId);
+    // False when the settings file refused the layout.
+    bool SaveListColumns(CListWnd* list, int tableId);
+    bool SaveHiddenColumns(CListWnd* list, int tableId);
     void LoadHiddenColumns(CListWnd* list, int tableId);
     // Command 776: the column display dialog over the list; after OK the list is redrawn and
     // its layout saved. True when the user confirmed.

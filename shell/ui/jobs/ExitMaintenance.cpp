@@ -86,12 +86,17 @@ void ExitMaintenance::CheckManualBackup()
         frequency = kDefaultFrequency;
     if (!ManualBackupDue(last, today, frequency))
         return;
-    if (last > 0) {
-        CManualBackupDB dialog(frequency, quint32(std::llabs(today - last)), m_parent);
-        dialog.SetFileChooser(m_chooser);
-        dialog.DoModal();
-        frequency = dialog.m_nFrequency;
+    const auto remember = [today](quint32 days) {
+        const bool day = WriteSetting(SettingKeys::ManualBackupTime, quint32(today));
+        return WriteSetting(SettingKeys::ManualBackupFreq, days) && day;
+    };
+    if (last <= 0) {
+        remember(frequency);
+        return;
     }
-    WriteSetting(SettingKeys::ManualBackupTime, quint32(today));
-    WriteSetting(SettingKeys::ManualBackupFreq, frequency);
+    // The dialog writes the interval before it closes, so that a refused write is said.
+    CManualBackupDB dialog(frequency, quint32(std::llabs(today - last)), m_parent);
+    dialog.SetFileChooser(m_chooser);
+    dialog.storeReminder = remember;
+    dialog.DoModal();
 }

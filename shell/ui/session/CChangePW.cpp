@@ -73,24 +73,24 @@ void CChangePW::OnInitDialog()
     m_old->setFocus();
 }
 
-void CChangePW::accept()
+bool CChangePW::Store()
 {
     switch (m_store.ChangePassword(m_nPersonNo, m_old->text(), m_new->text(), m_confirm->text())) {
     case PasswordChangeResult::Changed:
-        COwnDialog::accept();
-        return;
+        return true;
     case PasswordChangeResult::WrongOldPassword:
         OwnMessageBoxId(591, 0, MB_ICONINFORMATION, this);
         m_old->setFocus();
         m_old->selectAll();
-        return;
+        return false;
     case PasswordChangeResult::Mismatch:
         OwnMessageBoxId(592, 0, MB_ICONINFORMATION, this);
         m_new->setFocus();
         m_new->selectAll();
-        return;
+        return false;
     case PasswordChangeResult::NotSaved:
         OwnMessageBoxId(13004, 0, MB_ICONINFORMATION, this);
-        return;
+        return false;
     }
+    return false;
 }

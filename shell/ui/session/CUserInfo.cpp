@@ -268,7 +268,7 @@ void CUserInfo::browsePicture()
     m_picture->end(false);
 }
 
-void CUserInfo::accept()
+bool CUserInfo::Store()
 {
     stopPlaying();
     m_strWelcome = m_welcome->text();
@@ -282,8 +282,8 @@ void CUserInfo::accept()
     m_ownColors = m_model.OwnColors();
     m_curColors = m_model.CurrentColors();
     if (m_store && !m_store())
-        return;
-    COwnDialog::accept();
+        return false;
+    return true;
 }
 
 void CUserInfo::reject()

@@ -153,21 +153,21 @@ void CUserInput::takeControls()
         m_rights.allow[size_t(i)] = m_rightBoxes[size_t(i)]->isChecked() ? 1 : 0;
 }
 
-void CUserInput::accept()
+bool CUserInput::Store()
 {
     takeControls();
     if (m_strName.isEmpty()) {
         OwnMessageBoxId(589, 0, MB_ICONINFORMATION, this);
         m_name->setFocus();
-        return;
+        return false;
     }
     if (UserAdmin().IsNameTaken(m_strName, m_bEditMode ? m_nPersonNo : 0)) {
         OwnMessageBoxId(604, 0, MB_ICONINFORMATION, this);
         m_name->setFocus();
         m_name->selectAll();
-        return;
+        return false;
     }
     if (m_store && !m_store())
-        return;
-    COwnDialog::accept();
+        return false;
+    return true;
 }
