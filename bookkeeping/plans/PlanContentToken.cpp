@@ -1,7 +1,5 @@
 #include "bookkeeping/PlanContentToken.h"
 
-#include "foundation/text/WholeText.h"
-
 namespace PlanContentToken {
 
 QString TokenOf(int choice)
@@ -12,7 +10,7 @@ QString TokenOf(int choice)
 
 bool Insert(QString& content, int position, const QString& token, int limit, int* caret)
 {
-    if (limit - CharacterCount(content) < TokenLength)
+    if (limit - content.size() < TokenLength)
         return false;
     position = qBound(0, position, int(content.size()));
     content.insert(position, token);

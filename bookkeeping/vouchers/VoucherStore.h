@@ -50,5 +50,4 @@ namespace VoucherStoreText {
 QString MonthFull();
 QString DateOutsideBook();
 QString VoucherGone();
-QString ItemGone();
 } // namespace VoucherStoreText

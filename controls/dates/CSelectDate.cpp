@@ -61,12 +61,9 @@ void CSelectDate::OnInitDialog()
     m_field->setFocus();
 }
 
-bool CSelectDate::Store()
+void CSelectDate::accept()
 {
-    // The field mends month and day; a year before 1900 is refused.
-    CDateTime taken;
-    if (!TakeDate(m_field, &taken))
-        return false;
-    date = taken;
-    return NoStore();
+    // The field mends what was typed; the dialog takes the date it then shows.
+    m_field->GetDate(&date);
+    QDialog::accept();
 }

@@ -65,11 +65,11 @@ void CSort::OnInitDialog()
     m_keyList->setFocus();
 }
 
-bool CSort::Store()
+void CSort::accept()
 {
     quint32 chosen = 0;
     if (m_keyList->GetCurSelData(&chosen))
         key = chosen;
     ascending = m_ascending->isChecked();
-    return NoStore();
+    QDialog::accept();
 }

@@ -1,10 +1,8 @@
 #include "SystemDialogs.h"
 
-#include "FileDialogTexts.h"
 #include "FileTypeNames.h"
 #include "OwnMessageBox.h"
 #include "SystemDialogScript.h"
-#include "foundation/ModalGuard.h"
 #include "foundation/text/StringTable.h"
 #include "foundation/text/TextFormat.h"
 #include "foundation/paint/QtColor.h"
@@ -30,7 +28,6 @@ void ShowToLook(SystemDialogScript& script, QDialog& dialog)
 
 std::optional<COLORREF> ChooseColorDialog(QWidget* parent, COLORREF initial)
 {
-    const ModalGuard loop;
     if (SystemDialogScript* script = SystemDialogScript::active()) {
         if (script->look()) {
             QColorDialog dialog(ToQColor(initial), parent);
@@ -49,7 +46,6 @@ std::optional<COLORREF> ChooseColorDialog(QWidget* parent, COLORREF initial)
 
 std::optional<QFont> ChooseFontDialog(QWidget* parent, const QFont& initial)
 {
-    const ModalGuard loop;
     if (SystemDialogScript* script = SystemDialogScript::active()) {
         if (script->look()) {
             QFontDialog dialog(initial, parent);
@@ -70,7 +66,6 @@ std::optional<QFont> ChooseFontDialog(QWidget* parent, const QFont& initial)
 QString RunFileDialog(QWidget* parent, SystemDialogKind kind, const QString& title, const QString& path,
                       const QString& qtFilter, Overwrite overwrite)
 {
-    const ModalGuard loop;
     SystemDialogScript* script = SystemDialogScript::active();
     std::optional<QString> chosen;
     if (script && !script->look())
@@ -84,7 +79,6 @@ QString RunFileDialog(QWidget* parent, SystemDialogKind kind, const QString& tit
         if (save && overwrite == Overwrite::Allow)
             dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setIconProvider(&types);
-        FileDialogTexts::Install(dialog);
         if (script) {
             dialog.setOption(QFileDialog::DontUseNativeDialog);
             ShowToLook(*script, dialog);

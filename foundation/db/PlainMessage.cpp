@@ -1,7 +1,5 @@
 #include "PlainMessage.h"
 
-#include "foundation/ModalGuard.h"
-
 #include <QtGlobal>
 
 namespace {
@@ -37,8 +35,6 @@ void ShowPlainMessage(const QString& text)
         return;
     }
     if (sink()) {
-        // The box is a nested loop, often shown inside a write that has not ended yet.
-        const ModalGuard loop;
         sink()(text);
         return;
     }

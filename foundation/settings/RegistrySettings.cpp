@@ -34,9 +34,10 @@ void CloseAppRegKey(AppRegKey& key)
     key = AppRegKey();
 }
 
-bool RegSetDWord(const AppRegKey& key, const QString& name, quint32 value)
+void RegSetDWord(const AppRegKey& key, const QString& name, quint32 value)
 {
-    return usable(key, name) && SettingsStore::writeDWord(key.path(), name, value);
+    if (usable(key, name))
+        SettingsStore::writeDWord(key.path(), name, value);
 }
 
 quint32 RegGetDWord(const AppRegKey& key, const QString& name)
@@ -58,9 +59,10 @@ quint32 RegGetDWord(const AppRegKey& key, const QString& name)
     return 0;
 }
 
-bool RegSetString(const AppRegKey& key, const QString& name, const QString& text)
+void RegSetString(const AppRegKey& key, const QString& name, const QString& text)
 {
-    return usable(key, name) && SettingsStore::writeString(key.path(), name, text);
+    if (usable(key, name))
+        SettingsStore::writeString(key.path(), name, text);
 }
 
 QString RegGetString(const AppRegKey& key, const QString& name)

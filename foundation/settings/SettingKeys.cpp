@@ -44,10 +44,10 @@ quint32 ReadSetting(const SettingKey& key, int user, int table)
     return RegValueExists(k, name) ? RegGetDWord(k, name) : key.defaultValue;
 }
 
-bool WriteSetting(const SettingKey& key, quint32 value, int user, int table)
+void WriteSetting(const SettingKey& key, quint32 value, int user, int table)
 {
     AppRegKey k = OpenAppRegKey(SettingKeyPath(key.scope, user, table));
-    return RegSetDWord(k, QString::fromLatin1(key.name), value);
+    RegSetDWord(k, QString::fromLatin1(key.name), value);
 }
 
 QString ReadSettingText(const SettingKey& key, int user, int table)
@@ -56,8 +56,8 @@ QString ReadSettingText(const SettingKey& key, int user, int table)
     return RegGetString(k, QString::fromLatin1(key.name));
 }
 
-bool WriteSettingText(const SettingKey& key, const QString& text, int user, int table)
+void WriteSettingText(const SettingKey& key, const QString& text, int user, int table)
 {
     AppRegKey k = OpenAppRegKey(SettingKeyPath(key.scope, user, table));
-    return RegSetString(k, QString::fromLatin1(key.name), text);
+    RegSetString(k, QString::fromLatin1(key.name), text);
 }

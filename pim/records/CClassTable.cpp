@@ -4,7 +4,6 @@
 #include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
-#include "foundation/text/WholeText.h"
 
 const QStringList& CClassTable::TableNames()
 {
@@ -23,7 +22,7 @@ SqlArg CClassTable::tableArg() const
 
 bool CClassTable::IsAcceptableName(const QString& name) const
 {
-    return !name.isEmpty() && CharacterCount(name) <= m_nMaxLength && HasOnlyWholeCharacters(name);
+    return !name.isEmpty() && name.size() <= m_nMaxLength;
 }
 
 QList<ClassEntry> CClassTable::Load() const

@@ -68,8 +68,6 @@ private:
     QString m_serverName;
     QString m_error;
     QLockFile m_lock;
-    // Before the server: its sockets are its children, and a socket that goes with the server
-    // still finds the list.
-    QList<QLocalSocket*> m_connections;
     std::unique_ptr<QLocalServer> m_server;
+    QList<QLocalSocket*> m_connections;
 };

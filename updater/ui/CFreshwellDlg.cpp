@@ -223,6 +223,8 @@ void CFreshwellDlg::onFinished(int code)
                              ? view.Text() + QLatin1Char('\n') + m_engine->FailureDetail()
                              : view.Text();
     m_stepText->setText(text);
+    if (view.succeeded)
+        m_replaceSelf = code == UpdateEngine::UpdatedWithSelf;
     // While the window closes only the outcome is kept: the closing hands over.
     if (m_closing)
         return;
@@ -239,13 +241,12 @@ void CFreshwellDlg::onFinished(int code)
 
 void CFreshwellDlg::handOver(bool startMain)
 {
-    // The updater's own file was installed with the others: the assistant only starts the program.
-    const AssistantCommand command = AssistantCommand::ForHandOver(false, startMain, GetProgramDir(),
+    const AssistantCommand command = AssistantCommand::ForHandOver(m_replaceSelf, startMain, GetProgramDir(),
                                                                    UpdateJournal(GetProgramDir()).DownloadFolder(),
                                                                    m_engine->OwnFile());
     if (command.command.isEmpty() || !m_handOver)
         return;
-    // Said rather than lost: the user then knows why the program does not start.
+    // Said rather than lost: the user then knows the updater's new file was not put in place.
     QString error;
     if (!m_handOver(command, &error) && !error.isEmpty())
         OwnMessageBox(error, QString(), MB_OK | MB_ICONERROR, this);

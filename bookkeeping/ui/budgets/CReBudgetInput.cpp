@@ -1,6 +1,5 @@
 #include "CReBudgetInput.h"
 
-#include "bookkeeping/BudgetListRules.h"
 #include "bookkeeping/BudgetPeriod.h"
 #include "bookkeeping/BudgetStore.h"
 #include "bookkeeping/ItemCache.h"
@@ -60,8 +59,7 @@ CReBudgetInput::CReBudgetInput(bool income, bool edit, QWidget* panel)
     m_saveAndNew->setObjectName(QStringLiteral("787"));
     m_ok->setObjectName(QStringLiteral("1"));
     m_cancel->setObjectName(QStringLiteral("2"));
-    // Every year can be typed, so that an early one is refused at OK instead of silently put back.
-    m_year->setRange(0, 9999);
+    m_year->setRange(1900, 9999);
 
     auto* kindLabel = new QLabel(QStringLiteral("预算类型："), this);
     kindLabel->setGeometry(12, 14, 70, 22);
@@ -133,7 +131,9 @@ void CReBudgetInput::OnInitDialog()
     m_list->SetValidateCallback([this](CListWnd*, int, int col, const QString& text) {
         if (col != 1)
             return 1;
-        if (ParseBudgetAmount(text))
+        bool ok = false;
+        const double value = text.trimmed().toDouble(&ok);
+        if (ok && value >= 0)
             return 1;
         OwnMessageBoxId(162, 0, MB_ICONSTOP, this);
         return 0;
@@ -199,21 +199,14 @@ void CReBudgetInput::UpdateTotal()
     m_total->setText(QStringLiteral("预算金额累计：") + QString::asprintf("%.2f", Total()));
 }
 
-bool CReBudgetInput::TakePeriod(int* code)
+int CReBudgetInput::CodeOfFields() const
 {
     CDateTime month = CDateTime::GetCurrentTime();
-    int year = 0;
-    if (m_kind == BudgetPeriod::Month) {
-        if (!TakeDate(m_month, &month))
-            return false;
-        year = month.GetYear();
-    } else if (!TakeYear(m_year, &year)) {
-        return false;
-    }
+    m_month->GetDate(&month);
     quint32 quarter = 0;
     m_quarter->GetCurSelData(&quarter);
-    *code = BudgetPeriod::Code(BudgetPeriod::Class(m_kind), year, month.GetMonth(), int(quarter) + 1);
-    return true;
+    const int year = m_kind == BudgetPeriod::Month ? month.GetYear() : m_year->value();
+    return BudgetPeriod::Code(BudgetPeriod::Class(m_kind), year, month.GetMonth(), int(quarter) + 1);
 }
 
 bool CReBudgetInput::Save()
@@ -225,9 +218,7 @@ bool CReBudgetInput::Save()
         return false;
     }
     const int side = m_income ? BudgetSide::Income : BudgetSide::Expense;
-    int code = 0;
-    if (!TakePeriod(&code))
-        return false;
+    const int code = CodeOfFields();
     const bool keepsCode = m_edit && code == m_code;
     if (!keepsCode && BudgetStore::Exists(side, code)
         && OwnMessageBoxId(161, 0, MB_YESNO | MB_ICONQUESTION, this) != IDYES)
@@ -238,9 +229,10 @@ bool CReBudgetInput::Save()
     return true;
 }
 
-bool CReBudgetInput::Store()
+void CReBudgetInput::accept()
 {
-    return Save();
+    if (Save())
+        COwnDialog::accept();
 }
 
 void CReBudgetInput::OnSaveAndNew()

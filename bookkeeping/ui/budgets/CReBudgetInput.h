@@ -35,14 +35,13 @@ signals:
 
 protected:
     void OnInitDialog() override;
-    bool Store() override;
+    void accept() override;
 
 private:
     void OnSaveAndNew();
     void OnKindChanged();
     void UpdateTotal();
-    // The period code of the fields; false after refusing an early year.
-    bool TakePeriod(int* code);
+    int CodeOfFields() const;
 
     bool m_income;
     bool m_edit;

@@ -6,7 +6,6 @@
 #include "controls/buttons/ButtonST.h"
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/dialogs/OwnMessageBox.h"
-#include "controls/fields/WholeCharacters.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,7 +23,7 @@ CItemInputEasy::CItemInputEasy(bool edit, QWidget* parent)
     setObjectName(QStringLiteral("528"));
     setWindowTitle(QStringLiteral("科目录入"));
     m_name->setObjectName(QStringLiteral("1019"));
-    LimitWholeCharacters(m_name, ItemNameRule::MaxLength);
+    m_name->setMaxLength(ItemNameRule::MaxLength);
     m_location->setObjectName(QStringLiteral("1150"));
     m_location->setWordWrap(true);
     m_ok->setObjectName(QStringLiteral("1"));
@@ -59,26 +58,24 @@ void CItemInputEasy::OnInitDialog()
     m_name->setFocus();
 }
 
-bool CItemInputEasy::Store()
+void CItemInputEasy::accept()
 {
     const QString name = m_name->text();
     if (!ItemNameRule::IsValid(name)) {
         OwnMessageBoxId(585, 0, MB_ICONINFORMATION, this);
         m_name->setFocus();
-        m_name->selectAll();
-        return false;
+        return;
     }
     m_strName = name;
     if (!m_bEdit && m_strItemNo.size() > ItemCode::TopLength
         && ItemChartStore::HasVoucherLines(ItemCode::ParentOf(m_strItemNo))) {
         if (OwnMessageBoxId(549, 0, MB_YESNO | MB_ICONQUESTION, this) != IDYES) {
             m_name->setFocus();
-            m_name->selectAll();
-            return false;
+            return;
         }
         m_bMoveParentData = true;
     }
     if (m_store && !m_store())
-        return false;
-    return true;
+        return;
+    COwnDialog::accept();
 }

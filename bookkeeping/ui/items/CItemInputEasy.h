@@ -31,7 +31,7 @@ public:
 
 public:
     // OK: checks the input first; the dialog stays open on a refusal.
-    bool Store() override;
+    void accept() override;
 
 protected:
     void OnInitDialog() override;

@@ -1,6 +1,5 @@
 #include "CItemTreeWnd.h"
 
-#include "foundation/ModalGuard.h"
 #include "foundation/paint/FontMapping.h"
 #include "foundation/paint/IconTable.h"
 #include "foundation/paint/QtColor.h"
@@ -311,11 +310,7 @@ void CItemTreeWnd::mouseReleaseEvent(QMouseEvent* event)
         CScrollWnd::mouseReleaseEvent(event);
         return;
     }
-    QAction* chosen = nullptr;
-    {
-        const ModalGuard loop(ItemMenu());
-        chosen = ItemMenu()->exec(mapToGlobal(point));
-    }
+    QAction* chosen = ItemMenu()->exec(mapToGlobal(point));
     if (!chosen)
         return;
     switch (chosen->data().toInt()) {

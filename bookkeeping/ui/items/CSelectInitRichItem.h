@@ -16,7 +16,7 @@ public:
 
     CSelectItemWnd* Selector() const { return m_selector; }
 
-    bool Store() override;
+    void accept() override;
 
 protected:
     void OnInitDialog() override;

@@ -122,19 +122,19 @@ bool CSetItem::OnCommand(int id)
     return false;
 }
 
-bool CSetItem::Store()
+void CSetItem::accept()
 {
     if (!m_ok || !m_ok->isVisible())
-        return false;
+        return;
     m_bItemsModified = m_page->IsItemsModified();
     const QString code = m_page->GetSelectedItemCode();
     if (code.isEmpty()) {
         OwnMessageBoxId(565, 0, MB_ICONINFORMATION, this);
-        return false;
+        return;
     }
     m_strItemNo = code;
     m_strItemName = GetItemName(code);
-    return NoStore();
+    COwnDialog::accept();
 }
 
 void CSetItem::reject()

@@ -4,10 +4,8 @@
 #include "CSelectInitRichItem.h"
 
 #include "bookkeeping/AccountCommands.h"
-#include "bookkeeping/ItemCache.h"
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/OwnMessageBox.h"
-#include "controls/fields/WholeCharacters.h"
 #include "controls/lists/CListWnd.h"
 #include "controls/lists/CListWndEdit.h"
 #include "foundation/settings/RegistrySettings.h"
@@ -61,9 +59,7 @@ QString InitialPropertyCommands::userName() const
 void InitialPropertyCommands::FillInitialPropertyRows()
 {
     m_grid.Load(m_panel.Model().rows());
-    QList<ItemEntry> items;
-    GetItemList(items);
-    m_grid.FillInitialPropertyRows(items, CDateTime::GetCurrentTime());
+    m_grid.FillInitialPropertyRows(m_panel.ItemList(), CDateTime::GetCurrentTime());
     showRows();
 }
 
@@ -115,9 +111,10 @@ const ListCellStyle* InitialPropertyCommands::GetGridCellColour(int row, int col
 void InitialPropertyCommands::OnGridEditBegin(int, int column, CListWndEdit* edit)
 {
     // The text to compare with stays in the grid's row until the edit is stored.
-    LimitWholeCharacters(edit, Active() && column == InitialPropertyGrid::ContentColumn
-                                   ? InitialPropertyGrid::ContentLimit
-                                   : 0);
+    if (Active() && column == InitialPropertyGrid::ContentColumn)
+        edit->setMaxLength(InitialPropertyGrid::ContentLimit);
+    else
+        edit->setMaxLength(32767);
 }
 
 int InitialPropertyCommands::ValidateGridEdit(int row, int column, const QString& text)
@@ -152,9 +149,8 @@ QString InitialPropertyCommands::ChooseInitialIncomeItem()
 {
     AppRegKey key = OpenAppRegKey();
     bool mustAsk = false;
-    QList<ItemEntry> items;
-    GetItemList(items);
-    const QString code = InitialPropertyGrid::ChooseInitialIncomeItem(RegGetString(key, kIncomeItemSetting), items, &mustAsk);
+    const QString code =
+        InitialPropertyGrid::ChooseInitialIncomeItem(RegGetString(key, kIncomeItemSetting), m_panel.ItemList(), &mustAsk);
     if (!mustAsk)
         return code;
     CSelectInitRichItem dialog(&m_panel);
@@ -174,15 +170,10 @@ bool InitialPropertyCommands::SaveInitialProperty()
         return false;
     QString refusal;
     const bool saved = m_grid.Save(counter, user(), userName(), &refusal);
-    if (saved) {
-        showRows();
-        return true;
-    }
-    if (!refusal.isEmpty())
+    if (!saved && !refusal.isEmpty())
         OwnMessageBox(refusal, LoadStringText(kCaptionError), MB_ICONHAND, &m_panel);
-    // The rows follow the book and the chart as they are now; what was typed stays.
-    ReloadKeepingEdits();
-    return false;
+    showRows();
+    return saved;
 }
 
 bool InitialPropertyCommands::AskSaveInitialProperty()

@@ -9,7 +9,6 @@
 #include "bookkeeping/PlanContentToken.h"
 #include "controls/buttons/ButtonST.h"
 #include "controls/dialogs/OwnMessageBox.h"
-#include "controls/fields/WholeCharacters.h"
 #include "foundation/paint/DialogUnits.h"
 
 #include <QGroupBox>
@@ -117,16 +116,16 @@ int CChargeupPlan::GetChargeupType() const
     return m_rules->ChargeupType();
 }
 
-bool CChargeupPlan::Store()
+void CChargeupPlan::accept()
 {
     if (!m_mayChangePlan || !ValidateInput())
-        return false;
+        return;
     m_rule = m_rules->Rule();
     m_state = m_rules->State();
     if (m_store && !m_store(*this))
-        return false;
+        return;
     SaveRememberedType(kRememberPrefix, User(), m_viewCommand, m_radio);
-    return true;
+    COwnDialog::accept();
 }
 
 PlanInput CChargeupPlan::Result() const
@@ -156,7 +155,7 @@ void CChargeupPlan::OnInsertToken()
     QString content = edit->text();
     const int position = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     int caret = 0;
-    if (!PlanContentToken::Insert(content, position, PlanContentToken::TokenOf(choice.m_nChoice), CharacterLimit(edit) > 0 ? CharacterLimit(edit) : PlanContentToken::ContentLimit,
+    if (!PlanContentToken::Insert(content, position, PlanContentToken::TokenOf(choice.m_nChoice), edit->maxLength(),
                                   &caret)) {
         OwnMessageBoxId(143, 0, MB_ICONINFORMATION, this);
         return;

@@ -36,7 +36,7 @@ public:
     void OnInsertToken();
 
 public slots:
-    bool Store() override;
+    void accept() override;
 
 protected:
     void OnInitDialog() override;

@@ -13,10 +13,6 @@ class CChargeupPlanConfirm : public COwnDialog
 {
     Q_OBJECT
 
-protected:
-    // OK writes nothing.
-    bool Store() override { return NoStore(); }
-
 public:
     static constexpr int WindowId = 2001;
 

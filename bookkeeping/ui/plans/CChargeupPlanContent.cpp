@@ -52,8 +52,8 @@ void CChargeupPlanContent::OnInitDialog()
     m_choices->button(m_nChoice)->setChecked(true);
 }
 
-bool CChargeupPlanContent::Store()
+void CChargeupPlanContent::accept()
 {
     m_nChoice = qMax(0, m_choices->checkedId());
-    return NoStore();
+    COwnDialog::accept();
 }

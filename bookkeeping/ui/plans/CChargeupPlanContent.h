@@ -17,7 +17,7 @@ public:
     QButtonGroup* Choices() const { return m_choices; }
 
 public:
-    bool Store() override;
+    void accept() override;
 
 protected:
     void OnInitDialog() override;

@@ -23,7 +23,7 @@ public:
 
 public:
     // OK: the card side's items become credit-card items.
-    bool Store() override;
+    void accept() override;
 
 protected:
     void OnInitDialog() override;

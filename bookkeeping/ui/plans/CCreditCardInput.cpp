@@ -11,7 +11,6 @@
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/fields/CComboEx.h"
-#include "controls/fields/WholeCharacters.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,7 +25,6 @@ const QString kDefaultDays = QStringLiteral("20");
 constexpr int MaxBillDay = 31;
 constexpr int MinDaysAfterBill = 10;
 constexpr int MaxDaysAfterBill = 30;
-constexpr int PayItemMissingText = 45603; // "请选择扣款科目。"
 
 QLabel* label(const QString& text, QWidget* buddy, QWidget* parent)
 {
@@ -51,12 +49,12 @@ CCreditCardInput::CCreditCardInput(bool edit, QWidget* parent)
     setObjectName(QStringLiteral("761"));
     setWindowTitle(QStringLiteral("信用卡"));
     m_name->setObjectName(QStringLiteral("1019"));
-    LimitWholeCharacters(m_name, ItemNameRule::MaxLength);
+    m_name->setMaxLength(ItemNameRule::MaxLength);
     m_billDay->setObjectName(QStringLiteral("1203"));
     m_payRule->setObjectName(QStringLiteral("1200"));
     m_days->setObjectName(QStringLiteral("1020"));
+    m_days->setMaxLength(2);
     m_days->setValidator(new QIntValidator(0, 99, m_days));
-    LimitWholeCharacters(m_days, 2);
     m_repayment->setObjectName(QStringLiteral("1202"));
     m_payItem->setObjectName(QStringLiteral("1201"));
     m_ok->setObjectName(QStringLiteral("1"));
@@ -111,8 +109,7 @@ void CCreditCardInput::OnInitDialog()
     m_payItem->ShowSettingsButton(false);
     FillItemSelector(m_payItem, ItemType::Cash, false);
     FillItemSelector(m_payItem, ItemType::BankDeposit, false);
-    if (!m_bEdit)
-        m_payItem->SetCurSel(0, false);
+    m_payItem->SetCurSel(0, false);
 
     for (int day = 1; day <= MaxBillDay; ++day)
         m_billDay->AddItem(QStringLiteral("每月%1日").arg(day), quint32(day));
@@ -131,25 +128,19 @@ void CCreditCardInput::OnInitDialog()
         m_payRule->SelectByData(m_card.PayDate < 1 ? AfterBill : Monthly);
         m_days->setText(QString::number(m_card.PayDate > 0 ? m_card.PayDate : m_card.AfterBillDays));
         m_repayment->SelectByData(quint32(m_card.PayMode));
-        // A pay item that is no cash or bank leaf any more (gone, or now a group) is not
-        // replaced by another: the field stays empty until the user chooses one.
-        // A card item without a card row yet is proposed what a new card is.
-        if (m_card.PayItem_No.isEmpty())
-            m_payItem->SetCurSel(0, false);
-        else
-            m_payItem->SelectByCode(m_card.PayItem_No);
+        m_payItem->SelectByCode(m_card.PayItem_No);
     }
     m_name->selectAll();
     m_name->setFocus();
 }
 
-bool CCreditCardInput::Store()
+void CCreditCardInput::accept()
 {
     const QString name = m_name->text();
     if (!ItemNameRule::IsValid(name)) {
         OwnMessageBoxId(585, 0, MB_ICONINFORMATION, this);
         m_name->setFocus();
-        return false;
+        return;
     }
     quint32 rule = Monthly;
     m_payRule->GetCurSelData(&rule);
@@ -162,20 +153,13 @@ bool CCreditCardInput::Store()
         OwnMessageBoxId(monthly ? 200 : 201, 552, MB_ICONSTOP, this);
         m_days->setFocus();
         m_days->selectAll();
-        return false;
-    }
-    // The entry the user chose, not one the list only highlights.
-    const QString payItem = m_payItem->GetItemCode(-1);
-    if (payItem.isEmpty()) {
-        OwnMessageBoxId(PayItemMissingText, 552, MB_ICONSTOP, this);
-        m_payItem->setFocus();
         return;
     }
     if (!m_bEdit && m_strItemNo.size() > ItemCode::TopLength
         && ItemChartStore::HasVoucherLines(ItemCode::ParentOf(m_strItemNo))) {
         if (OwnMessageBoxId(549, 0, MB_YESNO | MB_ICONQUESTION, this) != IDYES) {
             m_name->setFocus();
-            return false;
+            return;
         }
         m_bTransfer = true;
     }
@@ -189,8 +173,8 @@ bool CCreditCardInput::Store()
     m_card.PayDate = monthly ? days : 0;
     m_card.AfterBillDays = monthly ? 0 : days;
     m_card.PayMode = int(repayment);
-    m_card.PayItem_No = payItem;
+    m_card.PayItem_No = m_payItem->GetItemCode(m_payItem->Model().CurrentIndex());
     if (m_store && !m_store())
-        return false;
-    return true;
+        return;
+    COwnDialog::accept();
 }

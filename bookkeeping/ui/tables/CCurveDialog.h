@@ -6,10 +6,6 @@
 class CCurveDialog : public COwnDialog
 {
     Q_OBJECT
-
-protected:
-    // OK writes nothing.
-    bool Store() override { return NoStore(); }
 public:
     explicit CCurveDialog(QWidget* parent = nullptr);
 

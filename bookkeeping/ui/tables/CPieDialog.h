@@ -6,10 +6,6 @@
 class CPieDialog : public COwnDialog
 {
     Q_OBJECT
-
-protected:
-    // OK writes nothing.
-    bool Store() override { return NoStore(); }
 public:
     explicit CPieDialog(QWidget* parent = nullptr);
 

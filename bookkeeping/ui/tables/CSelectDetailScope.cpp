@@ -108,7 +108,7 @@ void CSelectDetailScope::OnInitDialog()
     showItem();
 }
 
-bool CSelectDetailScope::Store()
+void CSelectDetailScope::accept()
 {
     if (!m_showNames) {
         const QString code = m_itemEdit->text().trimmed();
@@ -116,23 +116,28 @@ bool CSelectDetailScope::Store()
         if (!readItemName(code, &name)) {
             OwnMessageBoxId(584, 552, MB_ICONHAND, this);
             m_itemEdit->setFocus();
-            return false;
+            return;
         }
         m_itemNo = code;
         m_itemName = name;
     }
     CDateTime from;
     CDateTime to;
-    if (!TakeDate(m_fromField, &from) || !TakeDate(m_toField, &to))
-        return false;
+    for (CDateEditEx* field : {m_fromField, m_toField}) {
+        if (!field->GetDate(field == m_fromField ? &from : &to)) {
+            OwnMessageBoxId(CChargeUp::EarlyYearText, 552, MB_ICONHAND, this);
+            field->setFocus();
+            return;
+        }
+    }
     m_fromMonth = from;
     m_toMonth = to;
     if (from > to) {
         OwnMessageBoxId(672, 552, MB_ICONHAND, this);
         m_fromField->setFocus();
-        return false;
+        return;
     }
-    return NoStore();
+    COwnDialog::accept();
 }
 
 void CSelectDetailScope::OnItemButton()

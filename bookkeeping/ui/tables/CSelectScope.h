@@ -25,7 +25,7 @@ public:
     QLineEdit* FromYearEdit() const { return m_fromYearEdit; }
     QLineEdit* ToYearEdit() const { return m_toYearEdit; }
 
-    bool Store() override;
+    void accept() override;
 
 protected:
     void OnInitDialog() override;

@@ -12,10 +12,6 @@ class CListWnd;
 class CChargeupDailyRecord : public COwnDialog
 {
     Q_OBJECT
-
-protected:
-    // OK writes nothing.
-    bool Store() override { return NoStore(); }
 public:
     static constexpr int ListId = 2001;
     static constexpr int ViewId = 100;

@@ -41,7 +41,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    bool Store() override;
+    void accept() override;
 
 private:
     QLabel* label(int id, const QString& text);

@@ -9,7 +9,6 @@
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/fields/CComboEx.h"
-#include "controls/fields/WholeCharacters.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,7 +33,7 @@ CAddressColInput::CAddressColInput(const AddressField* field, const AddressField
     setObjectName(QStringLiteral("584"));
     setWindowTitle(m_edit ? QStringLiteral("修改项目") : QStringLiteral("增加项目"));
     m_caption->setObjectName(QStringLiteral("1071"));
-    LimitWholeCharacters(m_caption, MaxCaptionLength);
+    m_caption->setMaxLength(MaxCaptionLength);
     m_type->setObjectName(QStringLiteral("1005"));
     m_ok->setObjectName(QStringLiteral("1"));
     m_cancel->setObjectName(QStringLiteral("2"));
@@ -87,27 +86,25 @@ QString CAddressColInput::takenBy(const QString& caption) const
     return QString();
 }
 
-bool CAddressColInput::Store()
+void CAddressColInput::accept()
 {
-    QString caption;
-    if (!TakeLimitedText(this, m_caption, &caption))
-        return;
+    const QString caption = TakeName(m_caption, MaxCaptionLength);
     if (caption.trimmed().isEmpty()) {
         RefuseName(this, m_caption, 566);
-        return false;
+        return;
     }
     const QString owner = takenBy(caption);
     if (!owner.isEmpty() && !(m_edit && owner == m_field.ColName)) {
         OwnMessageBoxId(700, 0, MB_ICONINFORMATION, this);
         m_caption->setFocus();
         m_caption->selectAll();
-        return false;
+        return;
     }
     quint32 type = 0;
     m_type->GetCurSelData(&type);
     m_strCaption = caption;
     m_nColType = m_edit ? m_field.ColType : int(type);
     if (store && !store(m_strCaption, m_nColType))
-        return false; // refused and said why: the caption and type stay for another try
-    return true;
+        return; // refused and said why: the caption and type stay for another try
+    COwnDialog::accept();
 }

@@ -33,7 +33,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    bool Store() override;
+    void accept() override;
 
 private:
     // The ColName of another field that has the caption, or empty.

@@ -237,17 +237,17 @@ bool CAddressInput::SaveRecord()
     return true;
 }
 
-bool CAddressInput::Store()
+void CAddressInput::accept()
 {
     if (!m_ok->isEnabled())
-        return false;
+        return;
     if (!SaveRecord()) {
         if (m_recordGone)
             reject();
-        return false;
+        return;
     }
     m_editor->hide();
-    return true;
+    COwnDialog::accept();
 }
 
 void CAddressInput::reject()

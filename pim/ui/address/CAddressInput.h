@@ -49,7 +49,7 @@ signals:
 
 protected:
     void OnInitDialog() override;
-    bool Store() override;
+    void accept() override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -28,7 +28,6 @@ public:
 
     SqlStatement m_strSQL; // the search after IDOK
     QString m_strDesc;     // its condition in words
-    QString m_colName;     // the column of the condition's field
 
     // The field chosen in the field combo, or null.
     const AddressField* GetSelectedField() const;
@@ -39,7 +38,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    bool Store() override;
+    void accept() override;
 
 private:
     struct ValueEditors

@@ -10,7 +10,6 @@ class PersonCommands
 {
 public:
     explicit PersonCommands(CCtrlWndPerson& panel);
-    static constexpr int PersonGoneText = 38010;
 
     bool AddPerson();
     bool EditPerson(int row);

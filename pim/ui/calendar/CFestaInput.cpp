@@ -7,7 +7,6 @@
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/fields/CComboEx.h"
-#include "controls/fields/WholeCharacters.h"
 #include "foundation/calendar/Clock.h"
 
 #include <QButtonGroup>
@@ -59,7 +58,7 @@ CFestaInput::CFestaInput(int mode, QWidget* parent)
     setObjectName(QStringLiteral("467"));
     setWindowTitle(QStringLiteral("设置节日、生日、纪念日"));
     m_name->setObjectName(QStringLiteral("1019"));
-    LimitWholeCharacters(m_name, FestivalTable::MaxNameLength);
+    m_name->setMaxLength(FestivalTable::MaxNameLength);
     m_year->setObjectName(QStringLiteral("1072"));
     m_year->setRange(0, 9999);
     m_month->setObjectName(QStringLiteral("1095"));
@@ -173,7 +172,7 @@ void CFestaInput::OnInitDialog()
 
 void CFestaInput::takeControls()
 {
-    model.name = WithWholeCharacters(m_name->text());
+    model.name = TakeName(m_name, FestivalTable::MaxNameLength);
     model.year = m_year->value();
     model.monthIndex = m_month->GetCurSel();
     model.dayIndex = m_day->GetCurSel();
@@ -203,15 +202,14 @@ void CFestaInput::enableControls()
     m_weekday->setEnabled(model.RuleListsEnabled());
 }
 
-bool CFestaInput::Store()
+void CFestaInput::accept()
 {
     takeControls();
     const int refusal = model.Check(mode == 0 ? -1 : festaId, &FestivalTable::NameTaken);
     if (refusal != 0) {
         OwnMessageBoxId(refusal, 0, MB_ICONINFORMATION, this);
         m_name->setFocus();
-        m_name->selectAll();
-        return false;
+        return;
     }
     // Written before the dialog closes: a failed write keeps the dialog and what was typed.
     FestivalRow row = model.Row();
@@ -219,7 +217,7 @@ bool CFestaInput::Store()
     if (mode == 0) {
         const int id = FestivalTable::Insert(row);
         if (id < 0)
-            return false;
+            return;
         festaId = id;
     } else if (!FestivalTable::Update(row)) {
         // Deleted meanwhile: the typed row is not shown as if it were stored.
@@ -228,7 +226,7 @@ bool CFestaInput::Store()
             refuseGoneRow();
             reject();
         }
-        return false;
+        return;
     }
-    return true;
+    COwnDialog::accept();
 }

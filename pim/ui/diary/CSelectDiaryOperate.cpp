@@ -44,8 +44,8 @@ void CSelectDiaryOperate::OnInitDialog()
     (m_nOperate == 1 ? m_replace : m_append)->setChecked(true);
 }
 
-bool CSelectDiaryOperate::Store()
+void CSelectDiaryOperate::accept()
 {
     m_nOperate = m_replace->isChecked() ? 1 : 0;
-    return NoStore();
+    COwnDialog::accept();
 }

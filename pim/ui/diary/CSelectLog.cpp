@@ -111,7 +111,7 @@ void CSelectLog::enableFields(bool focus)
     }
 }
 
-bool CSelectLog::Store()
+void CSelectLog::accept()
 {
     DiarySearchConditions conditions;
     conditions.byText = m_byText->isChecked();
@@ -119,11 +119,11 @@ bool CSelectLog::Store()
     if (conditions.byText && conditions.text.isEmpty()) {
         OwnMessageBoxId(689, 552, MB_ICONINFORMATION, this);
         m_text->setFocus();
-        return false;
+        return;
     }
     conditions.byDate = m_byDate->isChecked();
-    if (conditions.byDate && !TakeDate(m_dateField, &conditions.date))
-        return false;
+    if (conditions.byDate && !m_dateField->GetDate(&conditions.date))
+        return;
     conditions.byCategory = m_byCategory->isChecked();
     m_category->GetCurSelText(conditions.categoryName);
     conditions.byAuthor = m_byAuthor->isChecked();
@@ -136,10 +136,10 @@ bool CSelectLog::Store()
     const QString text = conditions.byText ? conditions.text : QString();
     if (!DiarySearch::HasMatch(statement, text)) {
         OwnMessageBoxId(687, 0, MB_ICONINFORMATION, this);
-        return false;
+        return;
     }
     m_strSQL = statement;
     m_strText = text;
     m_strDesc = DiarySearch::Describe(conditions);
-    return NoStore();
+    COwnDialog::accept();
 }

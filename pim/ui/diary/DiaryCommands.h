@@ -19,7 +19,6 @@ class DiaryCommands
 {
 public:
     explicit DiaryCommands(CCtrlWndDiary& panel);
-    static constexpr int PageGoneText = 38018;
 
     // False for a command that the panel's base serves.
     bool OnCommand(int id);

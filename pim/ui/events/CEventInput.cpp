@@ -171,9 +171,7 @@ void CEventInput::fillYears(int wanted)
     const QScopedValueRollback<bool> filling(m_filling, true);
     const bool repeating = isRepeating();
     const LunarDate today = todayIn(isSolar(), m_now);
-    // Until the Spring Festival the lunar year is the calendar year before: the list starts and
-    // counts from the year of today in the event's calendar.
-    fill(m_year, EventChoices::Years(isSolar(), listKind(), std::min(m_startYear, today.year), today.year), wanted,
+    fill(m_year, EventChoices::Years(isSolar(), listKind(), m_startYear, m_now.GetYear()), wanted,
          repeating ? -1 : today.year, repeating ? 1 : 0);
 }
 
@@ -316,8 +314,7 @@ bool CEventInput::Collect()
     event.IsSolar = isSolar();
     if (!isRepeating() && event.IsSolar) {
         CDateTime date;
-        if (!TakeDate(m_solarDate, &date))
-            return false;
+        m_solarDate->GetDate(&date);
         event.YYear = date.GetYear();
         event.MMonth = date.GetMonth();
         event.DDay = date.GetDay();
@@ -356,19 +353,17 @@ bool CEventInput::goneNow()
     return true;
 }
 
-bool CEventInput::Store()
+void CEventInput::accept()
 {
     if (!m_ok->isEnabled() || !Collect())
-        return false;
-    // Written before the dialog closes: a refused write keeps what was typed.
-    if (m_mode == NewEvent)
-        return !saveAndAdd || saveAndAdd(m_record);
+        return;
+    // The change is written before the dialog closes: a refused write keeps what was typed.
     if (m_mode == ChangeEvent && saveChange && !saveChange(m_record)) {
         if (goneNow())
             reject();
-        return false;
+        return;
     }
-    return m_mode == ChangeEvent ? true : NoStore();
+    COwnDialog::accept();
 }
 
 void CEventInput::onSaveAndNew()

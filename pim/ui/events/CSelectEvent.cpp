@@ -99,13 +99,13 @@ EventSearchInput CSelectEvent::Input() const
     return input;
 }
 
-bool CSelectEvent::Store()
+void CSelectEvent::accept()
 {
     const EventSearchInput input = Input();
     if (!EventSearch::IsComplete(input)) {
         OwnMessageBoxId(702, 0, MB_ICONINFORMATION, this);
         m_text->setFocus();
-        return false;
+        return;
     }
     const EventSearch search = EventSearch::Build(input, m_shareFilter);
     const CDateTime now = CDateTime::GetCurrentTime();
@@ -114,9 +114,9 @@ bool CSelectEvent::Store()
     for (; !rs.IsEOF(); rs.MoveNext()) {
         if (search.Matches(rs.GetString("Content"), EventStore::FromRow(rs), now)) {
             m_search = search;
-            return NoStore();
+            COwnDialog::accept();
+            return;
         }
     }
     OwnMessageBoxId(687, 0, MB_ICONINFORMATION, this);
-    return false;
 }

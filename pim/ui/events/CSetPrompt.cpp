@@ -4,7 +4,6 @@
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/OwnMessageBox.h"
-#include "controls/fields/WholeCharacters.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -27,7 +26,7 @@ QLineEdit* days(int id, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::number(id));
-    LimitWholeCharacters(edit, 4);
+    edit->setMaxLength(4);
     edit->setFixedWidth(48);
     return edit;
 }
@@ -126,7 +125,7 @@ void CSetPrompt::OnInitDialog()
     m_festaDays->setEnabled(m_festa->isChecked());
 }
 
-bool CSetPrompt::Store()
+void CSetPrompt::accept()
 {
     HomePromptSettings chosen = settings; // Event is not shown and stays
     for (auto index : {HomePromptSettings::Welcome, HomePromptSettings::CreditCard, HomePromptSettings::Chargeup,
@@ -140,11 +139,11 @@ bool CSetPrompt::Store()
             edit->setEnabled(true);
             edit->setFocus();
             edit->selectAll();
-            return false;
+            return;
         }
     }
     if (store && !store(chosen))
-        return false; // the data layer has said why; every value stays for another try
+        return; // the data layer has said why; every value stays for another try
     settings = chosen;
-    return true;
+    COwnDialog::accept();
 }

@@ -31,7 +31,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    bool Store() override;
+    void accept() override;
 
 private:
     QCheckBox* m_welcome;

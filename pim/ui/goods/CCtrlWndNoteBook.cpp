@@ -285,16 +285,15 @@ void CCtrlWndNoteBook::DeleteRows(const QList<int>& rows)
     const PimSession session = Session();
     const QString filter = session.ShareFilter(PimSession::NoteBook);
     bool refused = false;
-    DeleteRecordRows(list, rows, MemoGoneText, [&](int row) {
+    DeleteRowsBottomUp(list, rows, [&](int row) {
         MemoRecord memo;
-        const int noteBookNo = list->GetItemDataInt(row);
-        if (!MemoStore::Load(noteBookNo, filter, &memo))
-            return MemoStore::IsGone(noteBookNo) ? RowDeletion::Gone : RowDeletion::Kept;
+        if (!MemoStore::Load(list->GetItemDataInt(row), filter, &memo))
+            return false;
         if (!session.CanModify(memo.personNo, PimSession::NoteBook)) {
             refused = true;
-            return RowDeletion::Kept;
+            return false;
         }
-        return MemoStore::Delete(memo.noteBookNo) ? RowDeletion::Deleted : RowDeletion::Kept;
+        return MemoStore::Delete(memo.noteBookNo);
     });
     if (refused)
         ShowNoRightMessage();

@@ -10,7 +10,6 @@
 #include "controls/editor/CImageEdit.h"
 #include "controls/fields/CComboEx.h"
 #include "controls/fields/CNumberEdit.h"
-#include "controls/fields/WholeCharacters.h"
 #include "foundation/text/StringTable.h"
 
 #include <QButtonGroup>
@@ -29,7 +28,7 @@ QLineEdit* lineEdit(int id, int maxLength, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::number(id));
-    LimitWholeCharacters(edit, maxLength);
+    edit->setMaxLength(maxLength);
     return edit;
 }
 } // namespace
@@ -132,7 +131,7 @@ void CGoodsInput::OnInitDialog()
     m_category->ResetContent();
     for (const ClassEntry& e : GoodsCategories::Load())
         m_category->AddItem(e.Class, quint32(e.ClassID));
-    if (m_category->GetCount() > 0 && m_nGoodsNo < 1)
+    if (m_category->GetCount() > 0)
         m_category->SetCurSel(0);
 
     if (m_nGoodsNo >= 1) {
@@ -148,8 +147,6 @@ void CGoodsInput::OnInitDialog()
 void CGoodsInput::fill(const GoodsRecord& r)
 {
     m_name->setText(r.name);
-    // An item whose category was deleted shows none rather than one it never had.
-    m_classId = r.classId;
     m_category->SelectByData(quint32(r.classId));
     if (r.buyDate.IsValid())
         m_date->SetDate(r.buyDate);
@@ -167,7 +164,8 @@ GoodsRecord CGoodsInput::Input() const
     r.goodsNo = m_nGoodsNo;
     r.name = m_name->text();
     quint32 classId = 0;
-    r.classId = m_category->GetCurSelData(&classId) ? int(classId) : m_classId;
+    if (m_category->GetCurSelData(&classId))
+        r.classId = int(classId);
     r.cash = m_value->GetValue();
     r.seller = m_seller->text();
     r.address = m_address->text();
@@ -180,14 +178,16 @@ GoodsRecord CGoodsInput::Input() const
 bool CGoodsInput::SaveGoods()
 {
     GoodsRecord record = Input();
-    if (!TakeDate(m_date, &record.buyDate))
+    if (!m_date->GetDate(&record.buyDate)) {
+        OwnMessageBox(LoadStringText(38001).replace(QLatin1String("%s"), QStringLiteral("购买日期")),
+                      LoadStringText(552), MB_ICONINFORMATION, this);
+        m_date->setFocus();
         return false;
+    }
     record.buyDate = record.buyDate.DatePart();
     if (const int refusal = GoodsStore::Refusal(record)) {
         OwnMessageBoxId(refusal, 552, MB_ICONINFORMATION, this);
-        QLineEdit* field = refusal == 189 ? m_name : static_cast<QLineEdit*>(m_value);
-        field->setFocus();
-        field->selectAll();
+        (refusal == 189 ? static_cast<QWidget*>(m_name) : m_value)->setFocus();
         return false;
     }
     if (!GoodsStore::Save(&record)) {
@@ -200,13 +200,12 @@ bool CGoodsInput::SaveGoods()
     return true;
 }
 
-bool CGoodsInput::Store()
+void CGoodsInput::accept()
 {
     if (SaveGoods())
-        return true;
-    if (m_recordGone)
+        COwnDialog::accept();
+    else if (m_recordGone)
         reject();
-    return false;
 }
 
 void CGoodsInput::OnSaveAndNew()

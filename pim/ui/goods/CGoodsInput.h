@@ -31,8 +31,7 @@ public:
     // Checks and writes the input; false (the dialog stays open) when it was refused or the
     // database failed, which has said why.
     bool SaveGoods();
-    // The input as a record (category, date and value as the fields hold them; without a
-    // category chosen, the one the item has).
+    // The input as a record (category, date and value as the fields hold them).
     GoodsRecord Input() const;
 
     QLineEdit* NameField() const { return m_name; }
@@ -48,7 +47,7 @@ signals:
 
 protected:
     void OnInitDialog() override;
-    bool Store() override;
+    void accept() override;
 
 private:
     void OnSaveAndNew();
@@ -56,8 +55,6 @@ private:
     void refuseGoneRecord();
 
     bool m_recordGone = false;
-    // The category the item has; kept when the box shows none (its category was deleted).
-    int m_classId = 0;
 
     QLineEdit* m_name;
     CComboEx* m_category;

@@ -11,7 +11,6 @@
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/editor/CImageEdit.h"
 #include "controls/fields/CComboEx.h"
-#include "controls/fields/WholeCharacters.h"
 #include "foundation/text/StringTable.h"
 
 #include <QGridLayout>
@@ -42,7 +41,7 @@ CNoteBookInput::CNoteBookInput(const PimSession& session, QWidget* parent)
     setObjectName(QStringLiteral("765"));
     setWindowTitle(QStringLiteral("备忘录"));
     m_caption->setObjectName(QStringLiteral("1215"));
-    LimitWholeCharacters(m_caption, MemoStore::CaptionMax);
+    m_caption->setMaxLength(MemoStore::CaptionMax);
     m_category->setObjectName(QStringLiteral("1182"));
     m_importance->setObjectName(QStringLiteral("1214"));
     m_date->setObjectName(QStringLiteral("1171"));
@@ -91,8 +90,7 @@ void CNoteBookInput::OnInitDialog()
     m_category->ResetContent();
     for (const ClassEntry& e : memoClasses().Load())
         m_category->AddItem(e.Class, quint32(e.ClassID));
-    // A memo to change shows its own category, or none when that was deleted.
-    if (m_category->GetCount() > 0 && m_nNoteBookNo <= 0)
+    if (m_category->GetCount() > 0)
         m_category->SetCurSel(0);
     m_importance->ResetContent();
     const QStringList names = MemoStore::ImportanceNames();
@@ -155,11 +153,14 @@ bool CNoteBookInput::SaveMemo()
         return false;
     }
     quint32 value = 0;
-    if (m_category->GetCurSelData(&value))
-        record.classId = int(value); // else the memo keeps the category it has
+    record.classId = m_category->GetCurSelData(&value) ? int(value) : 0;
     record.important = m_importance->GetCurSelData(&value) ? int(value) : 0;
-    if (!TakeDate(m_date, &record.date))
+    if (!m_date->GetDate(&record.date)) {
+        OwnMessageBox(LoadStringText(38001).replace(QLatin1String("%s"), QStringLiteral("日期")), LoadStringText(552),
+                      MB_ICONINFORMATION, this);
+        m_date->setFocus();
         return false;
+    }
     record.date = record.date.DatePart();
     // A memo dated today or earlier keeps no reminder; a later one asks for its lead time.
     const CDateTime now = CDateTime::GetCurrentTime();
@@ -183,13 +184,12 @@ bool CNoteBookInput::SaveMemo()
     return true;
 }
 
-bool CNoteBookInput::Store()
+void CNoteBookInput::accept()
 {
     if (MaySave() && SaveMemo())
-        return true;
-    if (m_recordGone)
+        COwnDialog::accept();
+    else if (m_recordGone)
         reject();
-    return false;
 }
 
 void CNoteBookInput::OnSaveAndNew()

@@ -53,7 +53,7 @@ signals:
 
 protected:
     void OnInitDialog() override;
-    bool Store() override;
+    void accept() override;
 
 private:
     void OnSaveAndNew();

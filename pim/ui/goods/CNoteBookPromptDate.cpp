@@ -58,11 +58,11 @@ void CNoteBookPromptDate::OnInitDialog()
         m_days->SetCurSel(choices.preselected);
 }
 
-bool CNoteBookPromptDate::Store()
+void CNoteBookPromptDate::accept()
 {
     quint32 days = 0;
     if (!m_days->GetCurSelData(&days) || days == 0)
-        return false; // nothing to choose from: only "否" is left
+        return; // nothing to choose from: only "否" is left
     m_nDays = int(days);
-    return NoStore();
+    COwnDialog::accept();
 }

@@ -7,7 +7,6 @@
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/OwnMessageBox.h"
-#include "controls/fields/WholeCharacters.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,7 +22,7 @@ CSelectGoods::CSelectGoods(QWidget* parent)
     setObjectName(QStringLiteral("759"));
     setWindowTitle(QStringLiteral("家庭物品查找"));
     m_name->setObjectName(QStringLiteral("1019"));
-    LimitWholeCharacters(m_name, GoodsStore::NameMax);
+    m_name->setMaxLength(GoodsStore::NameMax);
     m_ok->setObjectName(QStringLiteral("1"));
     m_cancel->setObjectName(QStringLiteral("2"));
     m_ok->setDefault(true);
@@ -53,21 +52,19 @@ void CSelectGoods::OnInitDialog()
     m_name->setFocus();
 }
 
-bool CSelectGoods::Store()
+void CSelectGoods::accept()
 {
     const QString text = m_name->text();
     if (text.isEmpty()) {
         OwnMessageBoxId(189, 552, MB_ICONINFORMATION, this);
         m_name->setFocus();
-        m_name->selectAll();
-        return false;
+        return;
     }
     const GoodsSearch search = GoodsSearch::ByName(text);
     if (!SearchFindsRows(search.statement, this)) {
         m_name->setFocus();
-        m_name->selectAll();
-        return false;
+        return;
     }
     m_search = search;
-    return NoStore();
+    COwnDialog::accept();
 }

@@ -22,7 +22,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    bool Store() override;
+    void accept() override;
 
 private:
     QLineEdit* m_name;

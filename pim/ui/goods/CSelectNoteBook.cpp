@@ -7,7 +7,6 @@
 #include "controls/buttons/ButtonST.h"
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/fields/CComboEx.h"
-#include "controls/fields/WholeCharacters.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -41,7 +40,7 @@ CSelectNoteBook::CSelectNoteBook(const PimSession& session, QWidget* parent)
     m_ok->setObjectName(QStringLiteral("1"));
     m_cancel->setObjectName(QStringLiteral("2"));
     m_ok->setDefault(true);
-    LimitWholeCharacters(m_caption, MemoStore::CaptionMax);
+    m_caption->setMaxLength(MemoStore::CaptionMax);
     m_byCaption->setChecked(true);
 
     auto* grid = new QGridLayout(this);
@@ -114,12 +113,12 @@ MemoSearchCriteria CSelectNoteBook::Criteria() const
     return c;
 }
 
-bool CSelectNoteBook::Store()
+void CSelectNoteBook::accept()
 {
     const MemoSearch search = MemoSearch::Build(Criteria());
     // Tried as the result view will show it: with the share filter.
     if (!SearchFindsRows(MemoStore::WithShareFilter(search.statement, m_session.ShareFilter(PimSession::NoteBook)), this))
-        return false;
+        return;
     m_search = search;
-    return NoStore();
+    COwnDialog::accept();
 }

@@ -35,7 +35,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    bool Store() override;
+    void accept() override;
 
 private:
     void updateEnabled();

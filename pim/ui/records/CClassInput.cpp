@@ -6,7 +6,6 @@
 #include "controls/buttons/ButtonST.h"
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/dialogs/MessageBoxTypes.h"
-#include "controls/fields/WholeCharacters.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/SqlTexts.h"
 
@@ -70,26 +69,25 @@ void CClassInput::OnInitDialog()
     setWindowTitle(caption);
     m_label->setText(caption + QStringLiteral("："));
     if (m_nMaxLength > 0)
-        LimitWholeCharacters(m_name, m_nMaxLength);
+        m_name->setMaxLength(m_nMaxLength);
     m_name->setText(m_strName);
     m_name->selectAll();
     m_name->setFocus();
 }
 
-bool CClassInput::Store()
+void CClassInput::accept()
 {
-    if (!TakeLimitedText(this, m_name, &m_strName))
-        return;
+    m_strName = TakeName(m_name, m_nMaxLength);
     if (m_strName.isEmpty()) {
         RefuseName(this, m_name, 566);
-        return false;
+        return;
     }
     const int found = FindByName(m_nKind, m_strName);
     if (found >= 0 && !(m_bEdit && found == m_nClassID)) {
         RefuseName(this, m_name, 567);
-        return false;
+        return;
     }
     if (store && !store(m_strName))
-        return false; // refused: the name stays for another try
-    return true;
+        return; // refused: the name stays for another try
+    COwnDialog::accept();
 }

@@ -130,14 +130,14 @@ bool CDBBackup::store() const
            && transaction.Commit();
 }
 
-bool CDBBackup::Store()
+void CDBBackup::accept()
 {
     if (!exchange())
-        return false;
+        return;
     // The data layer has told what failed; the settings are as they were.
     if (!store()) {
         OwnMessageBox(QStringLiteral("备份设置没有保存。"), QString(), MB_ICONERROR, this);
-        return false;
+        return;
     }
-    return true;
+    COwnDialog::accept();
 }

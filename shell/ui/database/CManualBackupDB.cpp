@@ -2,8 +2,6 @@
 
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/buttons/ButtonST.h"
-#include "controls/dialogs/MessageBoxTypes.h"
-#include "controls/dialogs/OwnMessageBox.h"
 #include "controls/fields/CComboEx.h"
 #include "foundation/paint/DialogUnits.h"
 #include "foundation/paint/FontMapping.h"
@@ -81,30 +79,19 @@ void CManualBackupDB::OnInitDialog()
     m_interval->SelectByDataOr(m_nFrequency, kTenDays);
 }
 
-bool CManualBackupDB::Store()
+void CManualBackupDB::accept()
 {
-    // The interval first: a refused write keeps the dialog, before any copy is made.
-    takeInterval();
-    if (!writeReminder())
-        return false;
     // A cancelled file dialog or a refused copy leaves the reminder open.
-    return BackupDatabaseAs(this, m_chooser);
+    if (!BackupDatabaseAs(this, m_chooser))
+        return;
+    takeInterval();
+    COwnDialog::accept();
 }
 
 void CManualBackupDB::reject()
 {
     takeInterval();
-    // Closing cannot be refused; a failed write is said all the same.
-    writeReminder();
     COwnDialog::reject();
-}
-
-bool CManualBackupDB::writeReminder()
-{
-    if (!storeReminder || storeReminder(m_nFrequency))
-        return true;
-    OwnMessageBox(QStringLiteral("备份提醒的设置没有保存。"), QString(), MB_ICONERROR, this);
-    return false;
 }
 
 void CManualBackupDB::takeInterval()

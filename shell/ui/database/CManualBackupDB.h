@@ -5,8 +5,6 @@
 #include "controls/dialogs/OwnDialog.h"
 #include "shell/DatabaseFileCommands.h"
 
-#include <functional>
-
 class CButtonST;
 class CComboEx;
 class QLabel;
@@ -21,10 +19,6 @@ public:
     quint32 m_nFrequency;   // days between reminders
     quint32 m_nDays;        // days since the last reminder
 
-    // Writes the reminder's day and the interval; false when the settings refused them. Run
-    // before the dialog closes, by either button.
-    std::function<bool(quint32 frequency)> storeReminder;
-
     // Tests: the file dialog of the backup.
     void SetFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
 
@@ -35,13 +29,11 @@ public:
 
 protected:
     void OnInitDialog() override;
-    bool Store() override;
+    void accept() override;
     void reject() override;
 
 private:
     void takeInterval();
-    // The interval through storeReminder; false after saying it was not saved.
-    bool writeReminder();
 
     QLabel* m_daysLine;
     CComboEx* m_interval;

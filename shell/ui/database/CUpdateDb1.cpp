@@ -121,13 +121,13 @@ void CUpdateDb1::onSettings()
     Refill();
 }
 
-bool CUpdateDb1::Store()
+void CUpdateDb1::accept()
 {
     const QString code = GetItemCode();
     if (code.isEmpty())
-        return false;
+        return;
     m_strItemNo = code;
-    return NoStore();
+    COwnDialog::accept();
 }
 
 void CUpdateDb1::closeEvent(QCloseEvent* event)

@@ -144,16 +144,8 @@ void CDisplaySetting::OnRemoveAll()
     fill();
 }
 
-bool CDisplaySetting::Store()
+void CDisplaySetting::accept()
 {
-    if (!store) {
-        m_model.WriteVisible(m_columns, m_count);
-        return NoStore();
-    }
-    const QList<ListColumn> before(m_columns, m_columns + m_count);
     m_model.WriteVisible(m_columns, m_count);
-    if (store())
-        return true;
-    std::copy(before.begin(), before.end(), m_columns);
-    return false;
+    COwnDialog::accept();
 }

@@ -5,8 +5,6 @@
 #include "controls/dialogs/OwnDialog.h"
 #include "shell/ColumnDisplayModel.h"
 
-#include <functional>
-
 class CButtonST;
 class QListWidget;
 
@@ -29,13 +27,9 @@ public:
     QListWidget* ShownList() const { return m_shownList; }
     const ColumnDisplayModel& model() const { return m_model; }
 
-    // Run at OK after the columns' flags are written: stores the layout; false keeps the dialog
-    // open (the hook has said why) with the flags as they were.
-    std::function<bool()> store;
-
 protected:
     void OnInitDialog() override;
-    bool Store() override;
+    void accept() override;
 
 private:
     void OnAdd();

@@ -122,11 +122,11 @@ CFontImage::CFontImage(QWidget* parent)
     connect(m_slider, &QSlider::valueChanged, this, &CFontImage::OnTransparency);
 }
 
-bool CFontImage::Store()
+void CFontImage::accept()
 {
     if (store && !store(*this))
-        return false;
-    return true;
+        return;
+    COwnDialog::accept();
 }
 
 void CFontImage::SetSettings(const FontSetting& font, const BackgroundSetting& background)

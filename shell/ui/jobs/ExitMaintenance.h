@@ -34,8 +34,7 @@ public:
     void SetFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
 
 private:
-    // False when the book itself was found damaged: nothing more is done with it.
-    bool backUp(quint32 now);
+    void backUp(quint32 now);
     void compact(quint32 now);
 
     QWidget* m_parent;

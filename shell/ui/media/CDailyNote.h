@@ -15,10 +15,6 @@ class CDailyNote : public COwnDialog
 {
     Q_OBJECT
 
-protected:
-    // OK writes nothing.
-    bool Store() override { return NoStore(); }
-
 public:
     explicit CDailyNote(int user, QWidget* parent = nullptr);
     ~CDailyNote() override;

@@ -73,13 +73,13 @@ void CMusicList::OnInitDialog()
     m_list->setFocus();
 }
 
-bool CMusicList::Store()
+void CMusicList::accept()
 {
     const int row = m_list->GetCurSel();
     if (row < 0) {
         OwnMessageBoxId(565, 552, MB_ICONERROR, this);
-        return false;
+        return;
     }
     m_filePath = QDir(m_folder).filePath(m_list->GetItemText(row, 0));
-    return NoStore();
+    COwnDialog::accept();
 }

@@ -55,14 +55,15 @@ QCheckBox* CListPrintFormat::CheckBox(int column) const
     return column >= 0 && column < m_boxes.size() ? m_boxes[column] : nullptr;
 }
 
-bool CListPrintFormat::Store()
+void CListPrintFormat::accept()
 {
     for (const QCheckBox* box : m_boxes) {
-        if (box->isChecked())
-            return NoStore();
+        if (box->isChecked()) {
+            COwnDialog::accept();
+            return;
+        }
     }
     ShowPlainMessage(QStringLiteral("您没有选择任何列，请至少选择一列。"));
-    return false;
 }
 
 void CListPrintFormat::OnPrintMethod()

@@ -23,7 +23,7 @@ public:
     QCheckBox* CheckBox(int column) const;
 
 protected:
-    bool Store() override;
+    void accept() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

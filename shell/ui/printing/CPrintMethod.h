@@ -6,10 +6,6 @@ class CPrintMethod : public COwnDialog
 {
     Q_OBJECT
 
-protected:
-    // OK writes nothing.
-    bool Store() override { return NoStore(); }
-
 public:
     explicit CPrintMethod(QWidget* parent = nullptr);
 

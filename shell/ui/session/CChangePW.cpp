@@ -3,7 +3,6 @@
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/buttons/ButtonST.h"
 #include "controls/dialogs/OwnMessageBox.h"
-#include "controls/fields/WholeCharacters.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,7 +15,7 @@ QLineEdit* passwordEdit(QWidget* parent, const char* id)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(id));
     edit->setEchoMode(QLineEdit::Password);
-    LimitWholeCharacters(edit, CChangePW::kMaxLength);
+    edit->setMaxLength(CChangePW::kMaxLength);
     return edit;
 }
 } // namespace
@@ -73,24 +72,24 @@ void CChangePW::OnInitDialog()
     m_old->setFocus();
 }
 
-bool CChangePW::Store()
+void CChangePW::accept()
 {
     switch (m_store.ChangePassword(m_nPersonNo, m_old->text(), m_new->text(), m_confirm->text())) {
     case PasswordChangeResult::Changed:
-        return true;
+        COwnDialog::accept();
+        return;
     case PasswordChangeResult::WrongOldPassword:
         OwnMessageBoxId(591, 0, MB_ICONINFORMATION, this);
         m_old->setFocus();
         m_old->selectAll();
-        return false;
+        return;
     case PasswordChangeResult::Mismatch:
         OwnMessageBoxId(592, 0, MB_ICONINFORMATION, this);
         m_new->setFocus();
         m_new->selectAll();
-        return false;
+        return;
     case PasswordChangeResult::NotSaved:
         OwnMessageBoxId(13004, 0, MB_ICONINFORMATION, this);
-        return false;
+        return;
     }
-    return false;
 }

@@ -29,7 +29,8 @@ QLineEdit* textEdit(QWidget* parent, const char* id)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(id));
-    LimitWholeCharacters(edit, MaxTextLength);
+    edit->setMaxLength(MaxTextLength);
+    KeepWholeCharacters(edit);
     return edit;
 }
 
@@ -268,7 +269,7 @@ void CUserInfo::browsePicture()
     m_picture->end(false);
 }
 
-bool CUserInfo::Store()
+void CUserInfo::accept()
 {
     stopPlaying();
     m_strWelcome = m_welcome->text();
@@ -282,8 +283,8 @@ bool CUserInfo::Store()
     m_ownColors = m_model.OwnColors();
     m_curColors = m_model.CurrentColors();
     if (m_store && !m_store())
-        return false;
-    return true;
+        return;
+    COwnDialog::accept();
 }
 
 void CUserInfo::reject()

@@ -58,7 +58,7 @@ signals:
 
 protected:
     void OnInitDialog() override;
-    bool Store() override;
+    void accept() override;
     void reject() override;
 
 private:

@@ -47,9 +47,10 @@ CUserInput::CUserInput(bool editMode, QWidget* parent)
     m_cancel->setObjectName(QStringLiteral("2"));
     m_ok->setDefault(true);
     m_name->setObjectName(QStringLiteral("1019"));
-    LimitWholeCharacters(m_name, kMaxLength);
+    m_name->setMaxLength(kMaxLength);
+    KeepWholeCharacters(m_name);
     m_password->setObjectName(QStringLiteral("1015"));
-    LimitWholeCharacters(m_password, kMaxLength);
+    m_password->setMaxLength(kMaxLength);
     m_password->setEchoMode(QLineEdit::Password);
     m_normal->setObjectName(QStringLiteral("1033"));
     m_frozen->setObjectName(QStringLiteral("1034"));
@@ -153,21 +154,21 @@ void CUserInput::takeControls()
         m_rights.allow[size_t(i)] = m_rightBoxes[size_t(i)]->isChecked() ? 1 : 0;
 }
 
-bool CUserInput::Store()
+void CUserInput::accept()
 {
     takeControls();
     if (m_strName.isEmpty()) {
         OwnMessageBoxId(589, 0, MB_ICONINFORMATION, this);
         m_name->setFocus();
-        return false;
+        return;
     }
     if (UserAdmin().IsNameTaken(m_strName, m_bEditMode ? m_nPersonNo : 0)) {
         OwnMessageBoxId(604, 0, MB_ICONINFORMATION, this);
         m_name->setFocus();
         m_name->selectAll();
-        return false;
+        return;
     }
     if (m_store && !m_store())
-        return false;
-    return true;
+        return;
+    COwnDialog::accept();
 }

@@ -68,7 +68,7 @@ void CUserShare::OnInitDialog()
     }
 }
 
-bool CUserShare::Store()
+void CUserShare::accept()
 {
     // A module left without a choice keeps its value.
     for (int m = 0; m < ModuleCount; ++m) {
@@ -77,6 +77,6 @@ bool CUserShare::Store()
             *valueOf(m) = checked;
     }
     if (m_store && !m_store())
-        return false;
-    return true;
+        return;
+    COwnDialog::accept();
 }

@@ -33,7 +33,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    bool Store() override;
+    void accept() override;
 
 private:
     int* valueOf(int module);
