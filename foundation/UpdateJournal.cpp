@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrl>
@@ -29,12 +31,52 @@ QByteArray encoded(const QString& name)
     return QUrl::toPercentEncoding(name, "/");
 }
 
-// A name read back must again be a plain path inside the program folder.
-bool insideFolder(const QString& name)
+bool isSameContent(const QString& first, const QString& second)
 {
-    return UpdateIndex::IsAllowedFileName(name) && !name.contains(QLatin1Char('\\'));
+    if (IsSameFile(first, second))
+        return true;
+    QFile a(first);
+    QFile b(second);
+    if (QFileInfo(second).isSymLink() || !a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly)
+        || a.size() != b.size())
+        return false;
+    constexpr qint64 kChunk = 1 << 20;
+    while (!a.atEnd()) {
+        if (a.read(kChunk) != b.read(kChunk))
+            return false;
+    }
+    return true;
+}
+
+// The programs of the folder: an install replaces them, nothing ever removes them.
+const QStringList kPrograms{QStringLiteral("Cotekeep"), QStringLiteral("Freshwell"), QStringLiteral("Swapling")};
+
+// A journal lists the files of one index, whose size bounds it; far larger is no journal of ours.
+constexpr qint64 kMaxJournalBytes = 16 * UpdateIndex::kMaxBytes;
+constexpr qsizetype kMaxEntries = UpdateIndex::kMaxBytes / 16;
+
+// A name read back must again be a plain path inside the program folder, also where it leads.
+bool insideFolder(const QString& programDir, const QString& name)
+{
+    return !name.contains(QLatin1Char('\\')) && UpdateJournal::IsSafeTarget(programDir, name);
 }
 } // namespace
+
+bool UpdateJournal::IsSafeTarget(const QString& programDir, const QString& name)
+{
+    if (!UpdateIndex::IsAllowedFileName(name))
+        return false;
+    const QString root = QFileInfo(programDir).canonicalFilePath();
+    if (root.isEmpty())
+        return false;
+    // The deepest folder on the way that exists already, as the file system resolves it: a
+    // symlinked subfolder may lead anywhere.
+    QString folder = QFileInfo(programDir + QLatin1Char('/') + UpdateIndex::NormalName(name)).absolutePath();
+    while (!QFileInfo::exists(folder) && !QFileInfo(folder).isSymLink() && folder.size() > programDir.size())
+        folder = QFileInfo(folder).absolutePath();
+    const QString resolved = QFileInfo(folder).canonicalFilePath();
+    return resolved == root || resolved.startsWith(root + QLatin1Char('/'));
+}
 
 UpdateJournal::UpdateJournal(const QString& programDir)
     : m_programDir(programDir)
@@ -127,9 +169,9 @@ bool UpdateJournal::Commit(QString* error)
 bool UpdateJournal::read(QList<Entry>* entries, QStringList* madeFolders) const
 {
     QFile file(JournalPath());
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxJournalBytes)
         return false;
-    const QList<QByteArray> lines = file.read(4 * 1024 * 1024).split('\n');
+    const QList<QByteArray> lines = file.read(kMaxJournalBytes + 1).split('\n');
     if (lines.size() < 2 || lines.first() != kHeader)
         return false;
     bool ended = false;
@@ -140,10 +182,12 @@ bool UpdateJournal::read(QList<Entry>* entries, QStringList* madeFolders) const
         const QString name = QUrl::fromPercentEncoding(line.mid(space + 1));
         if (kind == "end")
             ended = true;
-        else if (space < 0 || !insideFolder(name))
+        else if (space < 0 || !insideFolder(m_programDir, name) || entries->size() + madeFolders->size() >= kMaxEntries)
             return false;
         else if (kind == "folder")
             madeFolders->append(name);
+        else if (kind == "new" && kPrograms.contains(UpdateIndex::NormalName(name)))
+            return false; // an install replaces a program, it never adds one
         else if (kind == "old" || kind == "new")
             entries->append({name, kind == "old"});
         else
@@ -152,20 +196,36 @@ bool UpdateJournal::read(QList<Entry>* entries, QStringList* madeFolders) const
     return ended;
 }
 
-void UpdateJournal::RemoveLeftovers(const QString& target)
+namespace {
+const QRegularExpression& leftoverPattern()
 {
     // FileReplacement's temporary copies: ".name.XXXXXX" beside the file.
+    static const QRegularExpression pattern(QStringLiteral("^\\.(.+)\\.[A-Za-z0-9]{6}$"));
+    return pattern;
+}
+
+// The leftovers in one folder of the files named: the folder is listed once.
+QStringList leftoversIn(const QString& folder, const QSet<QString>& fileNames)
+{
+    QStringList found;
+    const QDir dir(folder);
+    if (!dir.exists())
+        return found;
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch match = leftoverPattern().match(name);
+        if (match.hasMatch() && fileNames.contains(match.captured(1)))
+            found.append(dir.filePath(name));
+    }
+    return found;
+}
+} // namespace
+
+void UpdateJournal::RemoveLeftovers(const QString& target)
+{
     const QFileInfo info(target);
-    const QDir folder(info.absolutePath());
-    if (!folder.exists())
-        return;
-    const QRegularExpression pattern(QStringLiteral("^\\.%1\\.[A-Za-z0-9]{6}$")
-                                         .arg(QRegularExpression::escape(info.fileName())));
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (pattern.match(name).hasMatch()) {
-            FaultPoint::Reach();
-            QFile::remove(folder.filePath(name));
-        }
+    for (const QString& path : leftoversIn(info.absolutePath(), {info.fileName()})) {
+        FaultPoint::Reach();
+        QFile::remove(path);
     }
 }
 
@@ -184,15 +244,31 @@ UpdateJournal::Outcome UpdateJournal::Recover(QString* error)
                             .arg(QDir::toNativeSeparators(JournalPath())));
         return Outcome::Failed;
     }
+    // Each folder is listed once, whatever the number of entries in it.
+    QHash<QString, QSet<QString>> byFolder;
+    for (const Entry& entry : std::as_const(entries)) {
+        const QFileInfo target(m_programDir + QLatin1Char('/') + entry.name);
+        byFolder[target.absolutePath()].insert(target.fileName());
+    }
+    for (auto it = byFolder.cbegin(); it != byFolder.cend(); ++it) {
+        for (const QString& path : leftoversIn(it.key(), it.value())) {
+            FaultPoint::Reach();
+            QFile::remove(path);
+        }
+    }
     bool putBack = true;
     for (qsizetype i = entries.size() - 1; i >= 0; --i) {
         const Entry& entry = entries.at(i);
         const QString target = m_programDir + QLatin1Char('/') + entry.name;
-        RemoveLeftovers(target);
         const QString backup = BackupPath(entry.name);
         if (entry.existed) {
-            // Without a backup the file was not reached yet, or was put back already.
-            if (QFileInfo::exists(backup)) {
+            // Without a backup the file was not reached yet, or was put back already. A target
+            // that is still the old file (the backup a second name of it, or a copy of it) was
+            // never replaced: its folder need not take a rename.
+            if (QFileInfo::exists(backup) && isSameContent(backup, target)) {
+                FaultPoint::Reach();
+                QFile::remove(backup);
+            } else if (QFileInfo::exists(backup)) {
                 FaultPoint::Reach();
                 QString reason;
                 if (!MoveFileOver(backup, target, &reason)) {

@@ -45,7 +45,9 @@ public:
     enum class Outcome { Nothing, RolledBack, Failed };
     // Undoes a cut install: every listed file put back from its backup, the new ones and the
     // leftover ".name.XXXXXX" copies removed, the made folders taken away; then the backups
-    // and the journal. Repeating it after a crash in it does no harm.
+    // and the journal. Repeating it after a crash in it does no harm. A journal read by the
+    // index's rules or it is damaged: no name leads outside the program folder, no program of
+    // the folder is listed as new, and it is no larger than an index's list can make it.
     Outcome Recover(QString* error = nullptr);
 
     // The lock and the recovery together, for the programs' start; a folder without a journal
@@ -53,6 +55,9 @@ public:
     static Outcome RecoverFolder(const QString& programDir, QString* error = nullptr);
     // Removes the temporary copies (".name.XXXXXX") a cut replacement of `target` left beside it.
     static void RemoveLeftovers(const QString& target);
+    // Whether `name` may be written or removed below the program folder: a name the update index
+    // allows, whose folder, followed through any symlink, lies inside the program folder.
+    static bool IsSafeTarget(const QString& programDir, const QString& name);
 
 private:
     bool read(QList<Entry>* entries, QStringList* madeFolders) const;

@@ -224,7 +224,7 @@ void UpdateEngine::onMainProgramClosed(bool closed)
     }
     if (stopTest(StoppedAfterClose))
         return;
-    UpdateInstaller installer(m_downloadFolder, GetProgramDir(), m_ownFileName);
+    UpdateInstaller installer(m_downloadFolder, GetProgramDir());
     const bool copied = installer.Install(
         m_info.files, [this](const QString& name, int position, int count) { emit copyingFile(name, position, count); },
         &m_failure);

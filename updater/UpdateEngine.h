@@ -37,7 +37,7 @@ public:
         StoppedAfterCopy = 16,
         UpToDate = 100,
         Updated = 102,
-        UpdatedWithSelf = 103, // the updater's own file waits in the Temp folder
+        UpdatedWithSelf = 103, // the updater's own file was among the files, replaced with them
     };
     Q_ENUM(Result)
 
@@ -46,7 +46,7 @@ public:
     explicit UpdateEngine(QObject* parent = nullptr);
     ~UpdateEngine() override;
 
-    // The updater's file name as it runs; its entry waits in the Temp folder.
+    // The updater's file name as it runs; an update that lists it replaces it with the rest.
     static QString OwnFileName();
 
     // For tests and a second socket: where the main program is reached, how long it is given to close.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -32,21 +33,50 @@ bool backUp(const QString& target, const QString& backup)
     return ::link(QFile::encodeName(target).constData(), QFile::encodeName(backup).constData()) == 0
            || QFile::copy(target, backup);
 }
+
+// A folder this program may create files in and rename files into; as for the book, a folder
+// whose owner took every write permission away counts as read-only for everybody.
+bool isWritableFolder(const QString& folder)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat info {};
+    return ::stat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode)
+           && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(name.constData(), W_OK | X_OK) == 0;
+}
+
+// Whether the target can be replaced (or made), said before the journal is written: a refusal
+// found half-way would leave a journal whose put-back may fail in the very same folder.
+bool canReplace(const QString& target, QString* reason)
+{
+    const QFileInfo info(target);
+    const QString shown = QDir::toNativeSeparators(target);
+    if (info.isDir()) {
+        *reason = QStringLiteral("“%1”是一个文件夹").arg(shown);
+        return false;
+    }
+    if (info.exists() && UpdateFileCopy::IsWriteProtected(target)) {
+        *reason = QStringLiteral("文件“%1”是只读的").arg(shown);
+        return false;
+    }
+    QString folder = info.absolutePath();
+    while (!QFileInfo::exists(folder) && QFileInfo(folder).absolutePath() != folder)
+        folder = QFileInfo(folder).absolutePath();
+    if (!isWritableFolder(folder)) {
+        *reason = QStringLiteral("文件夹“%1”不能写入，无法更新文件“%2”").arg(QDir::toNativeSeparators(folder), shown);
+        return false;
+    }
+    return true;
+}
 } // namespace
 
-UpdateInstaller::UpdateInstaller(const QString& downloadFolder, const QString& programDir, const QString& ownFileName)
-    : m_downloadFolder(downloadFolder), m_programDir(programDir), m_ownFileName(ownFileName)
+UpdateInstaller::UpdateInstaller(const QString& downloadFolder, const QString& programDir)
+    : m_downloadFolder(downloadFolder), m_programDir(programDir)
 {
 }
 
 int UpdateInstaller::CopyCount(const QList<UpdateFileEntry>& files) const
 {
-    int count = 0;
-    for (const UpdateFileEntry& entry : files) {
-        if (entry.fileName != m_ownFileName)
-            ++count;
-    }
-    return count;
+    return int(files.size());
 }
 
 bool UpdateInstaller::Install(const QList<UpdateFileEntry>& files, const Progress& progress, QString* error)
@@ -64,16 +94,20 @@ bool UpdateInstaller::Install(const QList<UpdateFileEntry>& files, const Progres
     QStringList madeFolders;
     QSet<QString> targets;
     for (const UpdateFileEntry& entry : files) {
-        if (entry.fileName == m_ownFileName)
-            continue;
         const QString name = UpdateIndex::NormalName(entry.fileName);
-        // The family's book and its companions are never replaced, whatever the index says.
-        if (!UpdateIndex::IsAllowedFileName(entry.fileName) || targets.contains(name)) {
+        // The family's book and its companions are never replaced, whatever the index says, and
+        // nothing is written through a symlinked folder that leads out of the program folder.
+        if (!UpdateJournal::IsSafeTarget(m_programDir, entry.fileName) || targets.contains(name)) {
             setError(error, QStringLiteral("升级文件“%1”不能安装").arg(entry.fileName));
             return false;
         }
         targets.insert(name);
         const QString target = UpdateFilePaths::TargetPath(m_programDir, name);
+        QString reason;
+        if (!canReplace(target, &reason)) {
+            setError(error, reason);
+            return false;
+        }
         for (QString folder = QFileInfo(target).absolutePath(); !QFileInfo::exists(folder);
              folder = QFileInfo(folder).absolutePath()) {
             const QString relative = QDir(m_programDir).relativeFilePath(folder);

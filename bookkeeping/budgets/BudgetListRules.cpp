@@ -30,3 +30,12 @@ bool IsBudgetCellMarked(bool incomeView, double budget, double actual)
         return false;
     return incomeView ? actual < budget - zero : actual > budget + zero;
 }
+
+std::optional<double> ParseBudgetAmount(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value < 0)
+        return std::nullopt;
+    return value;
+}

@@ -108,7 +108,8 @@ CDateTime CBudgetHome::GetEarliestStart(const QList<HomeBudgetItem>& items)
     return earliest;
 }
 
-double CBudgetHome::GetAverageIncome(int t, const QList<HomeBudgetItem>& items, const QList<double>& history)
+double CBudgetHome::GetAverageIncome(int t, const QList<HomeBudgetItem>& items, const QList<double>& history,
+                                     int thisMonth)
 {
     int count = 0;
     double sum = 0.0;
@@ -121,10 +122,11 @@ double CBudgetHome::GetAverageIncome(int t, const QList<HomeBudgetItem>& items, 
     for (const HomeBudgetItem& item : items) {
         if (item.TypeID != HomeBudgetType::Income)
             continue;
-        for (int j = qMax(0, t - kHistoryMonths); j < t && j < item.monthly.size(); ++j) {
-            if (item.monthly[j] > 0) {
+        for (int j = qMax(0, t - kHistoryMonths); j < t && thisMonth + j < item.monthly.size(); ++j) {
+            const double value = item.monthly[thisMonth + j];
+            if (value > 0) {
                 ++count;
-                sum += item.monthly[j];
+                sum += value;
             }
         }
     }
@@ -146,6 +148,8 @@ void CBudgetHome::Forecast(CDateTime& start, QList<HomeBudgetItem>& items, const
         item.monthly = QList<double>(n, 0.0);
     std::vector<ForecastState> states(items.size());
 
+    // The history is that of the months before this one, whatever month the items start in.
+    const int thisIndex = GetMonthsBetween(firstMonth, thisMonth, false);
     int month = firstMonth;
     for (int t = 0; t < n; ++t, month = AddMonthsYM(month, 1)) {
         for (qsizetype i = 0; i < items.size(); ++i) {
@@ -167,8 +171,8 @@ void CBudgetHome::Forecast(CDateTime& start, QList<HomeBudgetItem>& items, const
             const bool payment = frequencyMatches(item.CashFrequency, month, startMonth);
             if (payment && item.CashType == HomeBudgetCash::IncomeShare) {
                 // An expense's window holds the income already projected for this month.
-                const int window = item.TypeID == HomeBudgetType::Expense ? t + 1 : t;
-                state.amount = GetAverageIncome(window, items, history) * item.Cash + state.grown;
+                const int window = (item.TypeID == HomeBudgetType::Expense ? t + 1 : t) - thisIndex;
+                state.amount = GetAverageIncome(window, items, history, thisIndex) * item.Cash + state.grown;
             }
             if (item.Increase > 0 && frequencyMatches(item.IncreaseFrequency, month, startMonth)) {
                 if (item.IncreaseType == 0)

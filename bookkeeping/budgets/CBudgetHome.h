@@ -25,10 +25,13 @@ public:
     static QString FormatAmount(double value, int cashType);
     // Today, or the earliest start of an item that lies before today.
     static CDateTime GetEarliestStart(const QList<HomeBudgetItem>& items);
-    // The average of the positive monthly incomes in a twelve-month window before month t: the
-    // newest 12 - t months of history (twelve months, oldest first) and the income items'
-    // projected months before t; 0 when there is none.
-    static double GetAverageIncome(int t, const QList<HomeBudgetItem>& items, const QList<double>& history);
+    // The average of the positive monthly incomes in a twelve-month window before month t, t
+    // counted from this month: the newest 12 - t months of history (the twelve months before this
+    // one, oldest first) and the income items' projected months from this month to before t; 0
+    // when there is none. thisMonth is the index of this month in the items' `monthly`; a month
+    // before this one (t below 0) has the whole history as its window.
+    static double GetAverageIncome(int t, const QList<HomeBudgetItem>& items, const QList<double>& history,
+                                   int thisMonth = 0);
     // Fills every item's `monthly` from the month of `start` (set to the earliest start) to the
     // month of `end`; nothing when end lies before that month.
     void Forecast(CDateTime& start, QList<HomeBudgetItem>& items, const CDateTime& end) const;

@@ -3,11 +3,17 @@
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
+#include "foundation/db/TextLimits.h"
 
 namespace {
 CDateTime readDate(const CDBPack& rs, const char* column)
 {
     return rs.IsNull(column) ? CDateTime::Invalid() : rs.GetDate(column);
+}
+
+bool contentFits(const HomeBudgetItem& item)
+{
+    return TextsFit({{item.Content, HomeBudgetStore::ContentMax, QStringLiteral("说明")}});
 }
 
 // The fields in the order the insert and the update take them, with the ten reserved zeros.
@@ -70,7 +76,7 @@ QList<HomeBudgetItem> HomeBudgetStore::LoadAll()
 
 long HomeBudgetStore::Insert(const HomeBudgetItem& item)
 {
-    if (!ExecuteSql(SqlStatement().append(LoadSqlText(889), fieldArgs(item))))
+    if (!contentFits(item) || !ExecuteSql(SqlStatement().append(LoadSqlText(889), fieldArgs(item))))
         return 0;
     // The key this insert made, not the highest one: another member may add items too.
     return long(LastInsertRowId());
@@ -78,9 +84,12 @@ long HomeBudgetStore::Insert(const HomeBudgetItem& item)
 
 bool HomeBudgetStore::Update(const HomeBudgetItem& item)
 {
+    if (!contentFits(item))
+        return false;
     QList<SqlArg> args = fieldArgs(item);
     args.append(SqlArg::Int(item.BudgetID));
-    return ExecuteSql(SqlStatement().append(LoadSqlText(888), args));
+    // An item deleted meanwhile changes no row: nothing was saved.
+    return ExecuteSql(SqlStatement().append(LoadSqlText(888), args)) && ChangedRowCount() == 1;
 }
 
 bool HomeBudgetStore::Delete(long budgetId)

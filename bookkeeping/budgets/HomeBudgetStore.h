@@ -7,6 +7,8 @@ class CDBPack;
 class HomeBudgetStore
 {
 public:
+    static constexpr int ContentMax = 50; // characters of the content (说明)
+
     // The item of the key; false when there is none.
     static bool Load(long budgetId, HomeBudgetItem* item);
     // Every item the list and the forecast use (all but type 3), ordered by type, start and end.

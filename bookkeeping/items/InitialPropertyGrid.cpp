@@ -8,6 +8,7 @@
 #include "bookkeeping/VoucherStore.h"
 #include "foundation/db/SqlTransaction.h"
 #include "foundation/text/TextFormat.h"
+#include "foundation/text/WholeText.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -181,9 +182,9 @@ void InitialPropertyGrid::OnGridCellEdited(int row, int column, const QString& t
         return;
     m_rows[row].cells[column] = text;
     if (column == PropertyColumn || column == DebtColumn) {
-        // An amount with more decimals shows as it is stored, in cents; one in cents keeps its text.
+        // An amount shows as it is stored: in cents, with both decimals ("100" as "100.00").
         double amount = 0.0;
-        if (ParseGridAmount(text, &amount) && amount != text.trimmed().toDouble())
+        if (ParseGridAmount(text, &amount))
             m_rows[row].cells[column] = money(amount);
         recomputeBalances(row);
     }
@@ -226,6 +227,16 @@ bool InitialPropertyGrid::Save(const QString& counterItem, int user, const QStri
     // The keys are moved on a copy as each write renumbers its month; the grid takes them only
     // when the whole save is kept.
     QList<Row> rows = m_rows;
+    // The chart as it is now (the counter item's chooser can change it): nothing is booked on
+    // an item it no longer has, nor on one that has become a group.
+    bool itemsThere = IsLeafItem(counterItem);
+    for (const Row& row : rows)
+        itemsThere = itemsThere && (!row.changed || std::fabs(amountOf(row)) <= kZero || IsLeafItem(row.itemNo));
+    if (!itemsThere) {
+        if (refusal)
+            *refusal = VoucherStoreText::ItemGone();
+        return false;
+    }
     SqlTransaction transaction;
     if (!transaction.IsActive())
         return false;
@@ -234,6 +245,15 @@ bool InitialPropertyGrid::Save(const QString& counterItem, int user, const QStri
             continue;
         const Row row = rows.at(i);
         const double amount = amountOf(row);
+        // The summary's own limit, told in the user's words before any voucher is written.
+        const QString& summary = row.cells.at(ContentColumn);
+        if (CharacterCount(summary) > ContentLimit || !HasOnlyWholeCharacters(summary)) {
+            if (refusal)
+                *refusal = CharacterCount(summary) > ContentLimit
+                               ? TextTooLongMessage(QStringLiteral("摘要"), ContentLimit, CharacterCount(summary))
+                               : QStringLiteral("摘要中有不完整的字，请重新输入。");
+            return false;
+        }
         if (row.voucherNo != 0 && !isOpeningVoucherOf(row.voucherNo, row.itemNo)) {
             if (refusal)
                 *refusal = VoucherStoreText::VoucherGone();

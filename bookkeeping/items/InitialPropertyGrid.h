@@ -78,7 +78,8 @@ public:
     // Books every changed row in one transaction: a zero amount removes the row's voucher, any
     // other writes it (the item and `counterItem`, by `user`). Afterwards each key names its
     // voucher as the book numbers it now. False, with the rows and the book as they were, on a
-    // refusal (`refusal`) or a database failure (already reported).
+    // refusal (`refusal`: an item the chart no longer has as a leaf, a voucher gone) or a
+    // database failure (already reported).
     bool Save(const QString& counterItem, int user, const QString& userName, QString* refusal);
 
     // After the book was renumbered elsewhere: `fresh` was loaded anew from the book; the changed

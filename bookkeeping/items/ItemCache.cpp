@@ -2,6 +2,7 @@
 
 #include "bookkeeping/CreditCardRecord.h"
 #include "bookkeeping/DatabaseItemSource.h"
+#include "foundation/db/OutsideChanges.h"
 
 ItemCache& ItemCache::instance()
 {
@@ -33,11 +34,12 @@ void ItemCache::setSource(std::unique_ptr<ItemSource> source)
 
 void ItemCache::loadIfNeeded()
 {
-    if (!m_chart.isEmpty() && !m_stale)
+    if (!m_chart.isEmpty() && !m_stale && m_generation == OutsideChanges::Generation())
         return;
     // The new chart is complete before it replaces the old one, so no reader sees half of it.
     m_chart = ItemChart(m_source->LoadItems());
     m_stale = false;
+    m_generation = OutsideChanges::Generation();
 }
 
 // The card list names card items: it goes stale and empty with the chart.

@@ -1,7 +1,8 @@
 #pragma once
 // The process's one copy of the chart of accounts. It loads itself on the first lookup and
-// again on the first lookup after it was marked stale or cleared. Used on the GUI thread only,
-// like the database it reads.
+// again on the first lookup after it was marked stale or cleared, or after another copy of the
+// program changed the book (OutsideChanges). Used on the GUI thread only, like the database
+// it reads.
 #include "bookkeeping/ItemChart.h"
 #include "bookkeeping/ItemSource.h"
 
@@ -27,6 +28,7 @@ private:
     std::unique_ptr<ItemSource> m_source;
     ItemChart m_chart;
     bool m_stale = false;
+    quint64 m_generation = 0; // of OutsideChanges, when loaded
 };
 
 // Marks the cache stale after items or their data changed.

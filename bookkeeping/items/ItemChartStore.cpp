@@ -1,8 +1,12 @@
 #include "bookkeeping/ItemChartStore.h"
 
+#include "bookkeeping/CreditCardRecord.h"
+#include "bookkeeping/ItemNameRule.h"
+
 #include "foundation/db/DBPack.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
+#include "foundation/db/TextLimits.h"
 
 namespace {
 bool moveData(const QList<int>& statements, const QString& to, const QString& from)
@@ -13,12 +17,19 @@ bool moveData(const QList<int>& statements, const QString& to, const QString& fr
     }
     return true;
 }
+
+bool nameFits(const QString& name)
+{
+    return TextsFit({{name, ItemNameRule::MaxLength, QStringLiteral("科目名称")}});
+}
 } // namespace
 
 namespace ItemChartStore {
 
 bool AddItem(const NewChartItem& item)
 {
+    if (!nameFits(item.name))
+        return false;
     SqlTransaction transaction;
     if (!transaction.IsActive()
         || !ExecuteSql(LoadSqlText(349), {SqlArg::Text(item.code), SqlArg::Text(item.name), SqlArg::Int(item.itemType)}))
@@ -26,16 +37,23 @@ bool AddItem(const NewChartItem& item)
     if (!item.parentCode.isEmpty()) {
         if (item.moveParentVouchers && !moveData({380}, item.code, item.parentCode))
             return false;
-        if (!moveData({753, 761}, item.code, item.parentCode)
+        // The parent becomes a group that nothing can book on: its plan lines, budget rows and
+        // the cards repaid from it follow to the new item, and a card row of its own goes.
+        if (!moveData({753, 761, 1764}, item.code, item.parentCode)
+            || !ExecuteSql(LoadSqlText(822), {SqlArg::Text(item.parentCode)})
             || !ExecuteSql(LoadSqlText(343), {SqlArg::Text(item.parentName), SqlArg::Int(0), SqlArg::Text(item.parentCode)}))
             return false;
     }
-    return transaction.Commit();
+    if (!transaction.Commit())
+        return false;
+    if (!item.parentCode.isEmpty())
+        InvalidateCreditCardCache();
+    return true;
 }
 
 ChartRenameResult RenameItem(const QString& code, const QString& name, int itemType)
 {
-    if (!ExecuteSql(LoadSqlText(343), {SqlArg::Text(name), SqlArg::Int(itemType), SqlArg::Text(code)}))
+    if (!nameFits(name) || !ExecuteSql(LoadSqlText(343), {SqlArg::Text(name), SqlArg::Int(itemType), SqlArg::Text(code)}))
         return ChartRenameResult::Failed;
     CDBPack changed;
     if (!changed.Open(LoadSqlText(1696)) || changed.IsEOF())

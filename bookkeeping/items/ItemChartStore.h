@@ -17,8 +17,9 @@ enum class ChartDeleteResult { Deleted, VouchersRemain, Failed };
 enum class ChartRenameResult { Renamed, Gone, Failed };
 
 namespace ItemChartStore {
-// The parent's plan lines and budget rows go to the new item, its voucher lines too when
-// asked; the parent is left without a type of its own.
+// The parent's plan lines, budget rows and the cards repaid from it go to the new item, its
+// voucher lines too when asked; the parent is left without a type of its own and without a
+// card row.
 bool AddItem(const NewChartItem& item);
 // Gone when no item has the code any more (deleted meanwhile by another window).
 ChartRenameResult RenameItem(const QString& code, const QString& name, int itemType);

@@ -1,6 +1,7 @@
 #include "bookkeeping/CreditCardRecord.h"
 
 #include "foundation/db/DBPack.h"
+#include "foundation/db/OutsideChanges.h"
 #include "foundation/db/SqlTexts.h"
 
 #include <QMutex>
@@ -13,6 +14,7 @@ struct CardList
     QMutex mutex;
     QList<CreditCardRecord> cards;
     bool stale = false;
+    quint64 generation = 0; // of OutsideChanges, when loaded
 };
 
 CardList& cardList()
@@ -35,7 +37,7 @@ CreditCardRecord readRow(const CDBPack& rs)
 
 void loadLocked(CardList& list)
 {
-    if (!list.cards.isEmpty() && !list.stale)
+    if (!list.cards.isEmpty() && !list.stale && list.generation == OutsideChanges::Generation())
         return;
     list.cards.clear();
     CDBPack rs;
@@ -44,6 +46,7 @@ void loadLocked(CardList& list)
             list.cards.append(readRow(rs));
     }
     list.stale = false;
+    list.generation = OutsideChanges::Generation();
 }
 } // namespace
 

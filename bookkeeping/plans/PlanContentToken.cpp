@@ -1,5 +1,7 @@
 #include "bookkeeping/PlanContentToken.h"
 
+#include "foundation/text/WholeText.h"
+
 namespace PlanContentToken {
 
 QString TokenOf(int choice)
@@ -10,7 +12,7 @@ QString TokenOf(int choice)
 
 bool Insert(QString& content, int position, const QString& token, int limit, int* caret)
 {
-    if (limit - content.size() < TokenLength)
+    if (limit - CharacterCount(content) < TokenLength)
         return false;
     position = qBound(0, position, int(content.size()));
     content.insert(position, token);

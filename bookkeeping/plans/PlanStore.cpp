@@ -1,10 +1,12 @@
 #include "bookkeeping/PlanStore.h"
 
 #include "bookkeeping/EntryTypes.h"
+#include "bookkeeping/PlanContentToken.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
+#include "foundation/db/TextLimits.h"
 
 #include <algorithm>
 
@@ -54,6 +56,8 @@ namespace PlanStore {
 
 int SavePlan(const ChargeupPlan& plan, const EntryValues& entry, int personNo, const QDate& today)
 {
+    if (!TextsFit({{entry.content, PlanContentToken::ContentLimit, QStringLiteral("内容")}}))
+        return 0;
     const int inputType = StoredEntryType(plan.Input_Type);
     SqlTransaction transaction;
     if (!transaction.IsActive())

@@ -184,14 +184,15 @@ int LedgerEditor::SetRowAudit(int row, bool audit, int user, const QString& user
 {
     VoucherHeader header;
     if (!LoadVoucher(NumberOf(row), &header, nullptr))
-        return 0;
+        return AuditNotWritten;
     const int refusal = audit ? AuditRefusal(header, user) : UnauditRefusal(header, user);
     if (refusal != 0)
         return refusal;
-    if (SetVoucherAudit(header.Voucher_No, audit, user)) {
-        const int auditorColumn = LedgerModel::ColumnCount(m_model.view(), m_model.isSearch()) - 1;
-        rows()[row].cells[auditorColumn] = audit ? userName : QString();
-    }
+    // The row shows what the book holds: a refused write leaves the auditor cell as it was.
+    if (!SetVoucherAudit(header.Voucher_No, audit, user))
+        return AuditNotWritten;
+    const int auditorColumn = LedgerModel::ColumnCount(m_model.view(), m_model.isSearch()) - 1;
+    rows()[row].cells[auditorColumn] = audit ? userName : QString();
     return 0;
 }
 

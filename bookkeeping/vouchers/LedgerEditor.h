@@ -42,7 +42,9 @@ public:
     // Deletes the voucher of an entry row and the row; false, with nothing changed, on failure.
     bool DeleteRow(int row);
     // Audits (or cancels the audit of) the voucher of an entry row as `user`: 0 when done, with the
-    // auditor cell written, else the refusal's message number.
+    // auditor cell written, AuditNotWritten when the voucher could not be read or the book
+    // refused the write (the data layer has said why), else the refusal's message number.
+    static constexpr int AuditNotWritten = -1;
     int SetRowAudit(int row, bool audit, int user, const QString& userName);
 
     // The voucher number of a row (without the sign of a generated row); 0 for other rows.

@@ -28,7 +28,8 @@ int UnauditRefusal(const VoucherHeader& header, int user)
 
 bool SetVoucherAudit(int number, bool audit, int user)
 {
-    if (audit)
-        return ExecuteSql(LoadSqlText(347), {SqlArg::Int(user), SqlArg::Int(number)});
-    return ExecuteSql(LoadSqlText(346), {SqlArg::Int(number)});
+    const bool ran = audit ? ExecuteSql(LoadSqlText(347), {SqlArg::Int(user), SqlArg::Int(number)})
+                           : ExecuteSql(LoadSqlText(346), {SqlArg::Int(number)});
+    // A voucher deleted meanwhile changes no row: that is no audit.
+    return ran && ChangedRowCount() == 1;
 }

@@ -9,5 +9,5 @@ bool MayChangeVoucher(const VoucherHeader& header, int user);
 int AuditRefusal(const VoucherHeader& header, int user);
 // 0 when the user may cancel the audit, else the message: 538 not audited, 540 another auditor.
 int UnauditRefusal(const VoucherHeader& header, int user);
-// Marks the voucher audited by the user, or not audited.
+// Marks the voucher audited by the user, or not audited; false when the book was not changed.
 bool SetVoucherAudit(int number, bool audit, int user);

@@ -1,4 +1,5 @@
 #include "bookkeeping/VoucherStore.h"
+#include "foundation/text/StringTable.h"
 
 #include "bookkeeping/EntryTypes.h"
 #include "bookkeeping/VoucherNumber.h"
@@ -67,6 +68,11 @@ QString DateOutsideBook()
 QString VoucherGone()
 {
     return QStringLiteral("该凭证已不存在，可能已被删除。");
+}
+
+QString ItemGone()
+{
+    return LoadStringText(45700);
 }
 
 } // namespace VoucherStoreText

@@ -50,4 +50,5 @@ namespace VoucherStoreText {
 QString MonthFull();
 QString DateOutsideBook();
 QString VoucherGone();
+QString ItemGone();
 } // namespace VoucherStoreText

@@ -45,12 +45,15 @@ void CDateEditEx::SetSnapMode(int mode)
 
 void CDateEditEx::SetDate(const CDateTime& date)
 {
+    m_refused = false;
     m_edit->SetDate(date);
 }
 
 bool CDateEditEx::GetDate(CDateTime* out)
 {
-    return m_edit->GetDate(out, true);
+    if (!m_edit->GetDate(out, true))
+        m_refused = true;
+    return !m_refused;
 }
 
 bool CDateEditEx::GetCTime(QDateTime* out)
@@ -60,6 +63,7 @@ bool CDateEditEx::GetCTime(QDateTime* out)
 
 void CDateEditEx::SetMaskText(const QString& mask, const QString& text)
 {
+    m_refused = false;
     m_edit->SetMaskText(mask, text);
 }
 
@@ -163,6 +167,7 @@ void CDateEditEx::showPicker(QWidget* picker)
 void CDateEditEx::take(int year, int month, int day)
 {
     // Through the edit, so that snapping and the mode's format apply.
+    m_refused = false;
     m_edit->SetDate(CDateTime(year, month, day));
     m_edit->setFocus(Qt::PopupFocusReason);
     emit datePicked();
@@ -170,8 +175,15 @@ void CDateEditEx::take(int year, int month, int day)
 
 bool CDateEditEx::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_edit && event->type() == QEvent::Wheel)
+        m_refused = false;
     if (watched == m_edit && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // Any key that may change a digit counts as the user's change, the same digit typed again included.
+        const bool changes = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_Delete
+            || key->key() == Qt::Key_Backspace || (key->text().size() == 1 && key->text()[0].isDigit());
+        if (changes && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            m_refused = false;
         const bool altDown = key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier);
         if (key->key() == Qt::Key_F4 || altDown) {
             DropDown();

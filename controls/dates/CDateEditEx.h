@@ -22,8 +22,9 @@ public:
     void SetFormat(bool withDay, bool yearEditable, bool monthEditable, bool dayEditable);
     void SetSnapMode(int mode);
     void SetDate(const CDateTime& date);
-    // The shown date, mended and written back; false for a year before 1900.
-    bool GetDate(CDateTime* out);
+    // The shown date, mended and written back; false for a year before 1900. The year written
+    // back for a refused one was never typed, so the field stays refused until it is changed.
+    [[nodiscard]] bool GetDate(CDateTime* out);
     bool GetCTime(QDateTime* out);
     void SetMaskText(const QString& mask, const QString& text);
     QString GetText() const;
@@ -64,5 +65,6 @@ private:
     CSelectMonthWnd* m_monthPicker = nullptr;
     bool m_withDay = true;
     bool m_pressed = false;
+    bool m_refused = false; // shows what a refused reading wrote back, unchanged since
     COLORREF m_faceColour;
 };

@@ -61,9 +61,12 @@ void CSelectDate::OnInitDialog()
     m_field->setFocus();
 }
 
-void CSelectDate::accept()
+bool CSelectDate::Store()
 {
-    // The field mends what was typed; the dialog takes the date it then shows.
-    m_field->GetDate(&date);
-    QDialog::accept();
+    // The field mends month and day; a year before 1900 is refused.
+    CDateTime taken;
+    if (!TakeDate(m_field, &taken))
+        return false;
+    date = taken;
+    return NoStore();
 }

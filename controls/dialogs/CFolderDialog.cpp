@@ -1,6 +1,9 @@
 #include "CFolderDialog.h"
 #include "foundation/text/TextFormat.h"
+#include "foundation/ModalGuard.h"
 
+#include "FileDialogTexts.h"
+#include "FileTypeNames.h"
 #include "MessageBoxTypes.h"
 #include "SystemDialogScript.h"
 
@@ -31,6 +34,10 @@ CFolderDialog::CFolderDialog(const QString& startFolder, QWidget* parent)
     m_browser->setOption(QFileDialog::ShowDirsOnly);
     m_browser->setFileMode(QFileDialog::Directory);
     m_browser->setSizeGripEnabled(false);
+    // Folders are named in the program's words; the provider outlives every dialog.
+    static FileTypeNames folderTypes{QString()};
+    m_browser->setIconProvider(&folderTypes);
+    FileDialogTexts::Install(*m_browser);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_titleLine);
     layout->addWidget(m_browser, 1);
@@ -55,6 +62,7 @@ QString CFolderDialog::ShortenPath(const QString& path)
 
 int CFolderDialog::DoModal()
 {
+    const ModalGuard loop(this);
     m_path = m_startFolder;
     m_titleLine->setText(m_title);
     setWindowTitle(m_title);

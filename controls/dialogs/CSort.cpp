@@ -65,11 +65,11 @@ void CSort::OnInitDialog()
     m_keyList->setFocus();
 }
 
-void CSort::accept()
+bool CSort::Store()
 {
     quint32 chosen = 0;
     if (m_keyList->GetCurSelData(&chosen))
         key = chosen;
     ascending = m_ascending->isChecked();
-    QDialog::accept();
+    return NoStore();
 }

@@ -23,10 +23,13 @@ FileTypeNames::FileTypeNames(const QString& qtFilter)
 
 QString FileTypeNames::type(const QFileInfo& info) const
 {
-    if (info.isFile()) {
-        const auto it = m_names.constFind(info.suffix().toLower());
-        if (it != m_names.constEnd())
-            return *it;
-    }
-    return QFileIconProvider::type(info);
+    if (info.isDir())
+        return QStringLiteral("文件夹");
+    const QString suffix = info.suffix();
+    const auto it = m_names.constFind(suffix.toLower());
+    if (it != m_names.constEnd())
+        return *it;
+    // The system's names of other types follow the machine's locale: the suffix says it in
+    // the program's words.
+    return suffix.isEmpty() ? QStringLiteral("文件") : suffix.toUpper() + QStringLiteral(" 文件");
 }

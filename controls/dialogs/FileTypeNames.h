@@ -1,7 +1,7 @@
 #pragma once
 // The type column of Qt's file dialog in the program's words: a file whose suffix one of the
 // dialog's filters names shows that filter's name ("数据库文件" for "数据库文件 (*.mdb)");
-// other files keep the system's type.
+// other files their suffix ("TXT 文件"), folders "文件夹", whatever the machine's locale.
 #include <QFileIconProvider>
 #include <QHash>
 #include <QString>

@@ -50,6 +50,8 @@ std::unique_ptr<MessageBoxScript> MessageBoxScript::FromEnvironment()
 
 int MessageBoxScript::respond(ShownMessageBox box)
 {
+    if (m_look)
+        m_look(box);
     int result = IDCANCEL;
     if (m_answers.isEmpty() && m_always != 0) {
         // A box without that button gets its first one (OK of a plain message).

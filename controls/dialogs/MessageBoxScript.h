@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 struct ShownMessageBox
@@ -41,6 +42,11 @@ public:
     // Every box without a scripted answer gets this one (0: none), and is told on stderr.
     void answerAlways(int resultId) { m_always = resultId; }
 
+    // Runs on every box before it is answered, while the box counts as open (as its modal loop
+    // would be running).
+    using Look = std::function<void(const ShownMessageBox& box)>;
+    void setLook(Look look) { m_look = std::move(look); }
+
     // For tests that run a whole program: when BRAMBLECOTE_TEST_ANSWER is "yes", "no", "ok" or
     // "cancel", a script that answers every box so; null otherwise. Nothing ships setting it.
     static std::unique_ptr<MessageBoxScript> FromEnvironment();
@@ -56,5 +62,6 @@ private:
     int m_unanswered = 0;
     int m_mismatched = 0;
     int m_always = 0;
+    Look m_look;
     MessageBoxScript* m_previous = nullptr;
 };

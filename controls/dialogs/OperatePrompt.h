@@ -14,6 +14,10 @@ class COperatePrompt : public COwnDialog
 {
     Q_OBJECT
 
+protected:
+    // OK writes nothing.
+    bool Store() override { return NoStore(); }
+
 public:
     // A null caption becomes "提示".
     COperatePrompt(const QString& text, const QString& caption, unsigned type, QWidget* parent = nullptr);

@@ -2,11 +2,14 @@
 
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/buttons/ButtonST.h"
+#include "controls/dates/CDateEditEx.h"
 #include "controls/editor/CImageEdit.h"
 #include "controls/fields/DialogField.h"
+#include "foundation/ModalGuard.h"
 #include "DialogScript.h"
 #include "DialogTheme.h"
 #include "MessageBoxTypes.h"
+#include "OwnMessageBox.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,6 +18,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTextEdit>
 
 namespace {
@@ -40,10 +44,44 @@ COwnDialog::~COwnDialog()
 
 int COwnDialog::DoModal()
 {
+    // Under a script the step runs here, on the same stack a modal loop would.
+    const ModalGuard loop(this);
     const int result = DialogScript::active() ? DialogScript::active()->run(*this) : exec();
     if (result == QDialog::Accepted)
         return IDOK;
     return result == QDialog::Rejected ? IDCANCEL : result;
+}
+
+void COwnDialog::accept()
+{
+    m_storesNothing = false;
+    if (Store())
+        QDialog::accept();
+}
+
+bool COwnDialog::TakeDate(CDateEditEx* field, CDateTime* out)
+{
+    if (field->GetDate(out))
+        return true;
+    OwnMessageBoxId(EarlyYearText, 552, MB_ICONINFORMATION, this);
+    field->setFocus(Qt::OtherFocusReason);
+    field->Edit()->setSelection(0, 4);
+    return false;
+}
+
+bool COwnDialog::TakeYear(QSpinBox* box, int* out)
+{
+    // What the box holds as typed: a box that fixed up a refused year would take a year never typed.
+    bool ok = false;
+    const int year = box->cleanText().trimmed().toInt(&ok);
+    if (ok && year >= 1900) {
+        *out = year;
+        return true;
+    }
+    OwnMessageBoxId(EarlyYearText, 552, MB_ICONINFORMATION, this);
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    return false;
 }
 
 int COwnDialog::GetHeightChange() const

@@ -9,6 +9,10 @@
 #include <QRect>
 #include <map>
 
+class CDateEditEx;
+class CDateTime;
+class QSpinBox;
+
 class COwnDialog : public QDialog
 {
     Q_OBJECT
@@ -17,9 +21,25 @@ public:
     explicit COwnDialog(QWidget* parent = nullptr);
     ~COwnDialog() override;
 
+    // "日期的年份不能早于1900年，请重新输入！"
+    static constexpr int EarlyYearText = 45302;
+
     // Runs the dialog modally: IDOK when accepted, IDCANCEL when rejected, any other code as the
     // dialog ended with it.
     virtual int DoModal();
+
+    // OK: runs the dialog's store step and closes only when it succeeded, so a refused check or
+    // write keeps every value in the dialog.
+    void accept() final;
+    // Whether the last OK ran a store step that declared it writes nothing.
+    bool StoresNothing() const { return m_storesNothing; }
+
+    // Reads a date field. A year before 1900 is refused with EarlyYearText, the field focused
+    // with its year selected; the field shows what its reading mended, and stays refused until
+    // the user changes it.
+    [[nodiscard]] bool TakeDate(CDateEditEx* field, CDateTime* out);
+    // The same rule for a year typed into a box of its own.
+    [[nodiscard]] bool TakeYear(QSpinBox* box, int* out);
 
     // The current window height minus the height right after the dialog opened.
     int GetHeightChange() const;
@@ -47,6 +67,15 @@ public:
     static bool IsNavigableControl(const QWidget* widget);
 
 protected:
+    // The OK step: checks what was entered and writes it; false keeps the dialog open, after
+    // the step (or the data layer) has said why. A dialog that writes nothing returns NoStore().
+    virtual bool Store() = 0;
+    bool NoStore()
+    {
+        m_storesNothing = true;
+        return true;
+    }
+
     // Runs once, when the dialog is first shown: centres the dialog, keeps its window
     // rectangle, records the tracked rectangles and applies the theme. A derived dialog that
     // overrides it calls the base first.
@@ -73,4 +102,5 @@ private:
     std::map<int, QRect> m_tracked;
     bool m_initialised = false;
     bool m_filtering = false;
+    bool m_storesNothing = false;
 };

@@ -4,6 +4,7 @@
 #include "MessageBoxScript.h"
 #include "OperatePrompt.h"
 
+#include "foundation/ModalGuard.h"
 #include "foundation/text/StringTable.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@ int OwnMessageBox(const QString& text, const QString& caption, unsigned type, QW
 {
     QWidget* owner = parent ? parent : QApplication::activeWindow();
     COperatePrompt box(text, caption, type, owner);
+    // Under a script the answer is given here, on the same stack the box's loop would run.
+    const ModalGuard loop(&box);
     if (MessageBoxScript* script = MessageBoxScript::active()) {
         ShownMessageBox shown;
         shown.text = text;

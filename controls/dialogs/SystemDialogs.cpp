@@ -1,8 +1,10 @@
 #include "SystemDialogs.h"
 
+#include "FileDialogTexts.h"
 #include "FileTypeNames.h"
 #include "OwnMessageBox.h"
 #include "SystemDialogScript.h"
+#include "foundation/ModalGuard.h"
 #include "foundation/text/StringTable.h"
 #include "foundation/text/TextFormat.h"
 #include "foundation/paint/QtColor.h"
@@ -28,6 +30,7 @@ void ShowToLook(SystemDialogScript& script, QDialog& dialog)
 
 std::optional<COLORREF> ChooseColorDialog(QWidget* parent, COLORREF initial)
 {
+    const ModalGuard loop;
     if (SystemDialogScript* script = SystemDialogScript::active()) {
         if (script->look()) {
             QColorDialog dialog(ToQColor(initial), parent);
@@ -46,6 +49,7 @@ std::optional<COLORREF> ChooseColorDialog(QWidget* parent, COLORREF initial)
 
 std::optional<QFont> ChooseFontDialog(QWidget* parent, const QFont& initial)
 {
+    const ModalGuard loop;
     if (SystemDialogScript* script = SystemDialogScript::active()) {
         if (script->look()) {
             QFontDialog dialog(initial, parent);
@@ -66,6 +70,7 @@ std::optional<QFont> ChooseFontDialog(QWidget* parent, const QFont& initial)
 QString RunFileDialog(QWidget* parent, SystemDialogKind kind, const QString& title, const QString& path,
                       const QString& qtFilter, Overwrite overwrite)
 {
+    const ModalGuard loop;
     SystemDialogScript* script = SystemDialogScript::active();
     std::optional<QString> chosen;
     if (script && !script->look())
@@ -79,6 +84,7 @@ QString RunFileDialog(QWidget* parent, SystemDialogKind kind, const QString& tit
         if (save && overwrite == Overwrite::Allow)
             dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setIconProvider(&types);
+        FileDialogTexts::Install(dialog);
         if (script) {
             dialog.setOption(QFileDialog::DontUseNativeDialog);
             ShowToLook(*script, dialog);

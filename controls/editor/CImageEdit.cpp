@@ -4,6 +4,7 @@
 #include "TextEditPainter.h"
 #include "controls/bars/MenuEx.h"
 #include "TextUnits.h"
+#include "foundation/ModalGuard.h"
 #include "foundation/text/ConstTexts.h"
 #include "foundation/paint/FontMapping.h"
 #include "foundation/paint/FontMeasure.h"
@@ -439,7 +440,9 @@ void CImageEdit::contextMenuEvent(QContextMenuEvent* event)
     if (event->reason() == QContextMenuEvent::Mouse && !bodyRect().contains(event->pos()))
         return;
     setFocus(Qt::PopupFocusReason);
-    PrepareContextMenu()->exec(event->globalPos());
+    QMenu* menu = PrepareContextMenu();
+    const ModalGuard loop(menu);
+    menu->exec(event->globalPos());
 }
 
 void CImageEdit::focusInEvent(QFocusEvent* event)

@@ -4,6 +4,8 @@
 #include "controls/buttons/ButtonSetup.h"
 #include "foundation/paint/ColorMath.h"
 #include "foundation/text/ConstTexts.h"
+#include "foundation/text/TextFormat.h"
+#include "foundation/text/WholeText.h"
 #include "foundation/paint/FontMapping.h"
 #include "foundation/paint/FontMeasure.h"
 #include "foundation/paint/ScrollBarDrawing.h"
@@ -166,14 +168,15 @@ void CComboPopupWnd::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Escape: hide(); return;
     case Qt::Key_Backspace:
         if (!m_model.Filter().isEmpty()) {
-            m_model.SetFilter(m_model.Filter().chopped(1));
+            // The last whole character: an emoji is two units.
+            m_model.SetFilter(LeftCharacters(m_model.Filter(), CharacterCount(m_model.Filter()) - 1));
             relayout();
         }
         return;
     default: break;
     }
     const QString typed = event->text();
-    if (!typed.isEmpty() && typed[0].isPrint() && !(event->modifiers() & Qt::ControlModifier)) {
+    if (!typed.isEmpty() && QChar::isPrint(typed.toUcs4().value(0)) && !(event->modifiers() & Qt::ControlModifier)) {
         m_model.SetFilter(m_model.Filter() + typed);
         m_scroller.ScrollTo(0);
         relayout();

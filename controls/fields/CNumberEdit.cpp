@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QValidator>
 
 namespace {
@@ -23,6 +25,39 @@ public:
     }
     std::function<NumberTextRule()> m_rule;
 };
+
+// A click that brings the focus selects the whole value instead of placing the caret, so that
+// typing 5 into a pre-filled 0.00 gives 5, not 0.005. A click in the focused field places the
+// caret as usual.
+class SelectOnFocusingClick : public QObject
+{
+public:
+    explicit SelectOnFocusingClick(QLineEdit* edit)
+        : QObject(edit)
+        , m_edit(edit)
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            m_focusingClick = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        } else if (event->type() == QEvent::MouseButtonPress && m_focusingClick) {
+            m_focusingClick = false;
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                m_edit->selectAll();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* m_edit;
+    bool m_focusingClick = false;
+};
 } // namespace
 
 CNumberEdit::CNumberEdit(bool allowNegative, QWidget* parent)
@@ -32,6 +67,7 @@ CNumberEdit::CNumberEdit(bool allowNegative, QWidget* parent)
     auto* validator = new NumberValidator(this);
     validator->m_rule = [this] { return rule(); };
     setValidator(validator);
+    new SelectOnFocusingClick(this);
 }
 
 NumberEditState CNumberEdit::state() const

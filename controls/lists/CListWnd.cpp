@@ -444,6 +444,10 @@ void CListWnd::updateEditorColours()
 
 bool CListWnd::isCellEditable(int row, int col)
 {
+    // A hidden column has no place for the edit: typing there would go unseen.
+    const ListColumn* column = col >= 0 && col < m_model.columnCount() ? m_model.column(col) : nullptr;
+    if (column && !column->visible)
+        return false;
     return m_editable && m_editable(this, row, col);
 }
 
@@ -473,10 +477,13 @@ void CListWnd::showEditor(int row, int col)
     EnsureEditVisible();
     placeEditor();
     m_editor->show();
-    m_editor->selectAll();
     m_editor->setFocus(Qt::OtherFocusReason);
     if (m_editBegin)
         m_editBegin(this, row, col, m_editor);
+    // Last: what the owner sets up (a limit, for one) may move the caret, and typing must
+    // replace the whole value.
+    m_editor->selectAll();
+    m_editor->Opened();
 }
 
 void CListWnd::hideEditor()

@@ -3,7 +3,10 @@
 #include "CListWnd.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 CListWndEdit::CListWndEdit(CListWnd* list) : QLineEdit(list), m_list(list)
 {
@@ -26,8 +29,39 @@ bool CListWndEdit::event(QEvent* event)
     return QLineEdit::event(event);
 }
 
+void CListWndEdit::Opened()
+{
+    m_openedByList = true;
+    m_openedAt.start();
+}
+
+void CListWndEdit::mousePressEvent(QMouseEvent* event)
+{
+    // The second press of the double-click that opened the edit: the text stays all selected
+    // (the edit's own press would put the caret there, or start a drag that deselects).
+    if (m_openedByList && event->button() == Qt::LeftButton
+        && m_openedAt.elapsed() <= QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+        selectAll();
+        event->accept();
+        return;
+    }
+    m_openedByList = false;
+    QLineEdit::mousePressEvent(event);
+}
+
+void CListWndEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (m_openedByList && event->button() == Qt::LeftButton) {
+        selectAll();
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(event);
+}
+
 void CListWndEdit::keyPressEvent(QKeyEvent* event)
 {
+    m_openedByList = false;
     const int selectionEnd = hasSelectedText() ? this->selectionEnd() : cursorPosition();
     switch (event->key()) {
     case Qt::Key_Left:

@@ -1,5 +1,6 @@
 #pragma once
 // The one-line edit that the grid list lays over the cell being edited.
+#include <QElapsedTimer>
 #include <QLineEdit>
 
 class CListWnd;
@@ -12,13 +13,21 @@ public:
 
     explicit CListWndEdit(CListWnd* list);
 
+    // The list opened it on a cell with its text selected. The double-click whose first press
+    // opened it keeps the whole text selected instead of choosing a word.
+    void Opened();
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     bool focusLossCommits(const QWidget* newFocus) const;
 
     CListWnd* m_list;
+    bool m_openedByList = false; // no key or later click reached the edit since the list opened it
+    QElapsedTimer m_openedAt;
 };

@@ -43,7 +43,7 @@ int BackupRotation::copyNumber(const QString& fileName, bool temporary) const
     return n;
 }
 
-bool BackupRotation::rotate(int retain, QString* error) const
+bool BackupRotation::rotate(int retain, QString* error, const QString& newCopy) const
 {
     QDir dir(m_folder);
     const QStringList filter{m_baseName + QStringLiteral("_*") + kExtension};
@@ -76,35 +76,53 @@ bool BackupRotation::rotate(int retain, QString* error) const
             return fail(QStringLiteral("无法重命名备份文件“%1”").arg(temporaryName(n)));
         resumed = resumed || to == copyPath(n);
     }
+    // The new copy becomes copy 1; false with the reason when it cannot.
+    const auto placeNewCopy = [&] {
+        if (newCopy.isEmpty())
+            return true;
+        QString reason;
+        FaultPoint::Reach();
+        if (MoveFileOver(newCopy, copyPath(1), &reason))
+            return true;
+        if (error)
+            *error = QStringLiteral("无法把备份文件改名为“%1”：%2").arg(QFileInfo(copyPath(1)).fileName(), reason);
+        return false;
+    };
     // A move up that was finished leaves copy 1 free: the new copy has its room already.
     if (resumed && !QFileInfo::exists(copyPath(1))) {
+        const bool placed = placeNewCopy();
         SyncFolderOf(copyPath(1));
-        return true;
+        return placed;
     }
 
-    QList<int> kept;
-    QStringList dropped;
-    for (const QString& name : dir.entryList(filter, kinds)) {
-        const int n = copyNumber(name);
-        if (n > 0 && n < retain)
-            kept.append(n);
-        else if (n >= retain)
-            dropped.append(name);
+    // The first free number from 1 up: only the copies below it move, so a hole left by a cut
+    // backup is filled before any copy is pushed out. Without a hole copy retain is the one that
+    // goes, replaced by the very last rename below.
+    int hole = retain;
+    for (int n = 1; n <= retain; ++n) {
+        if (!QFileInfo::exists(copyPath(n))) {
+            hole = n;
+            break;
+        }
     }
-    std::sort(kept.begin(), kept.end());
-    // Copy retain goes only when another takes its place, by the last rename below.
-    for (const QString& name : dropped) {
-        if (copyNumber(name) == retain && kept.contains(retain - 1))
-            continue;
-        if (!QFile::remove(dir.filePath(name)))
+    QList<int> kept;
+    for (int n = 1; n < hole; ++n)
+        kept.append(n);
+    // Copies above retain are left from a larger setting.
+    for (const QString& name : dir.entryList(filter, kinds)) {
+        if (copyNumber(name) > retain && !QFile::remove(dir.filePath(name)))
             return fail(QStringLiteral("无法删除多余的备份文件“%1”").arg(name));
     }
 
-    // First every copy to be kept goes to a temporary name, then each takes its new number;
-    // copy retain is replaced only by the very last rename.
+    // First every copy to be kept goes to a temporary name, the new copy takes number 1, then
+    // each old one takes its new number; copy retain is replaced only by the very last rename,
+    // when the new copy is in place already. Cut off anywhere, no generation is lost.
     QList<int> moved;
     QList<int> placed;
+    bool newPlaced = false;
     const auto undo = [&] {
+        if (newPlaced)
+            MoveFileOver(copyPath(1), newCopy);
         for (int n : placed)
             MoveFileOver(copyPath(n + 1), copyPath(n));
         for (int n : moved) {
@@ -121,6 +139,12 @@ bool BackupRotation::rotate(int retain, QString* error) const
         }
         moved.append(n);
     }
+    if (!placeNewCopy()) {
+        undo();
+        SyncFolderOf(copyPath(1));
+        return false;
+    }
+    newPlaced = !newCopy.isEmpty();
     for (int n : moved) {
         QString reason;
         FaultPoint::Reach();

@@ -15,10 +15,12 @@ public:
     // The path of copy n ("<folder>/<base>_<n>.mdb").
     QString copyPath(int n) const;
     // Makes room for a new copy 1 while keeping `retain` copies: copies above retain (left over
-    // from a larger setting) are deleted, 1 to retain-1 move up by one and the last one takes
-    // the place of copy retain. A step that fails stops the rotation, every step done is
-    // undone, and false comes back with the reason: no copy is lost and copy 1 stays.
-    bool rotate(int retain, QString* error = nullptr) const;
+    // from a larger setting) are deleted, and the copies below the first free number move up by
+    // one into it; only when 1 to retain are all taken does copy retain make way. A step that
+    // fails stops the rotation, every step done is undone, and false comes back with the
+    // reason: no copy is lost and copy 1 stays. `newCopy`, when given, is renamed to copy 1
+    // before the oldest copy makes way, so a cut rotation never keeps fewer generations.
+    bool rotate(int retain, QString* error = nullptr, const QString& newCopy = QString()) const;
 
     // The copy number a file name of the rotation carries after "<base>_" (or after
     // "<base>_XXX_" when temporary); 0 for any other name.

@@ -1,4 +1,5 @@
 #include "Database.h"
+#include "OutsideChanges.h"
 
 #include "foundation/settings/ProgramFolder.h"
 #include "foundation/settings/SettingKeys.h"
@@ -24,6 +25,7 @@ struct DataLayer
     QByteArray vfs;
     QString openPath; // the file of `db`, whose open marker goes at the close
     DatabaseProblem problem = DatabaseProblem::None;
+    bool damageMet = false; // a statement met a damaged page: the next open reads every page
 };
 
 DataLayer& layer()
@@ -126,6 +128,14 @@ OpenRefusal checkBeforeOpen(const QString& path)
         return {DatabaseProblem::ReadOnly,
                 QStringLiteral("数据库文件“%1”或它所在的文件夹是只读的，无法保存任何更改")
                     .arg(QDir::toNativeSeparators(path))};
+    // SQLite falls back to reading a log it may not write and then fails at the first read as
+    // if the book could not be read at all.
+    for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-shm")}) {
+        const QString log = path + suffix;
+        if (QFileInfo::exists(log) && !isWritable(log))
+            return {DatabaseProblem::Unreadable, QStringLiteral("%1：“%2”").arg(DatabaseContentText(DatabaseContent::LogNotWritable),
+                                                                            QDir::toNativeSeparators(log))};
+    }
     return {};
 }
 
@@ -149,7 +159,18 @@ bool applyConnectionSettings(sqlite3* db)
 
 QString SqliteErrorText(sqlite3* db)
 {
-    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("数据库没有打开");
+    if (!db)
+        return QStringLiteral("数据库没有打开");
+    const QString text = QString::fromUtf8(sqlite3_errmsg(db));
+    DataLayer& s = layer();
+    const int code = sqlite3_errcode(db) & 0xff;
+    if (db != s.db || (code != SQLITE_CORRUPT && code != SQLITE_NOTADB))
+        return text;
+    // The open reads the schema only; damage behind it shows in the statement that reads it.
+    // It is said as such, and the next start checks every page and offers a sound backup.
+    s.damageMet = true;
+    return QStringLiteral("数据库文件“%1”已损坏（%2）。请退出程序，下次启动时程序会检查整个文件并提供最新的完好备份")
+        .arg(QDir::toNativeSeparators(s.openPath), text);
 }
 
 sqlite3_stmt* PrepareSqlStatement(sqlite3* db, const SqlStatement& statement, QString* error)
@@ -275,7 +296,7 @@ bool OpenDatabase(int which)
         sqlite3_busy_timeout(db, 2000);
         // Nothing is written before the file checked sound: a damaged one stays as it was
         // for the restore of a backup. Every page is read only after an exit that did not
-        // finish; otherwise the header, the key and the schema, and a page damaged later is
+        // finish or a run that met a damaged page; otherwise the header, the key and the schema, and a page damaged later is
         // reported by the statement that reads it.
         const DatabaseContent content = CheckDatabaseContent(db, unfinished.isEmpty() ? PageCheck::Schema : PageCheck::Quick);
         if (content == DatabaseContent::NotDatabase) {
@@ -311,8 +332,11 @@ bool OpenDatabase(int which)
     }
     s.db = db;
     s.openPath = filePath;
-    OpenMarker::Place(filePath);
+    s.damageMet = false;
+    // The exits the check covered are forgotten before this process's marker is placed, which
+    // may bear the same name.
     OpenMarker::Forget(unfinished);
+    OpenMarker::Place(filePath);
     return true;
 }
 
@@ -330,7 +354,11 @@ void CloseDatabase()
     // handle go once they are finalised.
     sqlite3_close_v2(s.db);
     s.db = nullptr;
-    OpenMarker::Remove(s.openPath);
+    OutsideChanges::Forget();
+    if (s.damageMet)
+        OpenMarker::LeaveForCheck(s.openPath);
+    else
+        OpenMarker::Remove(s.openPath);
 }
 
 bool IsDatabaseOpen()

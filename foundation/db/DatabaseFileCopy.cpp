@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "SqliteApi.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -174,8 +175,17 @@ bool CheckDatabaseFile(const QString& path, QString* error)
     return content == DatabaseContent::Sound;
 }
 
-bool CopyDatabaseFile(const QString& source, const QString& target, QString* error)
+bool CopyDatabaseFile(const QString& source, const QString& target, QString* error, bool* sourceDamaged)
 {
+    if (sourceDamaged)
+        *sourceDamaged = false;
+    // Every page of the source is read: a damaged one is the source's fault, not the target's.
+    const auto damaged = [&] {
+        if (sourceDamaged)
+            *sourceDamaged = true;
+        setError(error, QStringLiteral("数据库文件“%1”已损坏").arg(QDir::toNativeSeparators(source)));
+        return false;
+    };
     if (IsSameFile(source, target)) {
         setError(error, QStringLiteral("不能复制到数据库文件自身"));
         return false;
@@ -208,6 +218,10 @@ bool CopyDatabaseFile(const QString& source, const QString& target, QString* err
         }
         const int finished = sqlite3_backup_finish(backup);
         if (rc != SQLITE_DONE || finished != SQLITE_OK) {
+            // The backup reports a page the source could not give under the target's name.
+            const DatabaseContent content = CheckDatabaseContent(from.handle(), PageCheck::Quick);
+            if (content == DatabaseContent::Damaged || content == DatabaseContent::NotDatabase)
+                return damaged();
             setError(error, to.errorText());
             return false;
         }
@@ -217,8 +231,14 @@ bool CopyDatabaseFile(const QString& source, const QString& target, QString* err
             return false;
         }
     }
-    if (!CheckDatabaseFile(temp.fileName(), error))
+    QString copyError;
+    if (!CheckDatabaseFile(temp.fileName(), &copyError)) {
+        // The copy holds the source's pages as they were read.
+        if (copyError == DatabaseContentText(DatabaseContent::Damaged))
+            return damaged();
+        setError(error, copyError);
         return false;
+    }
     if (!MoveFileOver(temp.fileName(), target, error))
         return false;
     temp.setAutoRemove(false);

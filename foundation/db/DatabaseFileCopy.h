@@ -35,8 +35,10 @@ bool SyncFolderOf(const QString& path);
 
 // Copies the database `source` to `target` with SQLite's backup API: the copy is written to a
 // temporary file beside the target, checked, and then renamed over the target, so an existing
-// target is replaced only by a good copy. The reason in the user's words on failure.
-bool CopyDatabaseFile(const QString& source, const QString& target, QString* error = nullptr);
+// target is replaced only by a good copy. The reason in the user's words on failure;
+// `sourceDamaged` tells whether the source itself was found damaged (the reason then names it).
+bool CopyDatabaseFile(const QString& source, const QString& target, QString* error = nullptr,
+                      bool* sourceDamaged = nullptr);
 
 // Renames `from` to `to` in one step, replacing an existing `to` (both in one file system), and
 // syncs the folder.

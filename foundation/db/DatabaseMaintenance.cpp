@@ -5,6 +5,7 @@
 #include "DBPack.h"
 #include "Database.h"
 #include "DatabaseFileCopy.h"
+#include "OpenMarker.h"
 #include "foundation/settings/ProgramFolder.h"
 #include "foundation/settings/SettingKeys.h"
 #include "SqlTexts.h"
@@ -56,18 +57,51 @@ bool backedUpToday()
     return QDateTime::fromSecsSinceEpoch(seconds).toLocalTime().date() == Clock::now().date();
 }
 
-// The user database as it is, for the restore. A file SQLite cannot read any more is still
-// kept, byte for byte: it may be the very reason for the restore.
+// The write-ahead log and shared memory beside a database file.
+bool dropLogOf(const QString& database, QString* error);
+
+bool sameBytes(const QString& first, const QString& second)
+{
+    QFile a(first);
+    QFile b(second);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+        return false;
+    constexpr qint64 kChunk = 1 << 20;
+    while (!a.atEnd()) {
+        if (a.read(kChunk) != b.read(kChunk))
+            return false;
+    }
+    return true;
+}
+
+// The user database as it is, for the restore, together with what its write-ahead log holds:
+// entries committed since the last checkpoint live only there. A file SQLite cannot read any
+// more is still kept byte for byte, its log beside it under the copy's name, so that whoever
+// salvages it reads both.
 bool keepSafetyCopy(const QString& database, QString* error)
 {
     const QString target = RestoreSafetyCopyPath();
+    const QString log = database + QStringLiteral("-wal");
+    // A restore cut off after its log went keeps the safety copy it made, which holds that log:
+    // the book left behind without it must not replace it.
+    if (!QFileInfo::exists(log) && QFileInfo::exists(target) && sameBytes(database, target))
+        return true;
+    // An earlier safety copy's log would be read as this one's.
+    if (!dropLogOf(target, error))
+        return false;
     if (CopyDatabaseFile(database, target, error))
         return true;
     const QString temp = target + QStringLiteral(".new");
+    const QString tempLog = temp + QStringLiteral("-wal");
     QFile::remove(temp);
-    if (QFile::copy(database, temp) && MoveFileOver(temp, target, error))
+    QFile::remove(tempLog);
+    const bool withLog = QFileInfo(log).size() > 0;
+    if (QFile::copy(database, temp) && (!withLog || QFile::copy(log, tempLog)) && (!QFileInfo::exists(target) || QFile::remove(target))
+        && (!withLog || MoveFileOver(tempLog, target + QStringLiteral("-wal"), error))
+        && MoveFileOver(temp, target, error))
         return true;
     QFile::remove(temp);
+    QFile::remove(tempLog);
     return false;
 }
 
@@ -154,14 +188,24 @@ int AutoBackupDatabase(bool reopen, QString* error)
     const QString fresh = newest + QStringLiteral(".new");
     int result = AutoBackupDone;
     QString reason;
-    if (!CopyDatabaseFile(source, fresh, &reason)) {
-        because(QStringLiteral("无法把数据库复制为“%1”：%2").arg(QDir::toNativeSeparators(fresh), reason));
-        result = AutoBackupCopyFailed;
-    } else if (!(QFileInfo::exists(newest) && backedUpToday()) && !rotation.rotate(settings.retain, &reason)) {
-        // The rotation undid its steps; the old copies stay as they were, copy 1 included.
-        QFile::remove(fresh);
-        because(reason);
-        result = AutoBackupRotationFailed;
+    bool damaged = false;
+    if (!CopyDatabaseFile(source, fresh, &reason, &damaged)) {
+        if (damaged) {
+            because(reason);
+            result = AutoBackupDatabaseDamaged;
+            OpenMarker::LeaveForCheck(source);
+        } else {
+            because(QStringLiteral("无法把数据库复制为“%1”：%2").arg(QDir::toNativeSeparators(fresh), reason));
+            result = AutoBackupCopyFailed;
+        }
+    } else if (!(QFileInfo::exists(newest) && backedUpToday())) {
+        // The rotation places the new copy itself, before the oldest one makes way.
+        if (!rotation.rotate(settings.retain, &reason, fresh)) {
+            // The rotation undid its steps; the old copies stay as they were, copy 1 included.
+            QFile::remove(fresh);
+            because(reason);
+            result = AutoBackupRotationFailed;
+        }
     } else if (!MoveFileOver(fresh, newest, &reason)) {
         QFile::remove(fresh);
         because(QStringLiteral("无法把备份文件改名为“%1”：%2").arg(QDir::toNativeSeparators(newest), reason));
@@ -185,6 +229,26 @@ int BackupDatabaseTo(const QString& path, QString* error)
 namespace {
 enum class SafetyCopy { Keep, Leave };
 
+QString stagedRestorePath()
+{
+    return GetProgramDir() + QStringLiteral("/.") + kUserDatabase + QStringLiteral(".restore");
+}
+
+// The checked copy that replaces the user database once its safety copy is kept: from this
+// name on, a restore cut off is finished at the next start.
+QString readyRestorePath()
+{
+    return stagedRestorePath() + QStringLiteral("-ready");
+}
+
+// The last two steps: the old log goes (it belongs to the file being replaced), then the new
+// file takes the user database's name.
+bool finishRestore(QString* error)
+{
+    const QString target = userDatabasePath();
+    return dropLogOf(target, error) && MoveFileOver(readyRestorePath(), target, error);
+}
+
 int replaceUserDatabase(const QString& source, SafetyCopy safety, bool reopen, QString* error)
 {
     const QString target = userDatabasePath();
@@ -196,18 +260,26 @@ int replaceUserDatabase(const QString& source, SafetyCopy safety, bool reopen, Q
     CloseDatabase();
     // The source is copied beside the user database first: it may be the safety copy itself,
     // which is written next, and the final step is then one rename.
-    const QString staged = GetProgramDir() + QStringLiteral("/.") + kUserDatabase + QStringLiteral(".restore");
+    const QString staged = stagedRestorePath();
     int result = RestoreFailed;
     if (CopyDatabaseFile(source, staged, error)
         && (safety == SafetyCopy::Leave || !QFileInfo::exists(target) || keepSafetyCopy(target, error))
-        && takeOverMode(target, staged, error) && dropLogOf(target, error)
-        && MoveFileOver(staged, target, error))
+        && takeOverMode(target, staged, error) && MoveFileOver(staged, readyRestorePath(), error)
+        && finishRestore(error))
         result = RestoreDone;
     QFile::remove(staged);
+    QFile::remove(readyRestorePath());
     reopenIf(reopen);
     return result;
 }
 } // namespace
+
+bool FinishCutRestore(QString* error)
+{
+    if (!QFileInfo::exists(readyRestorePath()))
+        return true;
+    return finishRestore(error);
+}
 
 int RestoreDatabase(const QString& source, bool reopen, QString* error)
 {
@@ -261,7 +333,8 @@ int RemoveStaleTemporaryFiles()
     // The restore's and the backup's intermediate files have fixed names.
     const QStringList fixedNames{QStringLiteral(".") + kUserDatabase + QStringLiteral(".restore"),
                                  BackupBaseName() + QStringLiteral("_1.mdb.new"),
-                                 BackupBaseName() + QStringLiteral("_BeforeRestore.mdb.new")};
+                                 BackupBaseName() + QStringLiteral("_BeforeRestore.mdb.new"),
+                                 BackupBaseName() + QStringLiteral("_BeforeRestore.mdb.new-wal")};
     int removed = 0;
     folders.removeDuplicates();
     for (const QString& folder : folders) {

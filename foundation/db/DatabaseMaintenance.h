@@ -13,6 +13,8 @@ enum AutoBackupResult {
     AutoBackupFolderFailed = 4,  // the backup folder cannot be created
     AutoBackupCopyFailed = 5,    // the copy could not be made; the earlier copies are untouched
     AutoBackupRotationFailed = 6, // a rename or removal of the rotation failed; every copy stays
+    AutoBackupDatabaseDamaged = 7, // the database itself has a damaged page; every copy stays and
+                                   // the next open checks every page
 };
 
 // The results of RestoreDatabase.
@@ -41,13 +43,19 @@ int AutoBackupDatabase(bool reopen, QString* error = nullptr);
 int BackupDatabaseTo(const QString& path, QString* error = nullptr);
 
 // Replaces the user database Larkmere.mdb by a checked copy of `source`. The current user
-// database is kept first as "Larkmere_BeforeRestore.mdb" in the program folder. A refused or failed
+// database is kept first as "Larkmere_BeforeRestore.mdb" in the program folder, with its
+// write-ahead log beside it when it can only be copied byte for byte. A refused or failed
 // restore leaves the user database as it was.
 int RestoreDatabase(const QString& source, bool reopen, QString* error = nullptr);
 // Puts the safety copy of the last restore back as the user database. The safety copy stays
 // as it is whatever happens, so the database of before is never lost; a refused or failed
 // put-back leaves the user database as the restore made it.
 int PutBackSafetyCopy(bool reopen, QString* error = nullptr);
+
+// Finishes a restore that was cut off after its safety copy was kept (the new file waits
+// beside the user database); run at start before the user database opens. False, with the
+// reason, when it could not be finished; the user database is then as the cut left it.
+bool FinishCutRestore(QString* error = nullptr);
 
 // Compacts the database in use (VACUUM). On failure the database is left as it was and opened
 // again whatever `reopen` says, and "数据库操作失败！..." is shown in the plain message box.

@@ -1,5 +1,7 @@
 #include "PasswordForm.h"
 
+#include "foundation/text/WholeText.h"
+
 #include <sodium.h>
 
 namespace {
@@ -21,6 +23,12 @@ bool MakePasswordForm(QString& text)
 {
     if (text.isEmpty())
         return true;
+    // Half of a character (a limit cut inside a surrogate pair) would be hashed as a replacement
+    // character: the password typed whole at logon would never match.
+    if (!HasOnlyWholeCharacters(text)) {
+        text = QStringLiteral("!");
+        return false;
+    }
     char hash[crypto_pwhash_STRBYTES];
     const QByteArray utf8 = text.toUtf8();
     const bool cheap = g_cost == PasswordCost::MinimumForTests;

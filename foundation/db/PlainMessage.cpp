@@ -1,5 +1,7 @@
 #include "PlainMessage.h"
 
+#include "foundation/ModalGuard.h"
+
 #include <QtGlobal>
 
 namespace {
@@ -35,6 +37,8 @@ void ShowPlainMessage(const QString& text)
         return;
     }
     if (sink()) {
+        // The box is a nested loop, often shown inside a write that has not ended yet.
+        const ModalGuard loop;
         sink()(text);
         return;
     }

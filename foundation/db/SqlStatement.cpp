@@ -1,5 +1,7 @@
 #include "SqlStatement.h"
 
+#include "foundation/text/TextFormat.h"
+
 #include <QRegularExpression>
 #include <cmath>
 
@@ -315,7 +317,7 @@ void SqlStatement::complete(const QString& textTemplate, const SqlArg* args, qsi
         }
         case SqlArg::Kind::Identifier:
             if (!arg.m_allowed.contains(arg.m_text) || !plainName.match(arg.m_text).hasMatch()) {
-                fail(QStringLiteral("名称“%1”不在允许的名称之内").arg(arg.m_text.left(40)));
+                fail(QStringLiteral("名称“%1”不在允许的名称之内").arg(LeftCharacters(arg.m_text, 40)));
                 return;
             }
             out += arg.m_text;

@@ -34,10 +34,9 @@ void CloseAppRegKey(AppRegKey& key)
     key = AppRegKey();
 }
 
-void RegSetDWord(const AppRegKey& key, const QString& name, quint32 value)
+bool RegSetDWord(const AppRegKey& key, const QString& name, quint32 value)
 {
-    if (usable(key, name))
-        SettingsStore::writeDWord(key.path(), name, value);
+    return usable(key, name) && SettingsStore::writeDWord(key.path(), name, value);
 }
 
 quint32 RegGetDWord(const AppRegKey& key, const QString& name)
@@ -59,10 +58,9 @@ quint32 RegGetDWord(const AppRegKey& key, const QString& name)
     return 0;
 }
 
-void RegSetString(const AppRegKey& key, const QString& name, const QString& text)
+bool RegSetString(const AppRegKey& key, const QString& name, const QString& text)
 {
-    if (usable(key, name))
-        SettingsStore::writeString(key.path(), name, text);
+    return usable(key, name) && SettingsStore::writeString(key.path(), name, text);
 }
 
 QString RegGetString(const AppRegKey& key, const QString& name)

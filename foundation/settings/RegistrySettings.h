@@ -23,10 +23,11 @@ private:
 AppRegKey OpenAppRegKey(const QString& subPath = QString());
 void CloseAppRegKey(AppRegKey& key);
 
-void RegSetDWord(const AppRegKey& key, const QString& name, quint32 value);
+// False when the value could not be written (a null key, an empty name, a file that refuses).
+bool RegSetDWord(const AppRegKey& key, const QString& name, quint32 value);
 // 0 for a null key, an empty name, a missing value or a value longer than 4 bytes.
 quint32 RegGetDWord(const AppRegKey& key, const QString& name);
-void RegSetString(const AppRegKey& key, const QString& name, const QString& text);
+bool RegSetString(const AppRegKey& key, const QString& name, const QString& text);
 // A text of at most 127 characters; an empty text when missing or longer.
 QString RegGetString(const AppRegKey& key, const QString& name);
 // True when the value exists and fits in 4 bytes (so a stored 0 is told from a missing value).

@@ -44,10 +44,10 @@ quint32 ReadSetting(const SettingKey& key, int user, int table)
     return RegValueExists(k, name) ? RegGetDWord(k, name) : key.defaultValue;
 }
 
-void WriteSetting(const SettingKey& key, quint32 value, int user, int table)
+bool WriteSetting(const SettingKey& key, quint32 value, int user, int table)
 {
     AppRegKey k = OpenAppRegKey(SettingKeyPath(key.scope, user, table));
-    RegSetDWord(k, QString::fromLatin1(key.name), value);
+    return RegSetDWord(k, QString::fromLatin1(key.name), value);
 }
 
 QString ReadSettingText(const SettingKey& key, int user, int table)
@@ -56,8 +56,8 @@ QString ReadSettingText(const SettingKey& key, int user, int table)
     return RegGetString(k, QString::fromLatin1(key.name));
 }
 
-void WriteSettingText(const SettingKey& key, const QString& text, int user, int table)
+bool WriteSettingText(const SettingKey& key, const QString& text, int user, int table)
 {
     AppRegKey k = OpenAppRegKey(SettingKeyPath(key.scope, user, table));
-    RegSetString(k, QString::fromLatin1(key.name), text);
+    return RegSetString(k, QString::fromLatin1(key.name), text);
 }

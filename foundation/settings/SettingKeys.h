@@ -74,6 +74,7 @@ private:
 QString SettingKeyPath(SettingScope scope, int user = 0, int table = 0);
 // The stored number, or the key's default when the value is missing.
 quint32 ReadSetting(const SettingKey& key, int user = 0, int table = 0);
-void WriteSetting(const SettingKey& key, quint32 value, int user = 0, int table = 0);
+// False when the settings file refused the value.
+bool WriteSetting(const SettingKey& key, quint32 value, int user = 0, int table = 0);
 QString ReadSettingText(const SettingKey& key, int user = 0, int table = 0);
-void WriteSettingText(const SettingKey& key, const QString& text, int user = 0, int table = 0);
+bool WriteSettingText(const SettingKey& key, const QString& text, int user = 0, int table = 0);

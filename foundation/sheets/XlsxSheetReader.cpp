@@ -1,14 +1,15 @@
 #include "XlsxSheetReader.h"
 
 #include "SheetReader.h"
+#include "XlsxStyles.h"
+
+#include "foundation/text/BoundedXmlReader.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
-#include <QHash>
 #include <QList>
-#include <QRegularExpression>
 #include <QTime>
-#include <QXmlStreamReader>
 #include <cmath>
 #include <zip.h>
 
@@ -22,6 +23,14 @@ constexpr zip_uint64_t FreeRatioBelow = 1024 * 1024;
 // More cells, shared strings or a larger grid than an address book of any family.
 constexpr qsizetype MaxCells = 1000000;
 constexpr qsizetype MaxSharedStrings = 1000000;
+// What the parser may meet in a part: the sheet and its strings grow with the cells, the
+// workbook and its relationships list sheets and names.
+constexpr int MaxDepth = 32;
+constexpr int MaxAttributes = 64;
+constexpr qsizetype MaxTagChars = 16384;
+constexpr XmlBounds ListBounds{qsizetype(MaxPartSize), MaxDepth, 100000, MaxAttributes, MaxTagChars};
+constexpr XmlBounds CellBounds{qsizetype(MaxPartSize), MaxDepth, 16 * MaxCells, MaxAttributes, MaxTagChars};
+constexpr zip_uint64_t ReadPieceBytes = 1024 * 1024;
 
 const QString Corrupt = QStringLiteral("电子表格文件已损坏");
 
@@ -46,8 +55,18 @@ public:
     {
         return zip_name_locate(m_zip, name.toUtf8().constData(), ZIP_FL_ENC_UTF_8) >= 0;
     }
-    // The part's bytes; false when it is missing, too large or unreadable.
-    bool read(const QString& name, QByteArray* out) const
+    // The size the part claims unpacked; 0 when it is missing.
+    zip_uint64_t size(const QString& name) const
+    {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat(m_zip, name.toUtf8().constData(), ZIP_FL_ENC_UTF_8, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+            return 0;
+        return st.size;
+    }
+    // The part's bytes; false when it is missing, too large or unreadable, or when the read is
+    // cancelled while the part is unpacked.
+    bool read(const QString& name, QByteArray* out, const SheetReadControl* control = nullptr) const
     {
         const QByteArray utf8 = name.toUtf8();
         zip_stat_t st;
@@ -60,88 +79,70 @@ public:
         if (!file)
             return false;
         out->resize(qsizetype(st.size));
-        const zip_int64_t got = st.size ? zip_fread(file, out->data(), st.size) : 0;
+        zip_uint64_t done = 0;
+        while (done < st.size && !(control && control->Cancelled())) {
+            const zip_int64_t got = zip_fread(file, out->data() + done, qMin(ReadPieceBytes, st.size - done));
+            if (got <= 0)
+                break;
+            done += zip_uint64_t(got);
+        }
         zip_fclose(file);
-        return got == zip_int64_t(st.size);
+        return done == st.size;
     }
 
 private:
     zip_t* m_zip = nullptr;
 };
 
-struct NumberStyle
+// How far the whole read has come: the parts it parses, by their unpacked sizes, in order.
+class ReadProgress
 {
-    int decimals = -1; // fixed places, -1 general
-    bool date = false;
-    bool time = false;
+public:
+    explicit ReadProgress(const SheetReadControl* control) : m_control(control) {}
+    void plan(zip_uint64_t partSize) { m_total += double(partSize); }
+    // Asked by a part's reader: reports the whole read's percent when it changes, and stops the
+    // read once it is cancelled.
+    BoundedXmlReader::Interrupt part(zip_uint64_t partSize)
+    {
+        if (!m_control)
+            return {};
+        const double before = m_done;
+        m_done += double(partSize);
+        return [this, before, partSize](double progress) {
+            const double total = qMax(1.0, m_total);
+            const int percent = qBound(0, int(100.0 * (before + progress * double(partSize)) / total), 100);
+            if (percent != m_reported) {
+                m_reported = percent;
+                m_control->Report(percent);
+            }
+            return m_control->Cancelled();
+        };
+    }
+    bool cancelled() const { return m_control && m_control->Cancelled(); }
+
+private:
+    const SheetReadControl* m_control;
+    double m_total = 0;
+    double m_done = 0;
+    int m_reported = -1;
 };
 
-// What a number format code shows, as far as reading texts needs: fixed decimals ("0.00"),
-// dates and times. Everything else reads as a general number.
-NumberStyle StyleOfCode(const QString& code)
+// The read stopped at a bound or by the user: not a part to take as it is.
+bool Stopped(const BoundedXmlReader& reader)
 {
-    static const QRegularExpression fixed(QStringLiteral("^0(?:\\.(0+))?$"));
-    NumberStyle style;
-    const QRegularExpressionMatch m = fixed.match(code);
-    if (m.hasMatch()) {
-        style.decimals = int(m.capturedLength(1));
-        return style;
-    }
-    // Quoted texts and [colour] or [locale] sections name no date parts.
-    QString bare = code;
-    bare.remove(QRegularExpression(QStringLiteral("\"[^\"]*\"|\\[[^\\]]*\\]|\\\\.")));
-    bare = bare.toLower();
-    style.date = bare.contains(u'y') || bare.contains(u'd');
-    style.time = bare.contains(u'h') || bare.contains(u's');
-    return style;
+    return reader.outcome() == BoundedXmlReader::Outcome::OverBounds
+           || reader.outcome() == BoundedXmlReader::Outcome::Cancelled;
 }
 
-NumberStyle StyleOfBuiltIn(int id)
+BoundedXmlReader::Interrupt CancelOnly(const SheetReadControl* control)
 {
-    NumberStyle style;
-    if (id == 1)
-        style.decimals = 0;
-    else if (id == 2)
-        style.decimals = 2;
-    else if (id >= 14 && id <= 17)
-        style.date = true;
-    else if (id >= 18 && id <= 21)
-        style.time = true;
-    else if (id == 22)
-        style.date = style.time = true;
-    else if (id >= 45 && id <= 47)
-        style.time = true;
-    return style;
-}
-
-QList<NumberStyle> ReadStyles(const QByteArray& xml)
-{
-    QHash<int, QString> codes;
-    QList<NumberStyle> styles;
-    QXmlStreamReader reader(xml);
-    int depthInXfs = 0;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            const QStringView name = reader.name();
-            if (name == u"numFmt") {
-                codes.insert(reader.attributes().value(QLatin1String("numFmtId")).toInt(),
-                             reader.attributes().value(QLatin1String("formatCode")).toString());
-            } else if (name == u"cellXfs") {
-                ++depthInXfs;
-            } else if (name == u"xf" && depthInXfs > 0) {
-                const int id = reader.attributes().value(QLatin1String("numFmtId")).toInt();
-                styles.append(codes.contains(id) ? StyleOfCode(codes.value(id)) : StyleOfBuiltIn(id));
-            }
-        } else if (reader.isEndElement() && reader.name() == u"cellXfs") {
-            --depthInXfs;
-        }
-    }
-    return styles;
+    if (!control)
+        return {};
+    return [control](double) { return control->Cancelled(); };
 }
 
 // The texts of <t> below the current element, leaving out phonetic runs (<rPh>).
-QString ReadRichText(QXmlStreamReader& reader)
+QString ReadRichText(BoundedXmlReader& reader)
 {
     QString text;
     const QString end = reader.name().toString();
@@ -152,7 +153,7 @@ QString ReadRichText(QXmlStreamReader& reader)
             if (reader.name() == u"rPh")
                 ++phonetic;
             else if (reader.name() == u"t" && phonetic == 0)
-                text += reader.readElementText(QXmlStreamReader::IncludeChildElements);
+                text += reader.readElementText();
         } else if (reader.isEndElement()) {
             if (reader.name() == u"rPh")
                 --phonetic;
@@ -163,29 +164,30 @@ QString ReadRichText(QXmlStreamReader& reader)
     return text;
 }
 
-bool ReadSharedStrings(const QByteArray& xml, QStringList* strings, const SheetReadControl* control)
+bool ReadSharedStrings(const QByteArray& xml, QStringList* strings, BoundedXmlReader::Interrupt cancelled)
 {
-    QXmlStreamReader reader(xml);
+    BoundedXmlReader reader(xml, CellBounds, std::move(cancelled));
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement() && reader.name() == u"si") {
-            if (strings->size() >= MaxSharedStrings || (control && control->Cancelled()))
+            if (strings->size() >= MaxSharedStrings)
                 return false;
             strings->append(ReadRichText(reader));
         }
     }
-    return !reader.hasError();
+    return reader.outcome() == BoundedXmlReader::Outcome::Done;
 }
 
-// The first sheet's part name, by the workbook's sheet order and its relationships.
-QString FirstSheetPart(const ZipPackage& zip, bool* date1904)
+// The first sheet's part name, by the workbook's sheet order and its relationships; false when
+// the workbook or its relationships pass a bound or the read is cancelled.
+bool FirstSheetPart(const ZipPackage& zip, bool* date1904, QString* part, const SheetReadControl* control)
 {
-    static const QString fallback = QStringLiteral("xl/worksheets/sheet1.xml");
+    *part = QStringLiteral("xl/worksheets/sheet1.xml");
     QByteArray xml;
-    if (!zip.read(QStringLiteral("xl/workbook.xml"), &xml))
-        return fallback;
+    if (!zip.read(QStringLiteral("xl/workbook.xml"), &xml, control))
+        return !(control && control->Cancelled());
     QString relId;
-    QXmlStreamReader reader(xml);
+    BoundedXmlReader reader(xml, ListBounds, CancelOnly(control));
     while (!reader.atEnd() && relId.isEmpty()) {
         reader.readNext();
         if (!reader.isStartElement())
@@ -200,18 +202,21 @@ QString FirstSheetPart(const ZipPackage& zip, bool* date1904)
             }
         }
     }
-    if (relId.isEmpty() || !zip.read(QStringLiteral("xl/_rels/workbook.xml.rels"), &xml))
-        return fallback;
-    QXmlStreamReader rels(xml);
+    if (Stopped(reader))
+        return false;
+    if (relId.isEmpty() || !zip.read(QStringLiteral("xl/_rels/workbook.xml.rels"), &xml, control))
+        return !(control && control->Cancelled());
+    BoundedXmlReader rels(xml, ListBounds, CancelOnly(control));
     while (!rels.atEnd()) {
         rels.readNext();
         if (rels.isStartElement() && rels.name() == u"Relationship"
             && rels.attributes().value(QLatin1String("Id")) == relId) {
             const QString target = rels.attributes().value(QLatin1String("Target")).toString();
-            return target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
+            *part = target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
+            return true;
         }
     }
-    return fallback;
+    return !Stopped(rels);
 }
 
 QString NumberText(double value, const NumberStyle& style, bool date1904)
@@ -234,6 +239,20 @@ QString NumberText(double value, const NumberStyle& style, bool date1904)
         return date + u' ' + time;
     return style.date ? date : time;
 }
+// A cell of type "d" holds an ISO 8601 date, time or both: written like a number cell of
+// that kind. A value that is none of them stays as it is.
+QString IsoCellText(const QString& value)
+{
+    const QString text = value.trimmed();
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (date.isValid() && text.size() == 10)
+        return date.toString(QStringLiteral("yyyy-MM-dd"));
+    const QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (moment.isValid() && text.size() > 10)
+        return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QTime time = QTime::fromString(text, Qt::ISODateWithMs);
+    return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : value;
+}
 } // namespace
 
 bool ReadXlsxFirstSheet(const QString& path, SheetCells* cells, QString* error, const SheetReadControl* control)
@@ -246,37 +265,41 @@ bool ReadXlsxFirstSheet(const QString& path, SheetCells* cells, QString* error, 
     ZipPackage zip(path);
     if (!zip.isOpen())
         return fail(Corrupt);
+    // A cancelled read ends without a reason: the user knows why.
+    auto stopped = [&] { return fail(control && control->Cancelled() ? QString() : Corrupt); };
     bool date1904 = false;
-    const QString sheetPart = FirstSheetPart(zip, &date1904);
+    QString sheetPart;
+    if (!FirstSheetPart(zip, &date1904, &sheetPart, control))
+        return stopped();
+    const QString sharedPart = QStringLiteral("xl/sharedStrings.xml");
+    const QString stylesPart = QStringLiteral("xl/styles.xml");
+    ReadProgress progress(control);
+    for (const QString& part : {sharedPart, stylesPart, sheetPart})
+        progress.plan(zip.size(part));
     QByteArray xml;
     QStringList shared;
-    if (zip.has(QStringLiteral("xl/sharedStrings.xml"))) {
-        if (!zip.read(QStringLiteral("xl/sharedStrings.xml"), &xml) || !ReadSharedStrings(xml, &shared, control))
-            return fail(control && control->Cancelled() ? QString() : Corrupt);
+    if (zip.has(sharedPart)) {
+        if (!zip.read(sharedPart, &xml, control) || !ReadSharedStrings(xml, &shared, progress.part(zip.size(sharedPart))))
+            return stopped();
     }
     QList<NumberStyle> styles;
-    if (zip.read(QStringLiteral("xl/styles.xml"), &xml))
-        styles = ReadStyles(xml);
-    if (!zip.read(sheetPart, &xml))
-        return fail(Corrupt);
+    if (zip.has(stylesPart)
+        && (!zip.read(stylesPart, &xml, control) || !XlsxStyles::Read(xml, &styles, progress.part(zip.size(stylesPart)))))
+        return stopped();
+    if (progress.cancelled() || !zip.read(sheetPart, &xml, control))
+        return stopped();
 
     SheetCells result;
-    QXmlStreamReader reader(xml);
+    BoundedXmlReader reader(xml, CellBounds, progress.part(zip.size(sheetPart)));
     int row = -1;
     int column = -1;
     qsizetype cellCount = 0;
     int lastRow = 0;
     int lastColumn = 0;
-    const double total = qMax<double>(1, xml.size());
     while (!reader.atEnd()) {
         reader.readNext();
         if (!reader.isStartElement())
             continue;
-        if (control && (cellCount & 0x3ff) == 0) {
-            if (control->Cancelled())
-                return fail(QString());
-            control->Report(int(100.0 * double(reader.characterOffset()) / total));
-        }
         if (reader.name() == u"row") {
             const int r = reader.attributes().value(QLatin1String("r")).toInt();
             row = r > 0 ? r - 1 : row + 1;
@@ -326,6 +349,8 @@ bool ReadXlsxFirstSheet(const QString& path, SheetCells* cells, QString* error, 
             text = value == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         } else if (type == u"str" || type == u"e") {
             text = value;
+        } else if (type == u"d") {
+            text = IsoCellText(value);
         } else if (!value.isEmpty()) {
             bool ok = false;
             const double number = value.toDouble(&ok);
@@ -338,7 +363,7 @@ bool ReadXlsxFirstSheet(const QString& path, SheetCells* cells, QString* error, 
         result.set(row, column, text);
     }
     if (reader.hasError())
-        return fail(Corrupt);
+        return stopped();
     *cells = std::move(result);
     return true;
 }

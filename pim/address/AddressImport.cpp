@@ -8,8 +8,11 @@
 #include "foundation/settings/ProgramFolder.h"
 #include "foundation/text/StringTable.h"
 #include "foundation/text/TextFormat.h"
+#include "foundation/text/WholeText.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 const QString NameCaption = QStringLiteral("姓名");
@@ -17,6 +20,13 @@ const QString NameCaption = QStringLiteral("姓名");
 QString cellName(size_t row, int column, const QString& caption)
 {
     return QStringLiteral("第%1行%2列（%3）").arg(row + 1).arg(ImportColumnLetters(column)).arg(caption);
+}
+
+// The caption the name field has now ("姓名" as shipped).
+QString NameFieldCaption(const AddressSchema& schema)
+{
+    const int index = schema.FindFieldByColName(QString::fromLatin1(AddressColumns::Name));
+    return index < 0 ? NameCaption : schema.Fields()[index].DisplayName;
 }
 
 bool fail(QString* error, const QString& text)
@@ -27,17 +37,41 @@ bool fail(QString* error, const QString& text)
 }
 } // namespace
 
-bool AddressImport::CheckImportSheet(ImportSheet& sheet, QString* error)
+int AddressImport::NameColumn(const std::vector<QString>& header) const
+{
+    const QString caption = NameFieldCaption(m_schema);
+    const auto columnOf = [&header](const QString& text) {
+        const auto at = std::find(header.begin(), header.end(), text);
+        return at == header.end() ? -1 : int(at - header.begin());
+    };
+    const int column = columnOf(caption);
+    if (column >= 0 || caption == NameCaption || m_schema.FindFieldByDisplayName(NameCaption) >= 0)
+        return column;
+    // A sheet keeps the shipped caption after the field was renamed.
+    return columnOf(NameCaption);
+}
+
+int AddressImport::existingField(const std::vector<QString>& header, int column, int nameColumn) const
+{
+    if (column == nameColumn)
+        return m_schema.FindFieldByColName(QString::fromLatin1(AddressColumns::Name));
+    return header[column].isEmpty() ? -1 : m_schema.FindFieldByDisplayName(header[column]);
+}
+
+bool AddressImport::CheckImportSheet(ImportSheet& sheet, QString* error) const
 {
     if (sheet.empty())
         return fail(error, LoadStringText(207));
-    bool hasName = false;
-    for (QString& caption : sheet.front()) {
+    for (QString& caption : sheet.front())
         caption = RemoveSpaces(caption);
-        hasName = hasName || caption == NameCaption;
+    const int nameColumn = NameColumn(sheet.front());
+    if (nameColumn < 0) {
+        const QString caption = NameFieldCaption(m_schema);
+        if (caption == NameCaption)
+            return fail(error, LoadStringText(208));
+        return fail(error, QStringLiteral("在文件中没有找到姓名这一列（通讯录中的“%1”或“%2”），请检查文件。")
+                               .arg(caption, NameCaption));
     }
-    if (!hasName)
-        return fail(error, LoadStringText(208));
     QSet<QString> seen;
     for (int c = 0; c < int(sheet.front().size()); ++c) {
         const QString& caption = sheet.front()[c];
@@ -53,21 +87,38 @@ bool AddressImport::CheckImportSheet(ImportSheet& sheet, QString* error)
             return fail(error, QStringLiteral("文件中有两列都叫“%1”，请只保留一列。").arg(caption));
         seen.insert(caption);
     }
+    const bool anyName = std::any_of(sheet.begin() + 1, sheet.end(),
+                                     [nameColumn](const std::vector<QString>& row) { return !row[nameColumn].isEmpty(); });
+    if (!anyName) {
+        return fail(error, QStringLiteral("文件的“%1”这一列中没有任何姓名，没有可以导入的人，请检查文件。")
+                               .arg(sheet.front()[nameColumn]));
+    }
     return true;
 }
 
 bool AddressImport::CheckCells(const ImportSheet& sheet, QString* error) const
 {
     const std::vector<QString>& header = sheet.front();
+    const int nameColumn = NameColumn(header);
     for (int c = 0; c < int(header.size()); ++c) {
-        const int index = m_schema.FindFieldByDisplayName(header[c]);
-        if (header[c].isEmpty() || index < 0 || !m_schema.Fields()[index].IsShown())
+        const int index = existingField(header, c, nameColumn);
+        if (header[c].isEmpty() || (index >= 0 && !m_schema.Fields()[index].IsShown()))
             continue;
-        const int type = m_schema.Fields()[index].ColType;
+        // A new column is checked as the field it will become.
+        const int type = index >= 0 ? m_schema.Fields()[index].ColType : AddressImportType::GuessColumnType(sheet, c);
+        const int length = index >= 0 ? m_schema.Fields()[index].ColLen : 0;
+        const bool text = type == AddressField::TextType || type == AddressField::MemoType;
         for (size_t r = 1; r < sheet.size(); ++r) {
             const QString& cell = sheet[r][c];
             if (cell.isEmpty())
                 continue;
+            // A text longer than its field would be refused by the store, or cut by the editor.
+            if (text && length > 0 && CharacterCount(cell) > length) {
+                return fail(error, QStringLiteral("%1有%2个字，这一栏最多只能有%3个字，无法导入。请改短后再导入。")
+                                       .arg(cellName(r, c, header[c]))
+                                       .arg(CharacterCount(cell))
+                                       .arg(length));
+            }
             QString expected;
             if (type == AddressField::IntType && !AddressImportType::IsIntegerText(cell))
                 expected = QStringLiteral("整数");
@@ -79,6 +130,11 @@ bool AddressImport::CheckCells(const ImportSheet& sheet, QString* error) const
                 return fail(error, QStringLiteral("%1的“%2”不是%3，无法导入。请改正后再导入。")
                                        .arg(cellName(r, c, header[c]), cell, expected));
             }
+            // The year rule of every date field of the program.
+            if (type == AddressField::DateType && AddressImportType::ParseDate(cell).year() < 1900) {
+                return fail(error, QStringLiteral("%1的“%2”：日期的年份不能早于1900年，无法导入。请改正后再导入。")
+                                       .arg(cellName(r, c, header[c]), cell));
+            }
         }
     }
     return true;
@@ -89,8 +145,9 @@ bool AddressImport::MapImportColumns(const ImportSheet& sheet, AddressFieldList*
     mapping->clear();
     const std::vector<QString>& header = sheet.front();
     int categoryColumn = -1;
+    const int nameColumn = NameColumn(header);
     for (int c = 0; c < int(header.size()); ++c) {
-        int index = header[c].isEmpty() ? -1 : m_schema.FindFieldByDisplayName(header[c]);
+        int index = existingField(header, c, nameColumn);
         if (index < 0 && !header[c].isEmpty()) {
             const int type = AddressImportType::GuessColumnType(sheet, c);
             if (!m_schema.AddUserColumn(header[c], type, error))
@@ -181,6 +238,8 @@ bool AddressImport::ImportRows(const ImportSheet& sheet, const AddressFieldList&
         if (!AddressRecordStore::Save(fields, record, m_personNo))
             return fail(error, QStringLiteral("第%1行没有保存，整个导入已撤消。").arg(r + 1));
         ++m_imported;
+        if (m_progress)
+            m_progress(int(r), int(sheet.size()) - 1);
     }
     return true;
 }
@@ -192,8 +251,12 @@ bool AddressImport::Import(ImportSheet& sheet, QString* error)
     const AddressFieldList before = m_schema.Fields();
     SqlTransaction transaction;
     AddressFieldList mapping;
-    const bool ok = transaction.IsActive() && MapImportColumns(sheet, &mapping, error)
-        && ImportRows(sheet, mapping, error) && transaction.Commit();
+    bool ok = transaction.IsActive() && MapImportColumns(sheet, &mapping, error) && ImportRows(sheet, mapping, error);
+    if (ok && m_imported == 0) {
+        // Fields and categories made for nobody are not kept.
+        ok = fail(error, QStringLiteral("文件中没有可以导入的人，通讯录没有改变。"));
+    }
+    ok = ok && transaction.Commit();
     if (!ok) {
         transaction.Rollback();
         m_schema.SetFields(before);

@@ -3,8 +3,10 @@
 #include "pim/AddressField.h"
 
 #include "foundation/settings/ProgramFolder.h"
+#include "foundation/text/WholeText.h"
 
 #include <QRegularExpression>
+#include <QTime>
 #include <functional>
 
 namespace {
@@ -35,9 +37,14 @@ QDate AddressImportType::ParseDate(const QString& text)
 {
     static const QRegularExpression pattern(
         QStringLiteral("^\\s*(\\d{4})(?:-(\\d{1,2})-(\\d{1,2})|/(\\d{1,2})/(\\d{1,2})|\\.(\\d{1,2})\\.(\\d{1,2})"
-                       "|年(\\d{1,2})月(\\d{1,2})日)\\s*$"));
+                       "|年(\\d{1,2})月(\\d{1,2})日)"
+                       "(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.\\d{1,9})?)?)?\\s*$"));
     const QRegularExpressionMatch m = pattern.match(text);
     if (!m.hasMatch())
+        return QDate();
+    // A date and time (what spreadsheets write for date columns) is read by its date part.
+    if (m.capturedLength(10) > 0
+        && !QTime(m.captured(10).toInt(), m.captured(11).toInt(), m.captured(12).toInt()).isValid())
         return QDate();
     for (int group = 2; group <= 8; group += 2) {
         if (m.capturedLength(group) > 0)
@@ -61,7 +68,7 @@ int AddressImportType::GuessColumnType(const ImportSheet& sheet, int column)
         return AddressField::IntType;
     if (AllCells(sheet, column, [](const QString& c) { return IsNumberText(c) && !IsDigitCode(c); }))
         return AddressField::DecimalType;
-    if (AllCells(sheet, column, [](const QString& c) { return c.size() <= TextLength; }))
+    if (AllCells(sheet, column, [](const QString& c) { return CharacterCount(c) <= TextLength; }))
         return AddressField::TextType;
     return AddressField::MemoType;
 }

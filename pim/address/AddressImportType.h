@@ -6,7 +6,8 @@
 
 namespace AddressImportType {
 // A date written as "YYYY-MM-DD", "YYYY/M/D", "YYYY.M.D" or "YYYY年M月D日", whatever the
-// locale; invalid for anything else.
+// locale, perhaps followed by a time of day ("HH:MM", "HH:MM:SS"), which is dropped; invalid
+// for anything else.
 QDate ParseDate(const QString& text);
 // An integer that a 32-bit field keeps as it was written (no sign-less leading zero, no ".0").
 bool IsIntegerText(const QString& text);

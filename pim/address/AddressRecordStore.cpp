@@ -7,6 +7,7 @@
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
+#include "foundation/db/TextLimits.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -86,6 +87,8 @@ bool AddressRecordStore::Save(const AddressFieldList& fields, AddressRecord& rec
         switch (f.ColType) {
         case AddressField::TextType:
         case AddressField::MemoType:
+            if (!TextsFit({{v.toString(), f.ColLen, f.DisplayName}}))
+                return false;
             add(f.ColName, SqlArg::Text(v.toString()));
             break;
         case AddressField::IntType:

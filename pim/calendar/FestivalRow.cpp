@@ -4,6 +4,7 @@
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
+#include "foundation/db/TextLimits.h"
 
 namespace {
 
@@ -95,6 +96,8 @@ bool NameTaken(const QString& name, int except)
 
 int Insert(const FestivalRow& row)
 {
+    if (!TextsFit({{row.name, MaxNameLength, QStringLiteral("名称")}}))
+        return -1;
     SqlStatement insert;
     insert.append(LoadSqlText(476), columnArgs(row));
     if (!ExecuteSql(insert))
@@ -104,6 +107,8 @@ int Insert(const FestivalRow& row)
 
 bool Update(const FestivalRow& row)
 {
+    if (!TextsFit({{row.name, MaxNameLength, QStringLiteral("名称")}}))
+        return false;
     SqlStatement update;
     update.append(LoadSqlText(477), columnArgs(row) << SqlArg::Int(row.id));
     return ExecuteSql(update) && ChangedRowCount() == 1;

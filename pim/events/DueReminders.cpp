@@ -18,6 +18,11 @@ double daysBetween(const CDateTime& from, const CDateTime& to)
     return double(to.GetAsSeconds() - from.GetAsSeconds()) / double(kDay);
 }
 
+bool sameMoment(const CDateTime& a, const CDateTime& b)
+{
+    return a.IsValid() == b.IsValid() && (!a.IsValid() || a.GetAsSeconds() == b.GetAsSeconds());
+}
+
 void addDays(QList<SnoozeChoice>& choices, double limit, qint64 unit)
 {
     for (int n : kDaySteps) {
@@ -53,8 +58,9 @@ QList<DueRow> Load(int user, const CDateTime& now)
     rs.Open(LoadSqlText(903), {SqlArg::DateTime(now), SqlArg::Int(user)});
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const QString format = rs.GetBool("HaveTime") ? QStringLiteral("%Y-%m-%d %H:%M:%S") : QStringLiteral("%Y-%m-%d");
-        rows.append({DueRow::Event, int(rs.GetLong("Event_No")), QStringLiteral("事件提醒"),
-                     rs.GetDate("EventOccur").Format(format), EventStore::StoredContent(rs.GetString("Content"))});
+        const CDateTime occurrence = rs.IsNull("EventOccur") ? CDateTime::Invalid() : rs.GetDate("EventOccur");
+        rows.append({DueRow::Event, int(rs.GetLong("Event_No")), QStringLiteral("事件提醒"), occurrence.Format(format),
+                     EventStore::StoredContent(rs.GetString("Content")), occurrence});
     }
     return rows;
 }
@@ -105,7 +111,7 @@ bool AnswerMemo(int memoNo, int days, const CDateTime& now)
     return ExecuteSql(LoadSqlText(874), {SqlArg::Date(day), SqlArg::Int(memoNo)});
 }
 
-bool AnswerEvent(int eventNo, qint64 seconds, const CDateTime& now)
+bool AnswerEvent(int eventNo, const CDateTime& announced, qint64 seconds, const CDateTime& now)
 {
     EventRecord event;
     CDateTime occurrence;
@@ -118,17 +124,20 @@ bool AnswerEvent(int eventNo, qint64 seconds, const CDateTime& now)
         event = EventStore::FromRow(rs);
         occurrence = rs.IsNull("EventOccur") ? CDateTime::Invalid() : rs.GetDate("EventOccur");
     }
+    if (!sameMoment(occurrence, announced))
+        return true; // changed while the row was shown: the change set its next reminder
     EventSchedule next;
     if (seconds > 0) {
         next.remind = (event.HaveTime ? now : now.DatePart()).AddSeconds(seconds);
         next.occurrence = occurrence;
     } else {
-        // From the later of the day after the announced occurrence and now: an occurrence
+        // From the later of the end of the announced occurrence and now: an occurrence
         // missed while the program was closed is not stepped through one by one, and the
-        // announced one is never found again.
+        // announced one is never found again. The search's start bounds the reminder, so
+        // the next occurrence keeps its lead time unless that reaches back into this one.
         CDateTime from = now;
         if (occurrence.IsValid())
-            from = std::max(occurrence.AddDays(1), now);
+            from = std::max(event.HaveTime ? occurrence.AddSeconds(1) : occurrence.DatePart().AddDays(1), now);
         next = EventStore::NextSchedule(event, from);
     }
     return ExecuteSql(LoadSqlText(902), {SqlArg::DateTime(next.remind), SqlArg::DateTime(next.occurrence),
@@ -137,6 +146,7 @@ bool AnswerEvent(int eventNo, qint64 seconds, const CDateTime& now)
 
 bool Answer(const DueRow& row, qint64 value, const CDateTime& now)
 {
-    return row.kind == DueRow::Memo ? AnswerMemo(row.number, int(value), now) : AnswerEvent(row.number, value, now);
+    return row.kind == DueRow::Memo ? AnswerMemo(row.number, int(value), now)
+                                    : AnswerEvent(row.number, row.occurrence, value, now);
 }
 } // namespace DueReminders

@@ -16,6 +16,8 @@ struct DueRow
     QString typeText; // "备忘录" or "事件提醒"
     QString timeText;
     QString text;
+    // An event's occurrence the row announces; invalid for a memo.
+    CDateTime occurrence = CDateTime::Invalid();
 };
 
 struct SnoozeChoice
@@ -41,9 +43,12 @@ QList<SnoozeChoice> ChoicesFor(const DueRow& row, const CDateTime& now);
 
 // days > 0: remind again on the day of now + days; 0: no further reminder (statement 874).
 bool AnswerMemo(int memoNo, int days, const CDateTime& now);
-// seconds > 0: remind again after that long (from today 00:00 for an event without a time
-// of day), the occurrence kept; 0: the next occurrence after the announced one and not
-// before now, or none (statement 902). True when nothing failed.
-bool AnswerEvent(int eventNo, qint64 seconds, const CDateTime& now);
+// The answer to the row that announced `announced`. seconds > 0: remind again after that
+// long (from today 00:00 for an event without a time of day), the occurrence kept; 0: the
+// next occurrence after the announced one and not before now, reminded its lead time ahead
+// but not before the announced one is over, or none (statement 902). An event changed
+// since the row was read no longer has the announced occurrence: it keeps the reminder its
+// change gave it. True when nothing failed.
+bool AnswerEvent(int eventNo, const CDateTime& announced, qint64 seconds, const CDateTime& now);
 bool Answer(const DueRow& row, qint64 value, const CDateTime& now);
 } // namespace DueReminders

@@ -68,6 +68,14 @@ bool Load(int eventNo, const QString& shareFilter, EventRecord* out, int* owner)
     return true;
 }
 
+bool IsGone(int eventNo)
+{
+    CDBPack rs;
+    SqlStatement query(LoadSqlText(302));
+    query.append(QStringLiteral(" WHERE Event_No = %d"), {SqlArg::Int(eventNo)});
+    return rs.Open(query) && rs.IsEOF();
+}
+
 bool Insert(const EventRecord& event, int personNo, const CDateTime& now, int* eventNo)
 {
     const EventSchedule next = NextSchedule(event, now);

@@ -28,6 +28,8 @@ SqlStatement VisibleEvents(const QString& shareFilter);
 EventRecord FromRow(const CDBPack& rs);
 // The event when the share filter lets the user see it, with its owner.
 bool Load(int eventNo, const QString& shareFilter, EventRecord* out, int* owner);
+// True only when the book answered and holds no such event (another copy deleted it).
+bool IsGone(int eventNo);
 // Writes a new event of the user; its key goes to *eventNo.
 bool Insert(const EventRecord& event, int personNo, const CDateTime& now, int* eventNo);
 // False when the database refused it or the event is gone (nothing changed).

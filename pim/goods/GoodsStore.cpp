@@ -4,6 +4,7 @@
 #include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
+#include "foundation/db/TextLimits.h"
 
 #include <cmath>
 
@@ -55,6 +56,12 @@ int GoodsStore::Refusal(const GoodsRecord& record)
 
 bool GoodsStore::Save(GoodsRecord* r)
 {
+    if (!TextsFit({{r->name, NameMax, QStringLiteral("物品名称")},
+                   {r->seller, SellerMax, QStringLiteral("经销商")},
+                   {r->address, AddressMax, QStringLiteral("购买地址")},
+                   {r->telephone, TelephoneMax, QStringLiteral("客服电话")},
+                   {r->remark, RemarkMax, QStringLiteral("备注")}}))
+        return false;
     const QList<SqlArg> values{SqlArg::Text(r->name),    SqlArg::Int(r->classId),      SqlArg::Amount(r->cash),
                                SqlArg::Date(r->buyDate), SqlArg::Text(r->seller),      SqlArg::Text(r->address),
                                SqlArg::Text(r->telephone), SqlArg::Flag(r->haveInvoice), SqlArg::Text(r->remark)};

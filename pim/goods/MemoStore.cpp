@@ -6,6 +6,7 @@
 #include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
+#include "foundation/db/TextLimits.h"
 
 SqlStatement MemoStore::Query(int noteBookNo, int classId, const QString& shareFilter)
 {
@@ -48,6 +49,12 @@ bool MemoStore::Load(int noteBookNo, const QString& shareFilter, MemoRecord* out
     return true;
 }
 
+bool MemoStore::IsGone(int noteBookNo)
+{
+    CDBPack rs;
+    return rs.Open(Query(noteBookNo, 0, QString())) && rs.IsEOF();
+}
+
 int MemoStore::Refusal(const MemoRecord& record)
 {
     if (record.caption.isEmpty())
@@ -59,6 +66,8 @@ int MemoStore::Refusal(const MemoRecord& record)
 
 bool MemoStore::Save(MemoRecord* r)
 {
+    if (!TextsFit({{r->caption, CaptionMax, QStringLiteral("标题")}}))
+        return false;
     if (r->noteBookNo > 0) {
         // A memo deleted meanwhile changes no row: no success is told for it.
         return ExecuteSql(LoadSqlText(862), {SqlArg::Text(r->caption), SqlArg::Text(r->content), SqlArg::Int(r->important),

@@ -22,6 +22,8 @@ public:
     static SqlStatement WithShareFilter(SqlStatement statement, const QString& shareFilter);
     static MemoRecord Read(const CDBPack& rs);
     static bool Load(int noteBookNo, const QString& shareFilter, MemoRecord* out);
+    // True only when the book answered and holds no such memo (another copy deleted it).
+    static bool IsGone(int noteBookNo);
     // The message that refuses the memo (215 no title, 211 no text); 0 when it may be stored.
     static int Refusal(const MemoRecord& record);
     // A new memo (noteBookNo 0) is written with its author and gets its key; an existing one

@@ -4,6 +4,7 @@
 #include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
+#include "foundation/text/WholeText.h"
 
 const QStringList& CClassTable::TableNames()
 {
@@ -22,7 +23,7 @@ SqlArg CClassTable::tableArg() const
 
 bool CClassTable::IsAcceptableName(const QString& name) const
 {
-    return !name.isEmpty() && name.size() <= m_nMaxLength;
+    return !name.isEmpty() && CharacterCount(name) <= m_nMaxLength && HasOnlyWholeCharacters(name);
 }
 
 QList<ClassEntry> CClassTable::Load() const

@@ -27,14 +27,16 @@ QList<int> ListLayoutStore::LoadWidths(const QList<int>& listWidths) const
     return widths;
 }
 
-void ListLayoutStore::SaveWidths(const QList<int>& widths, const QList<bool>& hidden) const
+bool ListLayoutStore::SaveWidths(const QList<int>& widths, const QList<bool>& hidden) const
 {
     const SettingsBatch batch;
     const AppRegKey key = OpenAppRegKey(SettingKeyPath(SettingScope::UserTable, m_user, m_tableId));
+    bool written = !key.isNull();
     for (int i = 0; i < widths.size(); ++i) {
         const bool isHidden = i < hidden.size() && hidden.at(i);
-        RegSetDWord(key, columnValue(i), isHidden ? 0u : quint32(std::max(0, widths.at(i))));
+        written = RegSetDWord(key, columnValue(i), isHidden ? 0u : quint32(std::max(0, widths.at(i)))) && written;
     }
+    return written;
 }
 
 ListLayoutStore::Sort ListLayoutStore::LoadSort() const
@@ -56,11 +58,11 @@ ListLayoutStore::Sort ListLayoutStore::LoadSort(const Sort& listSort) const
     return sort;
 }
 
-void ListLayoutStore::SaveSort(const Sort& sort) const
+bool ListLayoutStore::SaveSort(const Sort& sort) const
 {
     const SettingsBatch batch;
-    WriteSetting(SettingKeys::SortCol, quint32(std::max(0, sort.column)), m_user, m_tableId);
-    WriteSetting(SettingKeys::Ascending, sort.ascending ? 1 : 0, m_user, m_tableId);
+    const bool column = WriteSetting(SettingKeys::SortCol, quint32(std::max(0, sort.column)), m_user, m_tableId);
+    return WriteSetting(SettingKeys::Ascending, sort.ascending ? 1 : 0, m_user, m_tableId) && column;
 }
 
 QList<bool> ListLayoutStore::LoadHidden(const QList<bool>& listHidden) const
@@ -72,14 +74,14 @@ QList<bool> ListLayoutStore::LoadHidden(const QList<bool>& listHidden) const
     return hidden;
 }
 
-void ListLayoutStore::SaveHidden(const QList<bool>& hidden) const
+bool ListLayoutStore::SaveHidden(const QList<bool>& hidden) const
 {
     quint32 bits = 0;
     for (int i = 0; i < hidden.size() && i < HiddenBits; ++i) {
         if (hidden.at(i))
             bits |= 1u << i;
     }
-    WriteSetting(SettingKeys::HideColumn, bits, m_user, m_tableId);
+    return WriteSetting(SettingKeys::HideColumn, bits, m_user, m_tableId);
 }
 
 void ListLayoutStore::Remove() const

@@ -16,7 +16,8 @@ public:
     // own, a stored 0 or none keeps it.
     QList<int> LoadWidths(const QList<int>& listWidths) const;
     // Hidden columns are written as 0.
-    void SaveWidths(const QList<int>& widths, const QList<bool>& hidden) const;
+    // The savers return false when the settings file refused a value.
+    bool SaveWidths(const QList<int>& widths, const QList<bool>& hidden) const;
 
     struct Sort
     {
@@ -28,11 +29,11 @@ public:
     // The stored sort; a value never stored keeps the list's own (a list opens in the order
     // it was made with until its user sorts it otherwise).
     Sort LoadSort(const Sort& listSort) const;
-    void SaveSort(const Sort& sort) const;
+    bool SaveSort(const Sort& sort) const;
 
     // The hidden flags to show: the first 32 from the stored bits, the rest as they are.
     QList<bool> LoadHidden(const QList<bool>& listHidden) const;
-    void SaveHidden(const QList<bool>& hidden) const;
+    bool SaveHidden(const QList<bool>& hidden) const;
 
     // Forgets the stored layout: the list starts again with its own widths.
     void Remove() const;

@@ -37,5 +37,12 @@ bool RunsAgainWhenCurrent(int command)
     // A statistics view opens again for each new range, as a step of the history.
     return command == PanelCommands::TodayDiary || command == PanelCommands::DiarySearchResult
         || command == PanelCommands::AddressSearchResult || command == PanelCommands::LedgerSearchResult
+        || command == PanelCommands::EventSearchResult
         || PanelForCommand(command) == PanelKind::Graph;
+}
+
+bool LeavesPanel(int command)
+{
+    return PanelForCommand(command) != PanelKind::None || command == PanelCommands::Back
+        || command == PanelCommands::Forward || command == PanelCommands::Relogon || command == PanelCommands::Exit;
 }

@@ -24,12 +24,14 @@ inline constexpr int Forward = 32759;
 inline constexpr int TodayDiary = 33051;
 inline constexpr int LedgerSearchResult = 32999;
 inline constexpr int DiarySearchResult = 33054;
+inline constexpr int EventSearchResult = 33101;
 inline constexpr int AddressSearchResult = 33154;
 inline constexpr int IncomeBalance = 32940;
 inline constexpr int ExpenseBalance = 32941;
 inline constexpr int FirstPanelCommand = 32800; // the range a panel may veto
 inline constexpr int LastPanelCommand = 33999;
 inline constexpr int Exit = 57665;
+inline constexpr int Relogon = 32750;
 inline constexpr int Print = 745;
 inline constexpr int DisplaySetting = 776; // a list panel's column display dialog
 } // namespace PanelCommands
@@ -40,6 +42,9 @@ PanelKind PanelForCommand(int command);
 bool KeepsPanel(int currentCommand, int nextCommand);
 // A repeated command opens nothing, except the diary's today view and the search results.
 bool RunsAgainWhenCurrent(int command);
+// Commands that replace the current panel or end the session (views, back, forward, re-logon,
+// exit): they never run inside a nested event loop, whose caller may be that panel.
+bool LeavesPanel(int command);
 // Commands the panel is asked about first (and may refuse).
 inline bool IsPanelVetoCommand(int id)
 {

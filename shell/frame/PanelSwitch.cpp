@@ -10,7 +10,7 @@ SwitchOutcome SwitchPanel(PanelSwitchHost& host, NavigationHistory& history, int
         history.cancelPendingTarget();
         return SwitchOutcome::Unavailable;
     }
-    if (!nav && host.CurrentPanelCommand() == command && !RunsAgainWhenCurrent(command))
+    if (!nav && host.IsViewShown(command) && !RunsAgainWhenCurrent(command))
         return SwitchOutcome::AlreadyShown;
 
     host.SavePanelState();

@@ -11,6 +11,8 @@ class PanelSwitchHost
 public:
     virtual ~PanelSwitchHost() = default;
     virtual int CurrentPanelCommand() const = 0;
+    // Whether the command's view is on screen as the command would open it.
+    virtual bool IsViewShown(int command) const { return CurrentPanelCommand() == command; }
     virtual void SetCurrentPanelCommand(int command) = 0;
     // Whether the view may be opened at all (a module that is there, a right the user has).
     virtual bool MayOpenView(int command) const = 0;

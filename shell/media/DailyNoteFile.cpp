@@ -2,74 +2,34 @@
 
 #include "foundation/settings/ProgramFolder.h"
 
+#include "foundation/text/BoundedXmlReader.h"
+
 #include <QFile>
 #include <QStringList>
-#include <tinyxml.h>
 
 namespace {
-QString utf8(const char* text)
-{
-    return text ? QString::fromUtf8(text) : QString();
-}
-
-// Far above any real tip or festival file, far below what overflows TinyXML's recursion or
-// keeps it busy for minutes.
+// Far above any real tip or festival file (a few kilobytes, a tag of one attribute, three
+// levels), far below what would keep the logon waiting.
 constexpr qsizetype kMaxBytes = 2 * 1024 * 1024;
-constexpr int kMaxDepth = 32;
-constexpr int kMaxElements = 50000;
-constexpr int kMaxAttributes = 50000;
+constexpr XmlBounds kBounds{kMaxBytes, 32, 50000, 16, 8192};
 
-// A linear look at the markup before the parser sees it: nesting, elements and attributes
-// counted; comments, declarations and quoted values stepped over.
-bool withinBounds(const QByteArray& text)
+// An element's own text, as the files have always been read: the text before its first child
+// element or comment, its runs of white space made one space.
+QString ownText(BoundedXmlReader& reader)
 {
-    if (text.size() > kMaxBytes)
-        return false;
-    int depth = 0;
-    int elements = 0;
-    int attributes = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        if (text.at(i) != '<')
-            continue;
-        if (text.mid(i, 4) == "<!--") {
-            const qsizetype end = text.indexOf("-->", i + 4);
-            if (end < 0)
-                return true; // unterminated: the parser refuses it
-            i = end + 2;
-            continue;
-        }
-        const char next = i + 1 < size ? text.at(i + 1) : '\0';
-        const bool closing = next == '/';
-        const bool special = next == '?' || next == '!';
-        char quote = 0;
-        qsizetype j = i + 1;
-        for (; j < size; ++j) {
-            const char c = text.at(j);
-            if (quote) {
-                if (c == quote)
-                    quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '=') {
-                ++attributes;
-            } else if (c == '>') {
-                break;
-            }
-        }
-        const bool selfClosing = j < size && j > i + 1 && text.at(j - 1) == '/';
-        if (closing)
-            depth = qMax(0, depth - 1);
-        else if (!special) {
-            ++elements;
-            if (!selfClosing)
-                ++depth;
-        }
-        if (depth > kMaxDepth || elements > kMaxElements || attributes > kMaxAttributes)
-            return false;
-        i = j;
+    QString text;
+    bool leading = true;
+    const int depth = reader.depth();
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement && reader.depth() < depth)
+            break;
+        if (token == QXmlStreamReader::Characters && leading)
+            text += reader.text();
+        else if (token != QXmlStreamReader::Characters)
+            leading = false;
     }
-    return true;
+    return text.simplified();
 }
 } // namespace
 
@@ -105,31 +65,50 @@ QList<DailyTip> DailyNoteFile::ParseNotes(const QByteArray& content, const char*
 {
     if (damaged)
         *damaged = false;
-    if (!withinBounds(content)) {
+    // The root (any name) holds the notes: its first child named `element` and every element
+    // after it. A note's text is its first "p" child and every element after that.
+    const QLatin1String noteName(element);
+    BoundedXmlReader reader(content, kBounds);
+    QList<DailyTip> tips;
+    QStringList parts;
+    bool inNotes = false;
+    bool inNote = false;
+    bool inParts = false;
+    auto endNote = [&] {
+        if (inNote)
+            tips.last().text = parts.join(separator);
+        inNote = false;
+    };
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::EndElement && reader.depth() == 1)
+            endNote();
+        if (!reader.isStartElement())
+            continue;
+        if (reader.depth() == 2) {
+            endNote();
+            inNotes = inNotes || reader.name() == noteName;
+            if (!inNotes)
+                continue;
+            tips.append({reader.attributes().value(QLatin1String("name")).toString(), QString()});
+            parts.clear();
+            inNote = true;
+            inParts = false;
+        } else if (reader.depth() == 3 && inNote) {
+            inParts = inParts || reader.name() == u"p";
+            if (inParts)
+                parts << ownText(reader);
+        }
+    }
+    endNote();
+    switch (reader.outcome()) {
+    case BoundedXmlReader::Outcome::Done:
+        return tips;
+    case BoundedXmlReader::Outcome::NoRoot:
+        return {}; // no root element: nothing to say
+    default:
+        // Cut short, not XML, or past a bound: the file is there but cannot be used.
         if (damaged)
             *damaged = true;
         return {};
     }
-    // TinyXML steps over a character by the length its first byte announces, past a damaged
-    // sequence's end and at the end of the text past the text itself. The file is UTF-8: what is
-    // not becomes replacement characters before TinyXML sees it.
-    const QByteArray text = QString::fromUtf8(content).toUtf8();
-    TiXmlDocument document;
-    document.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
-    if (document.Error())
-        return {};
-    const TiXmlElement* root = document.RootElement();
-    if (!root)
-        return {};
-    QList<DailyTip> tips;
-    for (const TiXmlElement* note = root->FirstChildElement(element); note; note = note->NextSiblingElement()) {
-        DailyTip tip;
-        tip.title = utf8(note->Attribute("name"));
-        QStringList parts;
-        for (const TiXmlElement* p = note->FirstChildElement("p"); p; p = p->NextSiblingElement())
-            parts << utf8(p->GetText());
-        tip.text = parts.join(separator);
-        tips.append(tip);
-    }
-    return tips;
 }

@@ -14,8 +14,9 @@ namespace DailyNoteFile {
 QString DefaultPath();
 // The tips in file order: the root's first "note" element and every element after it; a
 // tip's text is its first "p" element and every element after that. Nothing for a file that
-// cannot be read or parsed, or has no root element. `damaged` tells a file that is refused
-// before parsing: too large, nested too deep, with too many elements or attributes.
+// cannot be read, has no root element or cannot be used; `damaged` tells the last: cut short,
+// not well-formed XML (a UTF-16 file, a document type, an unknown entity), or past a bound
+// (too large, nested too deep, too many elements, attributes or too long a tag).
 QList<DailyTip> Load(const QString& path, bool* damaged = nullptr);
 // The same from the file's UTF-8 content.
 QList<DailyTip> Parse(const QByteArray& content);

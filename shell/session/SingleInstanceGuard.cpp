@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace {
 const QByteArray kActivate = QByteArray(InstanceChannel::kActivate);
@@ -51,8 +52,18 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& name, const QString& fol
 
 SingleInstanceGuard::~SingleInstanceGuard()
 {
-    if (m_server)
+    // A later start may be connected right now (the program ends while it knocks): its socket
+    // is let go without calling back into a guard that is half gone.
+    for (QLocalSocket* socket : std::exchange(m_connections, {})) {
+        socket->disconnect(this);
+        socket->abort();
+        delete socket;
+    }
+    if (m_server) {
+        m_server->disconnect(this);
         m_server->close();
+        m_server.reset();
+    }
     // The lock file is released by m_lock's destructor.
 }
 

@@ -68,6 +68,8 @@ private:
     QString m_serverName;
     QString m_error;
     QLockFile m_lock;
-    std::unique_ptr<QLocalServer> m_server;
+    // Before the server: its sockets are its children, and a socket that goes with the server
+    // still finds the list.
     QList<QLocalSocket*> m_connections;
+    std::unique_ptr<QLocalServer> m_server;
 };

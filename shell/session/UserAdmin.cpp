@@ -4,6 +4,7 @@
 #include "foundation/db/PasswordForm.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
+#include "foundation/db/TextLimits.h"
 #include "foundation/text/StringTable.h"
 #include "shell/UserStore.h"
 
@@ -11,6 +12,7 @@ namespace {
 constexpr int WelcomeWordsId = 551;
 constexpr int OwnColours = 0;
 constexpr int OrdinaryLevel = 1;
+constexpr int NameMax = 20; // characters
 
 // The order of the rights in the rights statements (549, 550).
 constexpr UserRights::Right StoredOrder[UserRights::Count] = {
@@ -102,6 +104,8 @@ UserAdminResult UserAdmin::AddUser(const QString& name, const QString& password,
 {
     if (name.isEmpty())
         return UserAdminResult::EmptyName;
+    if (!TextsFit({{name, NameMax, QStringLiteral("用户名")}}))
+        return UserAdminResult::Failed;
     QString form = password;
     if (!MakePasswordForm(form))
         return UserAdminResult::Failed;
@@ -127,6 +131,8 @@ UserAdminResult UserAdmin::UpdateUser(int personNo, const QString& name, int sta
 {
     if (name.isEmpty())
         return UserAdminResult::EmptyName;
+    if (!TextsFit({{name, NameMax, QStringLiteral("用户名")}}))
+        return UserAdminResult::Failed;
     SqlTransaction transaction;
     if (!transaction.IsActive())
         return UserAdminResult::Failed;

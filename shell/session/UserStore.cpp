@@ -4,6 +4,7 @@
 #include "foundation/db/DBPack.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
+#include "foundation/db/TextLimits.h"
 
 #include <algorithm>
 
@@ -118,6 +119,10 @@ bool UserStore::SaveShareFlags(int personNo, int addressShare, int noteBookShare
 
 bool UserStore::SaveInterfaceSettings(const UserSettingsRow& row) const
 {
+    if (!TextsFit({{row.welcomeWord, 255, QStringLiteral("欢迎词")},
+                   {row.workMusic, 255, QStringLiteral("背景音乐")},
+                   {row.welcomePicture, 255, QStringLiteral("个人图片")}}))
+        return false;
     const auto& c = row.customColors.color;
     return ExecuteSql(LoadSqlText(344),
                       {SqlArg::Text(row.welcomeWord), SqlArg::Text(row.workMusic), SqlArg::Text(row.welcomePicture),

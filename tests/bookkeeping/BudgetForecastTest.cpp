@@ -1,5 +1,6 @@
 #include "bookkeeping/CBudgetHome.h"
 #include "bookkeeping/ForecastTable.h"
+#include "foundation/calendar/CalendarMath.h"
 #include "support/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,35 @@ TEST_F(BudgetForecastTest, AnIncomeShareExpenseWithoutIncomeProjectsZero)
     run(both, CDateTime(2030, 3, 31));
     EXPECT_DOUBLE_EQ(both[1].monthly[0], -0.3 * (3000 + 5000) / 2);
     EXPECT_DOUBLE_EQ(both[1].monthly[1], -0.3 * (3000 + 5000 + 5000) / 3);
+}
+
+// The average's window is counted from this month, whenever the items start: an item that
+// started months ago, or one that ended long ago, changes nothing about which months of history
+// and which projected months it holds.
+TEST_F(BudgetForecastTest, TheIncomeWindowCountsFromThisMonthWhateverTheItemsStart)
+{
+    history = QList<double>(12, 1000.0);
+    HomeBudgetItem share = item(HomeBudgetType::Expense, 0.1);
+    share.CashType = HomeBudgetCash::IncomeShare;
+    const HomeBudgetItem salary = item(HomeBudgetType::Income, 5000, HomeBudgetFrequency::Monthly, CDateTime(2029, 11, 1));
+    const HomeBudgetItem ended = item(HomeBudgetType::Expense, 50, HomeBudgetFrequency::Monthly, CDateTime(2020, 1, 1),
+                                      CDateTime(2020, 12, 31));
+    // February: eleven months of history and February's 5000; March: ten and two; and so on
+    // until January 2031 holds only projected months.
+    const auto expected = [](int monthsAhead) {
+        const int projected = qMin(monthsAhead + 1, 12);
+        return -0.1 * (1000.0 * (12 - projected) + 5000.0 * projected) / 12;
+    };
+    for (const QList<HomeBudgetItem>& start : {QList<HomeBudgetItem>{salary, share},
+                                               QList<HomeBudgetItem>{salary, share, ended}}) {
+        QList<HomeBudgetItem> items = start;
+        CDateTime first;
+        run(items, CDateTime(2031, 3, 31), &first);
+        const int thisMonth = GetMonthsBetweenDates(first, CDateTime(2030, 2, 10), false);
+        ASSERT_EQ(items[1].monthly.size(), thisMonth + 14) << items.size();
+        for (int ahead : {0, 1, 5, 11, 12, 13})
+            EXPECT_NEAR(items[1].monthly[thisMonth + ahead], expected(ahead), 1e-9) << items.size() << " +" << ahead;
+    }
 }
 
 TEST_F(BudgetForecastTest, AnIncomeShareWithGrowthAddsItsStepsToTheAverage)

@@ -20,6 +20,7 @@
 #include "foundation/text/StringTable.h"
 #include "shell/CMainFrame.h"
 #include "support/Screenshot.h"
+#include "support/Typing.h"
 #include "support/TestDatabase.h"
 
 #include <QLineEdit>
@@ -101,6 +102,26 @@ TEST_F(CardDialogsTest, NewCardKeepsTheDefaultsAndChecksItsInput)
     EXPECT_EQ(input.m_strName, QStringLiteral("工行卡"));
     EXPECT_EQ(input.m_card, (CreditCardRecord{"20203", "101", 15, 0, 30, 1}));
     EXPECT_FALSE(input.m_bTransfer);
+}
+
+// A card's name typed with an emoji as its last character at the limit is taken whole.
+TEST_F(CardDialogsTest, AnEmojiAtTheNameLimitIsTakenWhole)
+{
+    const QString name = QStringLiteral("卡").repeated(49) + QString::fromUcs4(U"\U0001F600");
+    MessageBoxScript boxes;
+    DialogScript dialogs;
+    dialogs.next([&](COwnDialog& dialog) {
+        auto& input = static_cast<CCreditCardInput&>(dialog);
+        input.NameEdit()->setFocus();
+        TypeCharacters(input.NameEdit(), name + QStringLiteral("多"));
+        EXPECT_EQ(input.NameEdit()->text(), name);
+        input.accept();
+    });
+    CCreditCardInput input(false);
+    input.m_strItemNo = QStringLiteral("20203");
+    ASSERT_EQ(input.DoModal(), IDOK);
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.last().text.toStdString();
+    EXPECT_EQ(input.m_strName, name);
 }
 
 TEST_F(CardDialogsTest, EditShowsTheStoredCard)

@@ -10,6 +10,9 @@
 #include "bookkeeping/ui/CCreditCardList.h"
 #include "bookkeeping/ui/CItemInputEasy.h"
 #include "bookkeeping/ui/CItemTreeWnd.h"
+#include "bookkeeping/CreditCardRecord.h"
+#include "foundation/text/StringTable.h"
+#include "bookkeeping/ui/CSelectItemWnd.h"
 #include "bookkeeping/ui/ChartOfAccountsPage.h"
 #include "controls/buttons/ButtonST.h"
 #include "controls/dialogs/DialogScript.h"
@@ -35,6 +38,50 @@ protected:
         CDBPack rs;
         rs.Open(QStringLiteral("SELECT Item_No FROM Item WHERE Item_No = '%1'").arg(code));
         return !rs.IsEOF();
+    }
+    static QString payItemOf(const QString& card)
+    {
+        CDBPack rs;
+        rs.Open(QStringLiteral("SELECT PayItem_No FROM CreditCard WHERE Item_No = '%1'").arg(card));
+        return rs.IsEOF() ? QStringLiteral("(no card row)") : rs.GetString("PayItem_No");
+    }
+    static QString codeNamed(const QString& name)
+    {
+        CDBPack rs;
+        rs.Open(QStringLiteral("SELECT Item_No FROM Item WHERE Item_Name = '%1'").arg(name));
+        return rs.IsEOF() ? QString() : rs.GetString("Item_No");
+    }
+    // 新增下级科目 under the item through the chart's page; `dialog` answers the item's dialog.
+    static void addSubItem(const QString& parent, const DialogScript::Step& dialog)
+    {
+        ChartHostPanel panel;
+        panel.resize(700, 500);
+        panel.OpenView(33201, false);
+        auto* page = static_cast<ChartOfAccountsPage*>(panel.view.get());
+        panel.deliver({ChartOfAccountsPage::CategoryMessage, QString(), 99, 2, 99});
+        ItemTree& tree = page->Tree()->Tree();
+        ItemTreeNode* node = tree.FindNodeByCode(parent.mid(page->CategoryPrefix().size()));
+        ASSERT_NE(node, nullptr);
+        tree.SetCurrentNode(node);
+        DialogScript dialogs;
+        dialogs.next(dialog);
+        panel.OnCommand(ChartOfAccountsPage::AddChild);
+        EXPECT_EQ(dialogs.unanswered(), 0);
+    }
+    // Changes the card through the card list; `dialog` answers the card dialog.
+    void changeCard(const QString& card, const DialogScript::Step& dialog)
+    {
+        CCreditCardList list(&frame);
+        list.show();
+        int row = -1;
+        for (int r = 0; r < list.List()->GetItemCount(); ++r)
+            if (list.List()->GetItemData(r) == card)
+                row = r;
+        ASSERT_GE(row, 0);
+        DialogScript dialogs;
+        dialogs.next(dialog);
+        list.EditRow(row);
+        EXPECT_EQ(dialogs.ran(), QStringList{"CCreditCardInput"});
     }
     static int repayments(const QString& card)
     {
@@ -146,6 +193,72 @@ TEST_F(CardPayItemInFrameTest, RenamingAnItemDeletedMeanwhileSaysItIsGone)
     EXPECT_EQ(tree.FindNodeByCode(key), nullptr);
     EXPECT_FALSE(itemExists(QStringLiteral("10203")));
     EXPECT_EQ(GetItemName(QStringLiteral("10203")), QString());
+}
+
+// Both sample cards are repaid from 活期存款. A sub-item under it takes the entries (asked), the
+// plan lines and the cards: each card now pays from the sub-item, and the card dialog shows and
+// keeps it on an unchanged 确定.
+TEST_F(CardPayItemInFrameTest, ACardFollowsItsPayItemToANewSubItem)
+{
+    MessageBoxScript boxes;
+    boxes.answer(IDYES); // move the parent's entries
+    addSubItem(QStringLiteral("10201"), [](COwnDialog& dialog) {
+        static_cast<CItemInputEasy&>(dialog).NameEdit()->setText(QStringLiteral("工资户"));
+        dialog.accept();
+    });
+    const QString sub = codeNamed(QStringLiteral("工资户"));
+    ASSERT_EQ(sub, QStringLiteral("1020101"));
+    EXPECT_EQ(payItemOf(QStringLiteral("20201")), sub);
+    EXPECT_EQ(payItemOf(QStringLiteral("20202")), sub);
+
+    changeCard(QStringLiteral("20202"), [&sub](COwnDialog& dialog) {
+        auto& input = static_cast<CCreditCardInput&>(dialog);
+        EXPECT_EQ(input.PayItemSelector()->GetItemCode(-1), sub);
+        input.accept();
+        EXPECT_FALSE(input.isVisible());
+    });
+    EXPECT_EQ(payItemOf(QStringLiteral("20202")), sub);
+}
+
+// A sub-item under a card item makes the card a group: the new card gets its own card row, and
+// the group keeps none that the home page would list and the card list could not remove.
+TEST_F(CardPayItemInFrameTest, ASubItemUnderACardLeavesNoCardRowOnTheGroup)
+{
+    MessageBoxScript boxes;
+    boxes.answerAlways(IDYES); // the card's entries go to the sub-item
+    addSubItem(QStringLiteral("20201"), [](COwnDialog& dialog) {
+        auto& input = static_cast<CCreditCardInput&>(dialog);
+        input.NameEdit()->setText(QStringLiteral("招行副卡"));
+        input.accept();
+    });
+    const QString sub = codeNamed(QStringLiteral("招行副卡"));
+    ASSERT_EQ(sub, QStringLiteral("2020101"));
+    EXPECT_EQ(payItemOf(sub), QStringLiteral("101")); // the dialog's first pay item, as chosen
+    EXPECT_EQ(payItemOf(QStringLiteral("20201")), QStringLiteral("(no card row)"));
+    for (const CreditCardRecord& card : GetCreditCards())
+        EXPECT_NE(card.Item_No, QStringLiteral("20201"));
+}
+
+// The card's pay item is no cash or bank leaf any more (an older book's card on a group): the
+// dialog shows no pay item, refuses an unchanged 确定 and stores the one the user then chooses.
+TEST_F(CardPayItemInFrameTest, TheCardDialogStoresNoPayItemTheUserDidNotChoose)
+{
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("UPDATE CreditCard SET PayItem_No = '102' WHERE Item_No = '20201'")));
+    ClearCreditCardCache();
+    MessageBoxScript boxes;
+    changeCard(QStringLiteral("20201"), [&boxes](COwnDialog& dialog) {
+        auto& input = static_cast<CCreditCardInput&>(dialog);
+        EXPECT_EQ(input.PayItemSelector()->GetItemCode(-1), QString());
+        boxes.answer(IDOK);
+        input.accept();
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.last().text, LoadStringText(45603));
+        EXPECT_TRUE(input.isVisible());
+        ASSERT_TRUE(input.PayItemSelector()->SelectByCode(QStringLiteral("10202")));
+        input.accept();
+        EXPECT_FALSE(input.isVisible());
+    });
+    EXPECT_EQ(payItemOf(QStringLiteral("20201")), QStringLiteral("10202"));
 }
 
 } // namespace

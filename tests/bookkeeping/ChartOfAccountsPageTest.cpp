@@ -12,11 +12,14 @@
 #include "controls/dialogs/DialogScript.h"
 #include "controls/dialogs/MessageBoxScript.h"
 #include "controls/dialogs/MessageBoxTypes.h"
+#include "controls/fields/WholeCharacters.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
+#include "foundation/db/PlainMessage.h"
 #include "foundation/text/StringTable.h"
 #include "support/AllOrNothing.h"
 #include "support/Screenshot.h"
+#include "support/Typing.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -244,8 +247,33 @@ TEST_F(ChartPageTest, BadNamesAreRefusedAndChangeNothing)
         EXPECT_EQ(snapshot(), before);
     }
     CItemInputEasy dialog(false);
-    EXPECT_EQ(dialog.NameEdit()->maxLength(), 50);
+    EXPECT_EQ(CharacterLimit(dialog.NameEdit()), 50);
     EXPECT_FALSE(page->IsItemsModified());
+}
+
+// An item name typed with an emoji as its last character at the limit is stored whole.
+TEST_F(ChartPageTest, AnEmojiAtTheNameLimitIsStoredWhole)
+{
+    ChartHostPanel panel;
+    ChartOfAccountsPage* page = open(panel);
+    page->SelectCategory(QStringLiteral("504"), 5);
+    select(page, "50402");
+    const QString name = QStringLiteral("a").repeated(49) + QString::fromUcs4(U"\U0001F600");
+    PlainMessageRecorder dataErrors;
+    MessageBoxScript boxes;
+    DialogScript dialogs;
+    dialogs.next([&](COwnDialog& dialog) {
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("1019"));
+        edit->setFocus();
+        edit->selectAll();
+        TypeCharacters(edit, name + QStringLiteral("b"));
+        EXPECT_EQ(edit->text(), name);
+        dialog.accept();
+    });
+    panel.OnCommand(702);
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.last().text.toStdString();
+    EXPECT_TRUE(dataErrors.texts().isEmpty()) << dataErrors.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(GetItemName(QStringLiteral("50402")), name);
 }
 
 TEST_F(ChartPageTest, RenamingKeepsTheTypeAndAParentStaysUntyped)

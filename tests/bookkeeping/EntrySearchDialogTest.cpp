@@ -11,6 +11,7 @@
 #include "controls/dialogs/MessageBoxScript.h"
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/fields/CNumberEdit.h"
+#include "controls/fields/WholeCharacters.h"
 #include "foundation/calendar/Clock.h"
 #include "shell/CommandRouter.h"
 #include "support/Screenshot.h"
@@ -69,7 +70,7 @@ TEST_F(EntrySearchDialogTest, TheFieldsEnableByTheirCheckBoxesAndBetweenShowsThe
         // The description alone at first; the days of this month, both amounts 0.00.
         EXPECT_TRUE(child<QCheckBox>(d, 1068)->isChecked());
         EXPECT_TRUE(child<QLineEdit>(d, 1151)->isEnabled());
-        EXPECT_EQ(child<QLineEdit>(d, 1151)->maxLength(), 50);
+        EXPECT_EQ(CharacterLimit(child<QLineEdit>(d, 1151)), 50);
         for (int id : {1169, 1172, 1035, 1036, 1037, 1038, 1073, 1074})
             EXPECT_FALSE(child<QWidget>(d, id)->isEnabled()) << id;
         EXPECT_EQ(child<CDateEditEx>(d, 1169)->GetText(), QStringLiteral("2024-02-01"));

@@ -5,7 +5,12 @@
 #include "bookkeeping/StatRowCaptions.h"
 #include "bookkeeping/ui/BookkeepingModule.h"
 #include "bookkeeping/ui/CCtrlWndAccountEasy.h"
+#include "bookkeeping/ui/CCtrlWndAccountBudget.h"
 #include "bookkeeping/ui/CCtrlWndAccountQuery.h"
+#include "controls/buttons/ButtonST.h"
+#include "controls/dates/CDateEditEx.h"
+#include "controls/dates/CSelectDate.h"
+#include "controls/dialogs/DialogScript.h"
 #include "controls/dialogs/MessageBoxScript.h"
 #include "controls/dialogs/SystemDialogScript.h"
 #include "controls/lists/CListWnd.h"
@@ -130,6 +135,34 @@ TEST_F(ExportInFrameTest, AnExportedDetailTableReadsBackWithAmountsThatAddUpToIt
     }
     // The balance column holds numbers too.
     EXPECT_TRUE(cells.value(CExcelWrapper::GetCellRef(entries.last() + 2, 4)).number);
+}
+
+// The forecast table's months go out as dates and its figures as numbers; the opening row's
+// caption stays a text.
+TEST_F(ExportInFrameTest, TheForecastTableExportsItsMonthsAsDates)
+{
+    frame.ExecuteCommand(CCtrlWndAccountBudget::PropertyView);
+    DialogScript dialogs;
+    dialogs.next([](COwnDialog& d) {
+        static_cast<CSelectDate&>(d).DateField()->SetDate(CDateTime(2009, 6, 1));
+        d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+    });
+    frame.ExecuteCommand(CCtrlWndAccountBudget::Forecast);
+    auto* panel = qobject_cast<CCtrlWndAccountBudget*>(frame.CurrentPanel());
+    ASSERT_TRUE(panel && panel->IsForecastShown());
+    CListWnd* list = exportedList();
+    ASSERT_EQ(list->GetItemCount(), 1 + 10);
+    const QHash<QString, XlsxCell> cells = XlsxCells(exportAs(QStringLiteral("家庭财产预算")));
+    ASSERT_FALSE(cells.isEmpty());
+
+    EXPECT_EQ(cells.value(CExcelWrapper::GetCellRef(2, 0)).text, QStringLiteral("期初财产余额"));
+    for (int r = 1; r < list->GetItemCount(); ++r) {
+        const XlsxCell month = cells.value(CExcelWrapper::GetCellRef(r + 2, 0));
+        ASSERT_TRUE(month.isDate()) << r << " " << month.text.toStdString();
+        EXPECT_EQ(QDate(1899, 12, 30).addDays(qint64(month.value)).toString(Qt::ISODate), list->GetItemText(r, 0));
+        const XlsxCell accumulated = cells.value(CExcelWrapper::GetCellRef(r + 2, list->GetColumnCount() - 2));
+        EXPECT_TRUE(accumulated.number && !accumulated.isDate()) << r;
+    }
 }
 
 TEST_F(ExportInFrameTest, ATypedNameGetsTheSuffixOfWhatTheFileHolds)

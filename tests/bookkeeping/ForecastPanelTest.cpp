@@ -22,6 +22,9 @@
 #include "support/Screenshot.h"
 #include "support/TestDatabase.h"
 #include "support/TestFolders.h"
+#include "support/OtherCopy.h"
+#include "controls/lists/CListWnd.h"
+#include "foundation/db/PlainMessage.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -289,10 +292,13 @@ TEST_F(ForecastPanelTest, TheForecastTableReplacesTheItemsUntilTheViewOpensAgain
     EXPECT_EQ(details->text, QStringLiteral("显示预算结果详细数据"));
     saveScreenshot(&host, QStringLiteral("forecast-table"));
 
-    // Changes and deletions do nothing on the table's rows; the caption stays the view's.
+    // Changes and deletions say that the table's rows are no items; the caption stays the view's.
     panel->List()->SetItemsChecked({1}, true);
-    panel->OnCommand(CCtrlWndAccountBudget::DeleteChecked);
-    panel->OnCommand(CCtrlWndAccountBudget::ChangeChecked);
+    for (const int command : {int(CCtrlWndAccountBudget::DeleteChecked), int(CCtrlWndAccountBudget::ChangeChecked)}) {
+        boxes.answer(IDOK);
+        panel->OnCommand(command);
+        EXPECT_EQ(boxes.last().text, LoadStringText(45353));
+    }
     EXPECT_EQ(HomeBudgetStore::LoadAll().size(), 2);
     EXPECT_EQ(panel->CurrentCommand(), CCtrlWndAccountBudget::PropertyView);
 
@@ -382,6 +388,63 @@ TEST_F(SampleBudgetTest, TheThreeBudgetViewsShowTheSampleAndTheForecastRuns)
     saveScreenshot(&frame, QStringLiteral("forecast-table-sample-in-frame"));
     EXPECT_EQ(dialogs.unanswered(), 0);
     EXPECT_EQ(boxes.unanswered(), 0);
+    frame.EndUserSession();
+}
+
+// A forecast item another copy of the program deleted: the form is not opened empty, and a
+// form open while it goes tells no success; its row leaves the list either way.
+TEST_F(SampleBudgetTest, AForecastItemAnotherCopyDeletedIsNeitherOpenedNorSaved)
+{
+    MessageBoxScript boxes;
+    PlainMessageRecorder plain;
+    CMainFrame frame;
+    RegisterBookkeepingModule(frame.Modules());
+    frame.resize(1150, 680);
+    frame.show();
+    frame.SetDemoDatabase(true);
+    frame.SetRequestedUser(1);
+    frame.StartUserSession();
+    frame.ExecuteCommand(CCtrlWndAccountBudget::PropertyView);
+    auto* panel = qobject_cast<CCtrlWndAccountBudget*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    CListWnd* list = panel->List();
+    const int rows = list->GetItemCount();
+    ASSERT_GE(rows, 2);
+    const QString gone = QStringLiteral("这个预算项目已不存在，可能已被其他用户删除。");
+    const auto deleteElsewhere = [](int budgetId) {
+        OtherCopy other;
+        ASSERT_TRUE(other.exec(QStringLiteral("DELETE FROM Home_Budget WHERE BudgetID = %1").arg(budgetId)));
+    };
+    const auto changeRow = [&](int row) {
+        list->SetAllChecked(false);
+        list->SetItemsChecked({row}, true);
+        frame.ExecuteCommand(CCtrlWndAccountBudget::ChangeChecked);
+    };
+
+    DialogScript script;
+    deleteElsewhere(list->GetItemDataInt(0));
+    changeRow(0);
+    EXPECT_TRUE(script.ran().isEmpty());
+    EXPECT_EQ(boxes.last().text, gone);
+    EXPECT_EQ(list->GetItemCount(), rows - 1);
+
+    const int budgetId = list->GetItemDataInt(0);
+    const QString content = list->GetItemText(0, 0);
+    script.next([&](COwnDialog& d) {
+        EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("1151"))->text(), content);
+        deleteElsewhere(budgetId);
+        d.findChild<QLineEdit*>(QStringLiteral("1151"))->setText(QStringLiteral("改过的说明"));
+        d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+    });
+    changeRow(0);
+    EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CBudgetHomeInput")});
+    EXPECT_EQ(boxes.last().text, gone);
+    EXPECT_EQ(list->GetItemCount(), rows - 2);
+    for (int r = 0; r < list->GetItemCount(); ++r) {
+        EXPECT_NE(list->GetItemText(r, 0), QStringLiteral("改过的说明"));
+        EXPECT_NE(list->GetItemDataInt(r), budgetId);
+    }
+    EXPECT_TRUE(plain.texts().isEmpty());
     frame.EndUserSession();
 }
 

@@ -357,7 +357,7 @@ TEST_F(InitialPropertyGridTest, ARenumberedBookKeepsTheChangedRowsOnTheirVoucher
     EXPECT_EQ(fresh.rows().at(rowOf(fresh, QStringLiteral("302"))).key(), QStringLiteral("202401002,302"));
     const G::Row& cash = fresh.rows().at(rowOf(fresh, QStringLiteral("301")));
     EXPECT_EQ(cash.key(), QStringLiteral(",301,1"));
-    EXPECT_EQ(cash.cells.at(G::PropertyColumn), QStringLiteral("40"));
+    EXPECT_EQ(cash.cells.at(G::PropertyColumn), QStringLiteral("40.00"));
     EXPECT_TRUE(cash.marked.contains(G::PropertyColumn));
     EXPECT_EQ(fresh.rows().last().cells.at(G::BalanceColumn), QStringLiteral("840.00"));
 

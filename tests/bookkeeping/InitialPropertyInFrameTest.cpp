@@ -14,9 +14,11 @@
 #include "foundation/calendar/Clock.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
+#include "foundation/db/PlainMessage.h"
 #include "foundation/text/StringTable.h"
 #include "shell/TestFrame.h"
 #include "support/Screenshot.h"
+#include "support/Typing.h"
 #include "SampleBookFrame.h"
 #include "support/TestDatabase.h"
 
@@ -43,8 +45,33 @@ protected:
         list()->EnsureCurSelVisible(false);
         QTest::mouseClick(list(), Qt::LeftButton, {}, rect.center() + list()->bodyRect().topLeft());
         ASSERT_TRUE(list()->IsEditing()) << row << " " << column;
-        list()->GetEditControl()->setText(text);
+        TypeCharacters(list()->GetEditControl(), text);
         QTest::keyClick(list()->GetEditControl(), Qt::Key_Return);
+    }
+    // As a person does: the cell opened by a click or a double-click through the window, the
+    // text typed key by key, Enter.
+    void typeAsAPerson(int row, int column, const QString& text, bool doubleClick)
+    {
+        QRect rect;
+        list()->GetCellRect(row, column, &rect);
+        const QPoint at = rect.center() + list()->bodyRect().topLeft();
+        if (doubleClick)
+            DoubleClickThroughWindow(list(), at);
+        else
+            ClickThroughWindow(list(), at);
+        ASSERT_TRUE(list()->IsEditing()) << row << " " << column;
+        TypeCharacters(list()->GetEditControl(), text);
+        QTest::keyClick(list()->GetEditControl(), Qt::Key_Return);
+    }
+    // The first row of the user's own that is blank (no voucher), of a debt item or not.
+    int blankRow(bool debt)
+    {
+        const G& grid = ledger()->InitialProperty()->Grid();
+        for (int r = 0; r < grid.rowCount(); ++r)
+            if (grid.GridCellEditable(r, G::ContentColumn, 1, false) && grid.rows().at(r).voucherNo == 0
+                && G::IsDebtItem(grid.rows().at(r).itemNo) == debt)
+                return r;
+        return -1;
     }
     // The row of the item's opening voucher (or blank row) in the grid.
     int rowOf(const QString& item)
@@ -153,6 +180,96 @@ TEST_F(InitialPropertyInFrameTest, AnAmountTypedWithThreeDecimalsShowsInCents)
     EXPECT_EQ(list()->GetItemText(blank, G::PropertyColumn), QStringLiteral("12.35"));
     EXPECT_EQ(grid.rows().at(blank).cells.at(G::PropertyColumn), QStringLiteral("12.35"));
     EXPECT_EQ(list()->GetItemText(blank, G::BalanceColumn), QString::asprintf("%.2f", before + 12.35));
+}
+
+struct AmountTyping
+{
+    const char* name;
+    bool debt;
+    const char* first;  // typed by a click first ("" leaves the blank 0.00)
+    bool doubleClick;
+    const char* typed;
+    const char* shown;
+};
+
+class InitialPropertyTyping : public InitialPropertyInFrameTest, public ::testing::WithParamInterface<AmountTyping>
+{};
+
+// What is typed over a cell replaces it, however the cell was opened; an amount shows in cents.
+TEST_P(InitialPropertyTyping, TheTypedAmountReplacesTheCell)
+{
+    const AmountTyping& c = GetParam();
+    frame.ExecuteCommand(32907);
+    ASSERT_NE(ledger(), nullptr);
+    const int row = blankRow(c.debt);
+    ASSERT_GE(row, 0);
+    const int column = c.debt ? G::DebtColumn : G::PropertyColumn;
+    ASSERT_EQ(list()->GetItemText(row, column), QStringLiteral("0.00"));
+    if (*c.first)
+        typeAsAPerson(row, column, QString::fromLatin1(c.first), false);
+    typeAsAPerson(row, column, QString::fromLatin1(c.typed), c.doubleClick);
+    EXPECT_EQ(list()->GetItemText(row, column), QString::fromLatin1(c.shown));
+    EXPECT_EQ(ledger()->InitialProperty()->Grid().rows().at(row).cells.at(column), QString::fromLatin1(c.shown));
+    list()->Refresh();
+    saveScreenshot(&frame, QStringLiteral("initial-property-typed-%1").arg(QLatin1String(c.name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, InitialPropertyTyping,
+    ::testing::Values(AmountTyping{"fiveOverZero", false, "", false, "5", "5.00"},
+                      AmountTyping{"hundredOverZero", false, "", false, "100", "100.00"},
+                      AmountTyping{"debtOverZero", true, "", false, "200", "200.00"},
+                      AmountTyping{"clickOverAnAmount", false, "3000", false, "2500", "2500.00"},
+                      AmountTyping{"doubleClickOverCents", false, "8500.5", true, "777", "777.00"},
+                      AmountTyping{"doubleClickOverZero", false, "", true, "8500.50", "8500.50"}),
+    [](const ::testing::TestParamInfo<AmountTyping>& info) { return std::string(info.param.name); });
+
+// An emoji typed as the summary's last character stays whole, and the opening is saved with it.
+TEST_F(InitialPropertyInFrameTest, AnEmojiAtTheSummarysLimitIsKeptWholeAndSaved)
+{
+    frame.ExecuteCommand(32907);
+    ASSERT_NE(ledger(), nullptr);
+    const int row = blankRow(false);
+    ASSERT_GE(row, 0);
+    const QString item = ledger()->InitialProperty()->Grid().rows().at(row).itemNo;
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    const QString summary = QStringLiteral("a").repeated(G::ContentLimit - 1) + smile;
+    typeAsAPerson(row, G::ContentColumn, summary + QStringLiteral("b"), false); // one more is refused
+    EXPECT_EQ(list()->GetItemText(row, G::ContentColumn), summary);
+    typeAsAPerson(row, G::PropertyColumn, QStringLiteral("10"), false);
+    PlainMessageRecorder dataErrors;
+    MessageBoxScript boxes;
+    frame.ExecuteCommand(704);
+    EXPECT_TRUE(dataErrors.texts().isEmpty()) << dataErrors.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.last().text.toStdString();
+    CDBPack rs;
+    rs.Open(QStringLiteral("SELECT B.Content FROM Detail_Voucher B JOIN Voucher A ON A.Voucher_No = B.Voucher_No "
+                           "WHERE A.Input_Type = 1 AND B.Line_No = 0 AND B.Item_No = '%1'")
+                .arg(item));
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.GetString("Content"), summary);
+}
+
+// Keys never open the edit on a column the user has hidden: typing would land there unseen.
+TEST_F(InitialPropertyInFrameTest, KeysSkipAHiddenSummaryColumn)
+{
+    frame.ExecuteCommand(32907);
+    ASSERT_NE(ledger(), nullptr);
+    const int row = blankRow(false);
+    ASSERT_GE(row, 0);
+    const QString summary = list()->GetItemText(row, G::ContentColumn);
+    list()->SetColumnVisible(G::ContentColumn, false);
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(int(key));
+        QRect rect;
+        list()->GetCellRect(row, G::DateColumn, &rect);
+        ClickThroughWindow(list(), rect.center() + list()->bodyRect().topLeft());
+        ASSERT_TRUE(list()->IsEditing());
+        QTest::keyClick(list()->GetEditControl(), key);
+        EXPECT_EQ(list()->editState().column(), G::PropertyColumn);
+        QTest::keyClick(list()->GetEditControl(), Qt::Key_Escape);
+    }
+    EXPECT_EQ(list()->GetItemText(row, G::ContentColumn), summary);
 }
 
 } // namespace

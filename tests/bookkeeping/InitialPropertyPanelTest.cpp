@@ -9,6 +9,7 @@
 #include "controls/dialogs/DialogScript.h"
 #include "controls/dialogs/MessageBoxScript.h"
 #include "controls/dialogs/MessageBoxTypes.h"
+#include "controls/fields/WholeCharacters.h"
 #include "controls/lists/CListWnd.h"
 #include "controls/lists/CListWndEdit.h"
 #include "foundation/ColorRef.h"
@@ -113,7 +114,7 @@ TEST_F(InitialPropertyPanelTest, AnEditTurnsItsCellPinkAndARefusedCellKeepsItsVa
 
     type(cash, G::PropertyColumn, QStringLiteral("1200"));
     type(card, G::DebtColumn, QStringLiteral("300"));
-    EXPECT_EQ(list()->GetItemText(cash, G::PropertyColumn), QStringLiteral("1200"));
+    EXPECT_EQ(list()->GetItemText(cash, G::PropertyColumn), QStringLiteral("1200.00"));
     EXPECT_EQ(list()->GetItemData(cash), QStringLiteral(",301,1"));
     EXPECT_EQ(list()->GetItemText(card, G::BalanceColumn), QStringLiteral("900.00"));
     EXPECT_EQ(shownColour(cash, G::PropertyColumn), rgb(G::ChangedColour));
@@ -122,7 +123,7 @@ TEST_F(InitialPropertyPanelTest, AnEditTurnsItsCellPinkAndARefusedCellKeepsItsVa
     // The content takes at most 50 characters.
     QTest::mouseClick(list(), Qt::LeftButton, {}, cellCentre(cash, G::ContentColumn));
     ASSERT_TRUE(list()->IsEditing());
-    EXPECT_EQ(list()->GetEditControl()->maxLength(), G::ContentLimit);
+    EXPECT_EQ(CharacterLimit(list()->GetEditControl()), G::ContentLimit);
     QTest::keyClicks(list()->GetEditControl(), QString(60, QLatin1Char('x')));
     EXPECT_EQ(list()->GetEditControl()->text().size(), 50);
     list()->EditCancel();
@@ -140,7 +141,7 @@ TEST_F(InitialPropertyPanelTest, AnEditTurnsItsCellPinkAndARefusedCellKeepsItsVa
     type(card, G::DebtColumn, QStringLiteral("三百"));
     EXPECT_EQ(boxes.last().text, LoadStringText(176));
     list()->EditCancel();
-    EXPECT_EQ(list()->GetItemText(card, G::DebtColumn), QStringLiteral("300"));
+    EXPECT_EQ(list()->GetItemText(card, G::DebtColumn), QStringLiteral("300.00"));
     saveScreenshot(&host, QStringLiteral("initial-property-grid-changed"));
 }
 
@@ -229,7 +230,7 @@ TEST_F(InitialPropertyPanelTest, ALedgerReloadsWhenTheBookChangedAndTheGridKeeps
     EXPECT_EQ(list()->GetItemData(rowOf(QStringLiteral("301"))), QStringLiteral("%1,301").arg(early + 1));
     const int bank = rowOf(QStringLiteral("302"));
     EXPECT_EQ(list()->GetItemData(bank), QStringLiteral(",302,1"));
-    EXPECT_EQ(list()->GetItemText(bank, G::PropertyColumn), QStringLiteral("700"));
+    EXPECT_EQ(list()->GetItemText(bank, G::PropertyColumn), QStringLiteral("700.00"));
     EXPECT_EQ(shownColour(bank, G::PropertyColumn), rgb(G::ChangedColour));
 
     // Any other view simply loads again.

@@ -146,7 +146,7 @@ TEST_F(LedgerReloadAfterPlansTest, TheGridKeepsItsUnsavedRowOnTheRenumberedVouch
     ASSERT_EVENTUALLY(openingOf(item) != numberBefore);
     ASSERT_EVENTUALLY(grid.rows().at(row).voucherNo == openingOf(item));
     EXPECT_EQ(list->GetItemData(row), QStringLiteral("%1,%2,1").arg(openingOf(item)).arg(item));
-    EXPECT_EQ(list->GetItemText(row, G::PropertyColumn), QStringLiteral("4321"));
+    EXPECT_EQ(list->GetItemText(row, G::PropertyColumn), QStringLiteral("4321.00"));
 
     ASSERT_TRUE(ledger()->OnCommand(InitialPropertyCommands::SaveCommand));
     VoucherHeader header;

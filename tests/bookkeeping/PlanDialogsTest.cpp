@@ -10,6 +10,7 @@
 #include "controls/dialogs/MessageBoxScript.h"
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/fields/CComboEx.h"
+#include "controls/fields/WholeCharacters.h"
 #include "controls/lists/CListWnd.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/text/StringTable.h"
@@ -299,7 +300,7 @@ TEST_F(PlanDialogTest, LockedRecordAndTokens)
         auto& plan = static_cast<CChargeupPlan&>(dialog);
         for (const char* id : {"1094", "1095", "1096", "1102", "1197", "1198"})
             EXPECT_FALSE(plan.findChild<QWidget*>(QString::fromLatin1(id))->isEnabled()) << id;
-        EXPECT_EQ(plan.ContentField()->maxLength(), 100);
+        EXPECT_EQ(CharacterLimit(plan.ContentField()), 100);
 
         plan.ContentField()->setText(QString(97, QLatin1Char('a')));
         plan.ContentField()->setCursorPosition(2);

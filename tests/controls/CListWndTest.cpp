@@ -1,7 +1,9 @@
+#include "controls/fields/WholeCharacters.h"
 #include "controls/lists/CListWnd.h"
 #include "controls/lists/CListWndEdit.h"
 #include "support/Screenshot.h"
 #include "support/Eventually.h"
+#include "support/Typing.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -359,4 +361,74 @@ TEST_F(ListWindow, ScreenshotOfTreeChecksSortAndEdit)
     ASSERT_TRUE(list->IsEditing());
     QTest::keyClicks(editor(), QStringLiteral("2350.00"));
     EXPECT_FALSE(saveScreenshot(&top, QStringLiteral("grid_list")).isEmpty());
+}
+
+namespace {
+enum class Opening { Click, DoubleClick };
+
+struct ReplaceCase
+{
+    const char* name;
+    Opening opening;
+    int row;
+    int col;
+    const char* typed;
+};
+
+class CellTyping : public ListWindow, public ::testing::WithParamInterface<ReplaceCase>
+{
+protected:
+    // Through the window, as the pointer would: the second press of a double-click lands on
+    // whatever lies under the pointer by then.
+    void open(Opening how, QPoint point)
+    {
+        if (how == Opening::Click)
+            ClickThroughWindow(list, point);
+        else
+            DoubleClickThroughWindow(list, point);
+    }
+};
+} // namespace
+
+// Typing into a cell replaces its value however it was opened, even when the owner's set-up
+// (a text limit, for one) moved the caret.
+TEST_P(CellTyping, TypingReplacesTheWholeValue)
+{
+    const ReplaceCase& c = GetParam();
+    list->SetEditBeginCallback([](CListWnd*, int, int, CListWndEdit* edit) {
+        LimitWholeCharacters(edit, 20);
+        edit->end(false);
+    });
+    open(c.opening, cellCentre(c.row, c.col));
+    ASSERT_TRUE(list->IsEditing());
+    EXPECT_EQ(editor()->selectedText(), list->GetItemText(c.row, c.col));
+    QTest::keyClicks(editor(), QString::fromLatin1(c.typed));
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(list->GetItemText(c.row, c.col), QString::fromLatin1(c.typed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, CellTyping,
+                         ::testing::Values(ReplaceCase{"clickOnZero", Opening::Click, 7, 2, "123"},
+                                           ReplaceCase{"clickOnAmount", Opening::Click, 4, 1, "2500"},
+                                           ReplaceCase{"doubleClickOnDecimals", Opening::DoubleClick, 1, 2, "777"},
+                                           ReplaceCase{"doubleClickOnZero", Opening::DoubleClick, 7, 2, "8500.50"}),
+                         [](const ::testing::TestParamInfo<ReplaceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ListWindow, KeysSkipAHiddenColumn)
+{
+    list->SetColumnVisible(2, false);
+    QTest::mouseClick(list, Qt::LeftButton, {}, cellCentre(1, 1));
+    ASSERT_TRUE(list->IsEditing());
+    QTest::keyClick(editor(), Qt::Key_Right); // the only cell right of it is hidden: it stays
+    EXPECT_EQ(list->editState().column(), 1);
+    QTest::keyClicks(editor(), QStringLiteral("1600"));
+    QTest::keyClick(editor(), Qt::Key_Tab); // on down the same column instead
+    EXPECT_EQ(list->editState().row(), 2);
+    EXPECT_EQ(list->editState().column(), 1);
+    QTest::keyClicks(editor(), QStringLiteral("5"));
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(list->GetItemText(1, 1), QStringLiteral("1600"));
+    EXPECT_EQ(list->GetItemText(2, 1), QStringLiteral("5"));
+    EXPECT_EQ(list->GetItemText(1, 2), QStringLiteral("1422.30"));
+    EXPECT_EQ(list->GetItemText(2, 2), QStringLiteral("388.20"));
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -77,4 +78,25 @@ TEST(CNumberEdit, PercentModeKeepsItsSign)
     EXPECT_EQ(edit.text(), "12.50");
     edit.SetValue(3, 0);
     EXPECT_EQ(edit.text(), "3");
+}
+
+TEST(CNumberEdit, AClickIntoAPrefilledValueSelectsItSoTypingReplacesIt)
+{
+    QWidget window;
+    auto* other = new QLineEdit(&window);
+    auto* edit = new CNumberEdit(false, &window);
+    edit->setGeometry(0, 40, 120, 24);
+    edit->SetValue(0, 2);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(100, 12));
+    QTest::keyClicks(edit, "5");
+    EXPECT_EQ(edit->text(), QStringLiteral("5"));
+
+    // A second click, in the focused field, places the caret as usual.
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, 12));
+    QTest::keyClicks(edit, "1");
+    EXPECT_EQ(edit->text(), QStringLiteral("15"));
 }

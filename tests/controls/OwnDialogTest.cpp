@@ -46,9 +46,19 @@ public:
     COLORREF buttonColour = 0;
 };
 
+// A dialog with nothing to store.
+class PlainDialog : public COwnDialog
+{
+protected:
+    bool Store() override { return NoStore(); }
+};
+
 // Name, amount, a date field, a disabled edit, notes (multi-line), a check box and OK/Cancel.
 class EntryDialog : public COwnDialog
 {
+protected:
+    bool Store() override { return NoStore(); }
+
 public:
     EntryDialog()
     {
@@ -201,7 +211,7 @@ TEST(OwnDialog, NavigationListFollowsTheFieldsStates)
 
 TEST(OwnDialog, TheTextEditorIsAFieldThatEnterMovesInAndOutOf)
 {
-    COwnDialog dialog;
+    PlainDialog dialog;
     auto* layout = new QVBoxLayout(&dialog);
     auto* title = new QLineEdit(&dialog);
     auto* page = new CImageEdit(&dialog);
@@ -278,7 +288,7 @@ TEST(OwnDialog, InitialRectanglesAndHeightChange)
 
 TEST(OwnDialog, ItemHelpers)
 {
-    COwnDialog dialog;
+    PlainDialog dialog;
     dialog.resize(400, 200);
     auto* a = new QWidget(&dialog);
     a->setObjectName(QStringLiteral("1097"));
@@ -305,7 +315,7 @@ TEST(OwnDialog, ScriptedDialogsEndWithTheirStepsCodeAndOpenOnesAreCancelled)
     script.answer(IDOK);
     script.next([](COwnDialog& dialog) { dialog.done(101); });
     script.next([](COwnDialog& dialog) { EXPECT_TRUE(dialog.isVisible()); }); // left open
-    COwnDialog dialog;
+    PlainDialog dialog;
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.DoModal(), 101);
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);

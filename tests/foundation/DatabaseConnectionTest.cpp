@@ -8,11 +8,16 @@
 #include "foundation/db/SqliteApi.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
 #include <utility>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 const QString kConnectPrefix = QStringLiteral("连接数据库失败！\n\n错误信息:");
@@ -364,4 +369,143 @@ TEST_F(DatabaseConnection, CommitsAreSyncedAndTheCacheHoldsTheBook)
     WriteSetting(SettingKeys::DatabaseCacheMB, 16);
     ASSERT_TRUE(OpenDatabase(0));
     EXPECT_EQ(pragma("PRAGMA cache_size"), QStringLiteral("-16384"));
+}
+
+// A log companion left by a run under another user, which this one may not write: the book
+// reads fine, so the message names the log and the folder's permissions, and nothing changes.
+TEST_F(DatabaseConnection, LogCompanionThatCannotBeWrittenIsSaidAsSuch)
+{
+    ASSERT_TRUE(CreateTestDatabase(0));
+    const QString database = programFolder.filePath(QStringLiteral("Larkmere.mdb"));
+    openInLogMode();
+    for (const QLatin1String suffix : {QLatin1String("-shm"), QLatin1String("-wal")}) {
+        const QString log = database + suffix;
+        QFile file(log);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.close();
+        makeReadOnly(log);
+        const QByteArray book = readAll(database);
+        messages.clear();
+
+        EXPECT_FALSE(OpenDatabase(0)) << suffix.data();
+        EXPECT_EQ(LastOpenProblem(), DatabaseProblem::Unreadable);
+        ASSERT_EQ(messages.texts().size(), 1);
+        EXPECT_TRUE(messages.texts().at(0).contains(
+            QStringLiteral("无法写入数据库的日志文件（-wal、-shm），请检查程序文件夹的权限")))
+            << messages.texts().at(0).toStdString();
+        EXPECT_FALSE(messages.texts().at(0).contains(QStringLiteral("无法读取")));
+        EXPECT_EQ(readAll(database), book);
+        EXPECT_TRUE(QFile::exists(log));
+        ASSERT_TRUE(QFile::remove(log));
+    }
+    EXPECT_TRUE(OpenDatabase(0));
+}
+
+namespace {
+// A book with a table of many rows at the end of the file, cleanly closed, then a page of that
+// table damaged (as a disk fault does while the program is closed).
+void damageAfterACleanClose(const QString& database)
+{
+    ASSERT_TRUE(OpenDatabase(0));
+    ASSERT_EQ(sqlite3_exec(GetDatabaseHandle(),
+                           "CREATE TABLE Extra (x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < 300) INSERT INTO Extra SELECT randomblob(900) FROM n",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    CloseDatabase();
+    ASSERT_TRUE(OpenMarker::LeftBehind(database).isEmpty());
+    damageLastPage(QString(), database);
+}
+} // namespace
+
+// The open stays fast (it reads the schema only), but a statement that meets a damaged page says
+// the book is damaged, and the next open reads every page and refuses it, so the start can offer
+// the newest sound backup.
+TEST_F(DatabaseConnection, DamageMetByAStatementIsSaidAndCheckedAtTheNextOpen)
+{
+    ASSERT_TRUE(CreateTestDatabase(0));
+    const QString database = programFolder.filePath(QStringLiteral("Larkmere.mdb"));
+    damageAfterACleanClose(database);
+
+    ASSERT_TRUE(OpenDatabase(0));
+    EXPECT_FALSE(ExecuteSql(QStringLiteral("SELECT sum(length(x)) FROM Extra")));
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().at(0).startsWith(kStatementPrefix));
+    EXPECT_TRUE(messages.texts().at(0).contains(QStringLiteral("已损坏"))) << messages.texts().at(0).toStdString();
+    EXPECT_TRUE(messages.texts().at(0).contains(database)) << messages.texts().at(0).toStdString();
+    CloseDatabase();
+
+    messages.clear();
+    EXPECT_FALSE(OpenDatabase(0));
+    EXPECT_EQ(LastOpenProblem(), DatabaseProblem::Damaged);
+    EXPECT_FALSE(OpenMarker::LeftBehind(database).isEmpty()) << "every start checks until the book is mended";
+}
+
+namespace {
+struct StrangerMarker
+{
+    const char* name;
+    std::function<qint64()> processId;
+};
+class StrangerMarkerTest : public DatabaseConnection, public ::testing::WithParamInterface<StrangerMarker>
+{
+};
+} // namespace
+
+// A marker left by a process that ended without its close, under a number that a running process
+// now has (this one, as in a pid namespace where every start is 1, or any other): only the lock a
+// live opener holds counts, so the next open reads every page.
+TEST_P(StrangerMarkerTest, IsTakenForAnUnfinishedExit)
+{
+    ASSERT_TRUE(CreateTestDatabase(0));
+    const QString database = programFolder.filePath(QStringLiteral("Larkmere.mdb"));
+    damageAfterACleanClose(database);
+    QFile marker(OpenMarker::PathFor(database, GetParam().processId()));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+
+    EXPECT_FALSE(OpenDatabase(0));
+    EXPECT_EQ(LastOpenProblem(), DatabaseProblem::Damaged);
+    EXPECT_EQ(OpenMarker::LeftBehind(database), QStringList{marker.fileName()});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, StrangerMarkerTest,
+    ::testing::Values(StrangerMarker{"ThisProcess", [] { return QCoreApplication::applicationPid(); }},
+                      StrangerMarker{"TheFirstProcess", [] { return qint64(1); }},
+                      StrangerMarker{"TheParentProcess", [] { return qint64(::getppid()); }}),
+    [](const ::testing::TestParamInfo<StrangerMarker>& info) { return std::string(info.param.name); });
+
+// A marker counts as live exactly while its process lives, however that process ends.
+TEST_F(DatabaseConnection, AMarkerIsLiveExactlyWhileItsOpenerLives)
+{
+    ASSERT_TRUE(CreateTestDatabase(0));
+    const QString database = programFolder.filePath(QStringLiteral("Larkmere.mdb"));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ready[0]);
+        const bool opened = OpenDatabase(0);
+        const char answer = opened ? 'y' : 'n';
+        if (::write(ready[1], &answer, 1) != 1)
+            ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char answer = 0;
+    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(answer, 'y');
+    EXPECT_TRUE(OpenMarker::LeftBehind(database).isEmpty()) << "the opener runs";
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(OpenMarker::LeftBehind(database).size(), 1) << "killed, it left its marker unlocked";
+
+    // This process's own marker is live while its connection is open, and goes at the close.
+    ASSERT_TRUE(OpenDatabase(0));
+    EXPECT_TRUE(OpenMarker::LeftBehind(database).isEmpty());
+    CloseDatabase();
+    EXPECT_TRUE(QDir(programFolder.path()).entryList({QStringLiteral(".Larkmere.mdb.open-*")}, QDir::Hidden | QDir::Files).isEmpty());
 }

@@ -14,8 +14,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 
 #include <csignal>
+#include <limits>
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -81,6 +84,29 @@ protected:
         CDBPack rs;
         rs.Open(QStringLiteral("SELECT count(*) AS N FROM Log_Class WHERE Class = %s"), {SqlArg::Text(text)});
         return rs.GetLong("N") > 0;
+    }
+
+    // As a kill while saving leaves the book: entries committed to its log only (the log not yet
+    // copied into the file); then a page of the file is damaged. The database is closed after.
+    void damageBookWithEntriesInItsLog(QByteArray* book, QByteArray* log)
+    {
+        ASSERT_EQ(sqlite3_exec(GetDatabaseHandle(), "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr), SQLITE_OK);
+        for (int i = 0; i < 87; ++i)
+            addMarker(QStringLiteral("只在日志中 %1").arg(i));
+        const QByteArray file = readFile(userDatabase());
+        *log = readFile(userDatabase() + QStringLiteral("-wal"));
+        ASSERT_FALSE(log->isEmpty());
+        CloseDatabase();
+        writeFile(userDatabase(), file);
+        writeFile(userDatabase() + QStringLiteral("-wal"), *log);
+        QFile damaged(userDatabase());
+        ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+        ASSERT_GE(damaged.size(), 3 * 4096);
+        damaged.seek(damaged.size() - 2048);
+        damaged.write(QByteArray(16, '\x5a'));
+        damaged.close();
+        *book = readFile(userDatabase());
+        ASSERT_FALSE(CheckDatabaseFile(userDatabase()));
     }
 
     PlainMessageRecorder messages;
@@ -182,10 +208,10 @@ TEST_F(DatabaseMaintenanceTest, FailedCopyIsReportedAndKeepsEveryOldCopy)
     QDir().mkdir(backupFolder());
     writeFile(copy(QStringLiteral("Larkmere_1.mdb")), "one");
     writeFile(copy(QStringLiteral("Larkmere_3.mdb")), "three");
-    // The file under the open connection is no database any more.
+    // The file under the open connection is no database any more: the book failed, not the folder.
     writeFile(userDatabase(), QByteArray(8192, 'z'));
 
-    EXPECT_EQ(AutoBackupDatabase(false), AutoBackupCopyFailed);
+    EXPECT_EQ(AutoBackupDatabase(false), AutoBackupDatabaseDamaged);
     EXPECT_EQ(readFile(copy(QStringLiteral("Larkmere_1.mdb"))), "one");
     EXPECT_EQ(readFile(copy(QStringLiteral("Larkmere_3.mdb"))), "three");
     EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
@@ -537,4 +563,202 @@ TEST(BackupRotationTest, AKillBetweenAnyTwoRenamesLosesNoGeneration)
             EXPECT_EQ(readFile(rotation.copyPath(n)), "generation " + QByteArray::number(n - 1))
                 << "killed at rename " << killAt << ", copy " << n;
     }
+}
+
+// Exit backups killed at the steps of their rotation, in every order of five exits: the copies
+// are always the newest generations that reached the folder, newest first, as many as there
+// are up to "retain". A cut leaves a hole, which the next rotation fills before it pushes a copy
+// out, and the oldest copy makes way only once the new one is in place.
+TEST(BackupRotationTest, CutBackupsInAnyOrderNeverCostAGeneration)
+{
+    constexpr int kRetain = 5;
+    constexpr int kExits = 5;
+    for (int pattern = 0; pattern < (1 << kExits); ++pattern) {
+        QTemporaryDir folder;
+        const BackupRotation rotation(folder.path(), QStringLiteral("Larkmere"));
+        const QString fresh = rotation.copyPath(1) + QStringLiteral(".new");
+        for (int n = 1; n <= 3; ++n)
+            writeFile(rotation.copyPath(n), QByteArray::number(4 - n));
+        QList<int> arrived{1, 2, 3}; // the generations that reached the folder
+        QString steps;
+        for (int exit = 0; exit < kExits; ++exit) {
+            const int generation = 4 + exit;
+            writeFile(fresh, QByteArray::number(generation));
+            // A cut exit dies at a step of its rotation that varies from exit to exit.
+            // The process ends there: nothing after that step runs, not even an undo.
+            const int killAt = pattern & (1 << exit) ? 1 + (pattern + exit) % 7 : 0;
+            struct Killed
+            {
+            };
+            FaultPoint::SetHook([killAt, count = 0]() mutable {
+                if (++count == killAt)
+                    throw Killed();
+            });
+            bool cut = false;
+            try {
+                ASSERT_TRUE(rotation.rotate(kRetain, nullptr, fresh));
+            } catch (const Killed&) {
+                cut = true;
+            }
+            FaultPoint::SetHook({});
+            steps += cut ? QStringLiteral("x%1").arg(killAt) : QStringLiteral("+");
+            QFile::remove(fresh); // a new copy that never arrived goes at the next start
+            QByteArrayList copies; // by number
+            QByteArrayList all;    // temporary names of a cut move up too
+            for (const QString& name : QDir(folder.path()).entryList(QDir::Files, QDir::Name)) {
+                all.append(readFile(folder.filePath(name)));
+                if (rotation.copyNumber(name) != 0)
+                    copies.append(all.last());
+            }
+            if (!cut || all.contains(QByteArray::number(generation)))
+                arrived.append(generation);
+            QByteArrayList newest;
+            for (qsizetype i = arrived.size() - 1; i >= qMax<qsizetype>(0, arrived.size() - kRetain); --i)
+                newest.append(QByteArray::number(arrived.at(i)));
+            const QString where = QStringLiteral("exits %1 (x: killed at that step of the rotation)").arg(steps);
+            for (const QByteArray& kept : std::as_const(newest)) {
+                ASSERT_TRUE(all.contains(kept)) << "generation " << kept.constData() << " lost, " << qPrintable(where);
+            }
+            if (!cut) {
+                ASSERT_EQ(copies, newest) << qPrintable(where);
+            }
+        }
+    }
+}
+
+// The safety copy of a damaged book keeps the entries its log held: the file and its log are
+// kept together, byte for byte, and an earlier safety copy's log is not taken for this one's.
+TEST_F(DatabaseMaintenanceTest, SafetyCopyOfADamagedBookKeepsItsLog)
+{
+    const QString saved = programFolder.filePath(QStringLiteral("saved.mdb"));
+    ASSERT_EQ(BackupDatabaseTo(saved), BackupToDone);
+    writeFile(RestoreSafetyCopyPath() + QStringLiteral("-shm"), "an earlier copy's shared memory");
+    QByteArray book;
+    QByteArray log;
+    damageBookWithEntriesInItsLog(&book, &log);
+
+    QString error;
+    ASSERT_EQ(RestoreDatabase(saved, true, &error), RestoreDone) << error.toStdString();
+    EXPECT_EQ(readFile(RestoreSafetyCopyPath()), book);
+    EXPECT_EQ(readFile(RestoreSafetyCopyPath() + QStringLiteral("-wal")), log);
+    EXPECT_FALSE(QFileInfo::exists(RestoreSafetyCopyPath() + QStringLiteral("-shm")));
+    EXPECT_FALSE(QFileInfo::exists(programFolder.filePath(QStringLiteral(".Larkmere.mdb.restore-ready"))));
+    EXPECT_FALSE(hasMarker(QStringLiteral("只在日志中 0")));
+
+    // A later restore of a sound book makes a whole copy and leaves no stale log beside it.
+    addMarker(QStringLiteral("after the restore"));
+    ASSERT_EQ(RestoreDatabase(saved, true, &error), RestoreDone) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(RestoreSafetyCopyPath() + QStringLiteral("-wal")));
+    EXPECT_TRUE(CheckDatabaseFile(RestoreSafetyCopyPath()));
+}
+
+// A restore of a damaged book killed at random moments, then the next start: what the book and
+// its log held is whole where it was or in the safety copy, and the user database is the book
+// or the restored backup. BRAMBLECOTE_KILL_LOOP sets the number of kills (a few by default).
+TEST_F(DatabaseMaintenanceTest, RestoreKilledAtAnyMomentKeepsTheBookAndItsLog)
+{
+    const QString saved = programFolder.filePath(QStringLiteral("saved.mdb"));
+    addMarker(QStringLiteral("in the backup"));
+    ASSERT_EQ(BackupDatabaseTo(saved), BackupToDone);
+    QByteArray book;
+    QByteArray log;
+    damageBookWithEntriesInItsLog(&book, &log);
+    const auto arrange = [&] {
+        for (const QString& name : QDir(programFolder.path()).entryList(QDir::Files | QDir::Hidden)) {
+            if (name.startsWith(QLatin1String("Larkmere")) || name.startsWith(QLatin1String(".Larkmere")))
+                QFile::remove(programFolder.filePath(name));
+        }
+        writeFile(userDatabase(), book);
+        writeFile(userDatabase() + QStringLiteral("-wal"), log);
+    };
+    const auto restoreInChild = [&] {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            RestoreDatabase(saved, false);
+            ::_exit(0);
+        }
+        return child;
+    };
+    // The next start finishes or forgets what the kill cut off, then opens the book.
+    const auto sound = [&](QString* state) {
+        EXPECT_TRUE(FinishCutRestore());
+        RemoveStaleTemporaryFiles();
+        const bool bookWhole = readFile(userDatabase()) == book && readFile(userDatabase() + QStringLiteral("-wal")) == log;
+        const bool copyWhole = readFile(RestoreSafetyCopyPath()) == book
+                               && readFile(RestoreSafetyCopyPath() + QStringLiteral("-wal")) == log;
+        bool restored = false;
+        if (!bookWhole && OpenDatabase(0)) {
+            restored = hasMarker(QStringLiteral("in the backup")) && !hasMarker(QStringLiteral("只在日志中 0"));
+            CloseDatabase();
+        }
+        *state = bookWhole ? QStringLiteral("book") : restored ? QStringLiteral("restored") : QStringLiteral("neither");
+        return bookWhole || (copyWhole && restored);
+    };
+
+    // The shortest of three whole restores gives the span the kills fall in.
+    qint64 span = std::numeric_limits<qint64>::max();
+    int status = 0;
+    QString state;
+    for (int i = 0; i < 3; ++i) {
+        arrange();
+        QElapsedTimer timer;
+        timer.start();
+        ::waitpid(restoreInChild(), &status, 0);
+        span = qMin(span, timer.nsecsElapsed() / 1000);
+        ASSERT_TRUE(sound(&state));
+        ASSERT_EQ(state, QStringLiteral("restored"));
+    }
+
+    const int kills = qMax(3, qEnvironmentVariableIntValue("BRAMBLECOTE_KILL_LOOP"));
+    QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
+    QMap<QString, int> states;
+    int landed = 0;
+    // Until that many kills came before the restore ended (a restore that ends first counts too).
+    for (int i = 0; landed < kills && i < 4 * kills; ++i) {
+        arrange();
+        const qint64 after = qint64(random.bounded(quint32(span)));
+        const pid_t child = restoreInChild();
+        ::usleep(useconds_t(after));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        landed += WIFSIGNALED(status) ? 1 : 0;
+        EXPECT_TRUE(sound(&state)) << "killed " << after << " µs into a restore of " << span << " µs: " << qPrintable(state);
+        ++states[state];
+    }
+    EXPECT_EQ(landed, kills);
+    std::printf("%d runs, %d killed before their restore of %lld µs ended: %d times the book was left, %d times it "
+                "was restored\n",
+                states.value(QStringLiteral("book")) + states.value(QStringLiteral("restored")), landed,
+                static_cast<long long>(span), states.value(QStringLiteral("book")), states.value(QStringLiteral("restored")));
+}
+
+// The exit backup reads every page: a book damaged behind a clean close is named as what failed,
+// not the copy or its folder; the old copies stay, and the next open checks the book.
+TEST_F(DatabaseMaintenanceTest, BackupOfADamagedBookNamesTheBook)
+{
+    setBackupSettings(backupFolder(), 3);
+    QDir().mkdir(backupFolder());
+    writeFile(copy(QStringLiteral("Larkmere_1.mdb")), "one");
+    ASSERT_EQ(sqlite3_exec(GetDatabaseHandle(),
+                           "CREATE TABLE Extra (x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < 300) INSERT INTO Extra SELECT randomblob(900) FROM n",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    CloseDatabase();
+    QFile book(userDatabase());
+    ASSERT_TRUE(book.open(QIODevice::ReadWrite));
+    book.seek(book.size() - 2048);
+    book.write(QByteArray(16, '\x5a'));
+    book.close();
+    ASSERT_TRUE(OpenDatabase(0)) << "the open reads the schema only";
+
+    QString error;
+    EXPECT_EQ(AutoBackupDatabase(false, &error), AutoBackupDatabaseDamaged);
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(userDatabase()))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("已损坏"))) << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral(".new"))) << error.toStdString();
+    EXPECT_EQ(readFile(copy(QStringLiteral("Larkmere_1.mdb"))), "one");
+    EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_FALSE(OpenDatabase(0));
+    EXPECT_EQ(LastOpenProblem(), DatabaseProblem::Damaged);
 }

@@ -1,5 +1,6 @@
 #include "foundation/sheets/SheetImport.h"
 #include "foundation/sheets/SheetReader.h"
+#include "foundation/sheets/XlsxStyles.h"
 
 #include <QFile>
 #include <QString>
@@ -8,8 +9,9 @@
 #include <zip.h>
 
 namespace {
-// A workbook put together part by part, to read what other programs write.
-bool WriteZip(const QString& path, const QList<QPair<const char*, QByteArray>>& parts)
+// A workbook put together part by part, to read what other programs write; stored without
+// packing, a part is as large in the file as it claims.
+bool WriteZip(const QString& path, const QList<QPair<const char*, QByteArray>>& parts, bool stored = false)
 {
     int error = 0;
     zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -17,8 +19,10 @@ bool WriteZip(const QString& path, const QList<QPair<const char*, QByteArray>>& 
         return false;
     for (const auto& [name, content] : parts) {
         zip_source_t* source = zip_source_buffer(zip, content.constData(), zip_uint64_t(content.size()), 0);
-        if (!source || zip_file_add(zip, name, source, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(source);
+        const zip_int64_t index = source ? zip_file_add(zip, name, source, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0 || (stored && zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_STORE, 0) != 0)) {
+            if (index < 0)
+                zip_source_free(source);
             zip_discard(zip);
             return false;
         }
@@ -104,6 +108,24 @@ TEST_F(XlsxReading, DateSerialsInBothSystems)
     }
 }
 
+// Cells of type "d" hold ISO 8601 texts (openpyxl with iso_dates): read like date cells.
+TEST_F(XlsxReading, IsoDateCellsReadAsDatesAndTimes)
+{
+    const QByteArray sheet = R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
+ <row r="1"><c r="A1" t="d"><v>1990-05-20</v></c><c r="B1" t="d"><v>2010-03-01T14:30:00</v></c>
+ <c r="C1" t="d"><v>2010-03-01T14:30:00.250Z</v></c><c r="D1" t="d"><v>08:15:00</v></c>
+ <c r="E1" t="d"><v>next week</v></c></row></sheetData></worksheet>)";
+    ASSERT_TRUE(WriteZip(path, {{"xl/worksheets/sheet1.xml", sheet}}));
+    SheetCells cells;
+    QString error;
+    ASSERT_TRUE(ReadFirstSheet(path, &cells, &error)) << error.toStdString();
+    QStringList texts;
+    for (int c = 0; c < 5; ++c)
+        texts.append(cells.text(0, c));
+    EXPECT_EQ(texts, (QStringList{"1990-05-20", "2010-03-01 14:30:00", "2010-03-01 14:30:00", "08:15:00", "next week"}))
+        << "a text that is no date stays as written, the file is not damaged";
+}
+
 TEST_F(XlsxReading, RefusesBrokenAndForeignFilesWithAReason)
 {
     struct Case
@@ -180,6 +202,160 @@ TEST_F(XlsxReading, RefusesWhatAFileClaimsBeyondItsBounds)
         EXPECT_FALSE(ReadFirstSheet(path, &cells, &error)) << c.name;
         EXPECT_EQ(error, c.reason) << c.name;
         EXPECT_TRUE(cells.isEmpty()) << c.name;
+    }
+}
+
+namespace {
+QByteArray StylesWith(const QByteArray& numFmts, const QByteArray& xfs)
+{
+    return R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><numFmts>)" + numFmts
+           + "</numFmts><cellXfs>" + xfs + "</cellXfs></styleSheet>";
+}
+
+QByteArray TagWithAttributes(const QByteArray& name, int count)
+{
+    QByteArray tag = "<" + name;
+    for (int i = 0; i < count; ++i)
+        tag += " a" + QByteArray::number(i) + "=\"1\"";
+    return tag + "/>";
+}
+
+const QByteArray DateSheet = R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
+ <row r="1"><c r="A1" t="inlineStr"><is><t>姓名</t></is></c><c r="B1" s="1"><v>45366</v></c></row></sheetData></worksheet>)";
+} // namespace
+
+// Small files whose styles or any other part cost the parser minutes: refused at once. The
+// largest styles a spreadsheet program writes still read, with their date formats.
+TEST_F(XlsxReading, RefusesEveryPartBeyondItsBoundsAndReadsTheLargestRealStyles)
+{
+    const QByteArray longCode = "yyyy" + QByteArray(8192, '0');
+    QByteArray manyXfs;
+    for (int i = 0; i < 200000; ++i)
+        manyXfs += R"(<xf numFmtId="164"/>)";
+    QByteArray manyFormats;
+    for (int i = 0; i <= 4096; ++i)
+        manyFormats += "<numFmt numFmtId=\"" + QByteArray::number(164 + i) + "\" formatCode=\"0.0\"/>";
+    const QByteArray head = R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
+    struct Case
+    {
+        const char* name;
+        QList<QPair<const char*, QByteArray>> parts;
+    };
+    const Case cases[] = {
+        {"200 000 cell formats of an 8 KB code",
+         {{"xl/styles.xml", StylesWith("<numFmt numFmtId=\"164\" formatCode=\"" + longCode + "\"/>", manyXfs)},
+          {"xl/worksheets/sheet1.xml", DateSheet}}},
+        {"more cell formats than a workbook holds",
+         {{"xl/styles.xml", StylesWith({}, QByteArray(R"(<xf numFmtId="14"/>)").repeated(65537))},
+          {"xl/worksheets/sheet1.xml", DateSheet}}},
+        {"more number formats than a workbook holds",
+         {{"xl/styles.xml", StylesWith(manyFormats, {})}, {"xl/worksheets/sheet1.xml", DateSheet}}},
+        {"a format code longer than one can be",
+         {{"xl/styles.xml", StylesWith("<numFmt numFmtId=\"164\" formatCode=\"" + QByteArray(1025, '0') + "\"/>", {})},
+          {"xl/worksheets/sheet1.xml", DateSheet}}},
+        {"styles nested deep",
+         {{"xl/styles.xml", "<styleSheet>" + QByteArray("<x>").repeated(100000) + "</styleSheet>"},
+          {"xl/worksheets/sheet1.xml", DateSheet}}},
+        {"a cell format of 200 000 attributes",
+         {{"xl/styles.xml", StylesWith({}, TagWithAttributes("xf", 200000))}, {"xl/worksheets/sheet1.xml", DateSheet}}},
+        {"a workbook element of 200 000 attributes",
+         {{"xl/workbook.xml", "<workbook>" + TagWithAttributes("x", 200000) + "</workbook>"},
+          {"xl/worksheets/sheet1.xml", DateSheet}}},
+        {"a relationship of 200 000 attributes",
+         {{"xl/workbook.xml", Workbook},
+          {"xl/_rels/workbook.xml.rels", "<Relationships>" + TagWithAttributes("Relationship", 200000) + "</Relationships>"},
+          {"xl/worksheets/first.xml", DateSheet}}},
+        {"a shared string of 200 000 attributes",
+         {{"xl/sharedStrings.xml", "<sst>" + TagWithAttributes("si", 200000) + "</sst>"},
+          {"xl/worksheets/sheet1.xml", DateSheet}}},
+        {"a cell of 200 000 attributes",
+         {{"xl/worksheets/sheet1.xml", head + "<row>" + TagWithAttributes("c", 200000) + "</row></sheetData></worksheet>"}}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteZip(path, c.parts, true)) << c.name;
+        SheetCells cells;
+        QString error;
+        EXPECT_FALSE(ReadFirstSheet(path, &cells, &error)) << c.name;
+        EXPECT_EQ(error, QStringLiteral("电子表格文件已损坏")) << c.name;
+        EXPECT_TRUE(cells.isEmpty()) << c.name;
+    }
+
+    QByteArray realFormats;
+    for (int i = 0; i < 4095; ++i)
+        realFormats += "<numFmt numFmtId=\"" + QByteArray::number(165 + i) + "\" formatCode=\"0.0\"/>";
+    realFormats += "<numFmt numFmtId=\"164\" formatCode=\"[$-804]yyyy&quot;年&quot;m&quot;月&quot;d&quot;日&quot;"
+                   + QByteArray(980, ';') + "\"/>";
+    const QByteArray realXfs = R"(<xf numFmtId="0"/><xf numFmtId="164"/>)" + QByteArray(R"(<xf numFmtId="0"/>)").repeated(65534);
+    ASSERT_TRUE(WriteZip(path, {{"xl/styles.xml", StylesWith(realFormats, realXfs)}, {"xl/worksheets/sheet1.xml", DateSheet}},
+                         true));
+    SheetCells cells;
+    QString error;
+    ASSERT_TRUE(ReadFirstSheet(path, &cells, &error)) << error.toStdString();
+    EXPECT_EQ(cells.text(0, 1), QStringLiteral("2024-03-15"));
+}
+
+TEST(XlsxFormatCodes, ShowFixedDecimalsDatesAndTimesOutsideQuotesAndSections)
+{
+    const struct
+    {
+        const char* code;
+        int decimals;
+        bool date;
+        bool time;
+    } cases[] = {
+        {"0", 0, false, false},           {"0.000", 3, false, false},          {"0.", -1, false, false},
+        {"#,##0.00", -1, false, false},   {"yyyy-mm-dd", -1, true, false},     {"h:mm", -1, false, true},
+        {"YYYY/M/D H:MM", -1, true, true}, {"\"day\"0", -1, false, false},     {"[Red]0.0", -1, false, false},
+        {"[h]:mm:ss", -1, false, true},   {"\\d0", -1, false, false},          {"\"open d", -1, true, false},
+        {"[open d", -1, true, false},     {"[$-804]yyyy\"年\"", -1, true, false},
+    };
+    for (const auto& c : cases) {
+        const NumberStyle style = XlsxStyles::OfCode(QString::fromUtf8(c.code));
+        EXPECT_EQ(style.decimals, c.decimals) << c.code;
+        EXPECT_EQ(style.date, c.date) << c.code;
+        EXPECT_EQ(style.time, c.time) << c.code;
+    }
+}
+
+// Cancel stops the read in whichever part it is: the progress runs through every part, and
+// once the user cancelled nothing more is read or reported.
+TEST_F(XlsxReading, CancelStopsThePartBeingRead)
+{
+    const QByteArray head = R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
+    QByteArray manyRows;
+    for (int r = 1; r <= 100000; ++r)
+        manyRows += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"A" + QByteArray::number(r) + "\"><v>1</v></c></row>";
+    const QByteArray bigStyles =
+        StylesWith({}, QByteArray(R"(<xf numFmtId="14" fontId="0" fillId="0" borderId="0" xfId="0" applyNumberFormat="1"/>)")
+                           .repeated(60000));
+    const QByteArray bigShared = "<sst>" + QByteArray("<si><t>文字</t></si>").repeated(100000) + "</sst>";
+    struct Case
+    {
+        const char* name;
+        QList<QPair<const char*, QByteArray>> parts;
+    };
+    const Case cases[] = {
+        {"shared strings", {{"xl/sharedStrings.xml", bigShared}, {"xl/worksheets/sheet1.xml", DateSheet}}},
+        {"styles", {{"xl/styles.xml", bigStyles}, {"xl/worksheets/sheet1.xml", DateSheet}}},
+        {"sheet", {{"xl/worksheets/sheet1.xml", head + manyRows + "</sheetData></worksheet>"}}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteZip(path, c.parts, true)) << c.name;
+        SheetReadControl control;
+        QList<int> reports;
+        control.progress = [&](int percent) {
+            reports.append(percent);
+            if (percent >= 10)
+                control.cancelled = true;
+        };
+        SheetCells cells;
+        QString error = QStringLiteral("not set");
+        EXPECT_FALSE(ReadFirstSheet(path, &cells, &error, &control)) << c.name;
+        EXPECT_TRUE(error.isEmpty()) << c.name << ": " << error.toStdString();
+        EXPECT_TRUE(cells.isEmpty()) << c.name;
+        ASSERT_FALSE(reports.isEmpty()) << c.name;
+        EXPECT_GE(reports.last(), 10) << c.name;
+        EXPECT_LE(reports.last(), 20) << c.name << ": reported on after the cancel";
     }
 }
 

@@ -53,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         GuessCase{"HeaderOnlyIsDate", {}, AddressField::DateType},
         GuessCase{"DatesWithAGap", {"2001-02-03", "", "1999/1/2", "2020.12.31", "2024年2月29日"}, AddressField::DateType},
         GuessCase{"NoSuchDay", {"2023-02-29"}, AddressField::TextType},
+        GuessCase{"DateTimes", {"2010-03-01 14:30:00", "2011-01-02 08:00", "2012-05-06T00:00:00.000"},
+                  AddressField::DateType},
+        GuessCase{"NoSuchTime", {"2010-03-01 25:00"}, AddressField::TextType},
         GuessCase{"IntegersWithAnEmptyCell", {"1", "", "3"}, AddressField::TextType},
         GuessCase{"Decimals", {"1.5", "2", "-0.25"}, AddressField::DecimalType},
         GuessCase{"WholeNumberWithPoint", {"1.0"}, AddressField::DecimalType},
@@ -70,7 +73,11 @@ TEST(AddressImportDates, FixedFormatsWhateverTheLocale)
     EXPECT_EQ(AddressImportType::ParseDate(QStringLiteral("1982/9/5")), QDate(1982, 9, 5));
     EXPECT_EQ(AddressImportType::ParseDate(QStringLiteral("1982.09.5")), QDate(1982, 9, 5));
     EXPECT_EQ(AddressImportType::ParseDate(QStringLiteral("1982年9月5日")), QDate(1982, 9, 5));
-    for (const char* bad : {"5/9/1982", "1982-9", "1982-13-01", "19820905", "1982-09-05 10:00", "", "abc"})
+    // A date and time by its day.
+    EXPECT_EQ(AddressImportType::ParseDate(QStringLiteral("1982-09-05 10:00")), QDate(1982, 9, 5));
+    EXPECT_EQ(AddressImportType::ParseDate(QStringLiteral("1982/9/5 23:59:59")), QDate(1982, 9, 5));
+    for (const char* bad : {"5/9/1982", "1982-9", "1982-13-01", "19820905", "1982-09-05 24:00", "1982-09-05 10", "",
+                            "abc"})
         EXPECT_FALSE(AddressImportType::ParseDate(QString::fromUtf8(bad)).isValid()) << bad;
 }
 
@@ -100,26 +107,32 @@ TEST(AddressImportSheetTest, HeaderReachesItsLastCaption)
 
 TEST(AddressImportCheck, RefusesSheetsWithoutRowsNameOrWithTwinCaptions)
 {
+    AddressSchema schema; // the shipped captions
+    const AddressImport checks(schema, 1);
     QString error;
     ImportSheet empty;
-    EXPECT_FALSE(AddressImport::CheckImportSheet(empty, &error));
+    EXPECT_FALSE(checks.CheckImportSheet(empty, &error));
     EXPECT_EQ(error, QStringLiteral("文件中没有任何数据，请检查文件。"));
 
     ImportSheet noName{{"名字", "电话"}};
-    EXPECT_FALSE(AddressImport::CheckImportSheet(noName, &error));
+    EXPECT_FALSE(checks.CheckImportSheet(noName, &error));
     EXPECT_EQ(error, QStringLiteral("在文件中没有找到姓名这一列，请检查文件。"));
 
     ImportSheet spaced{{" 姓 名 ", "电 话"}, {"张三", "1"}};
-    EXPECT_TRUE(AddressImport::CheckImportSheet(spaced, &error));
+    EXPECT_TRUE(checks.CheckImportSheet(spaced, &error));
     EXPECT_EQ(spaced.front(), (std::vector<QString>{"姓名", "电话"}));
 
     ImportSheet blankCaption{{"姓名", "  ", ""}, {"张三", "", ""}, {"李四", "", "x"}};
-    EXPECT_FALSE(AddressImport::CheckImportSheet(blankCaption, &error));
+    EXPECT_FALSE(checks.CheckImportSheet(blankCaption, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("第C列"))) << error.toStdString();
 
     ImportSheet twins{{"姓名", "电话", "电 话"}};
-    EXPECT_FALSE(AddressImport::CheckImportSheet(twins, &error));
+    EXPECT_FALSE(checks.CheckImportSheet(twins, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("电话"))) << error.toStdString();
+
+    ImportSheet headerOnly{{"姓名", "电话"}};
+    EXPECT_FALSE(checks.CheckImportSheet(headerOnly, &error));
+    EXPECT_EQ(error, QStringLiteral("文件的“姓名”这一列中没有任何姓名，没有可以导入的人，请检查文件。"));
 }
 
 class AddressImportTest : public DatabaseTest
@@ -288,6 +301,8 @@ TEST_F(AddressImportTest, RefusalsLeaveTheDatabaseByteForByte)
         {"NoName", {{"名字", "新项目"}, {"张三", "1"}}, "没有找到姓名"},
         {"TwinCaptions", {{"姓名", "新项目", "新项目"}, {"张三", "1", "2"}}, "新项目"},
         {"BadInteger", {{"姓名", "新项目", "年龄"}, {"张三", "1", "30"}, {"李四", "2", "三十"}}, "第3行C列（年龄）"},
+        // A name longer than its field would be refused at every later change of the person.
+        {"LongName", {{"姓名", "新项目"}, {"长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长", "1"}}, "第2行A列（姓名）有55个字"},
     };
     for (const auto& c : cases) {
         AddressSchema attempt;

@@ -17,6 +17,7 @@
 #include "foundation/db/PlainMessage.h"
 #include "support/FaultyVfs.h"
 #include "support/Screenshot.h"
+#include "support/Typing.h"
 #include "controls/fields/CComboPopupWnd.h"
 #include "support/TestDatabase.h"
 
@@ -130,6 +131,39 @@ TEST_F(AddressInputTest, AnotherUsersRecordWithoutTheRightCanOnlyBeRead)
     });
     EXPECT_EQ(allowed.DoModal(), IDOK);
     EXPECT_EQ(persons(), QStringList{QStringLiteral("丙二/1/2")});
+}
+
+// A stored name longer than its field is shown whole and refused at OK in words, never cut;
+// typed, an emoji as the name's last character stays whole and is stored.
+TEST_F(AddressInputTest, ANameIsNeverCutAndAnEmojiAtItsLimitStaysWhole)
+{
+    const QString longName = QStringLiteral("长").repeated(55);
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("INSERT INTO Address (Address_No, Person_No, ClassID, Name) VALUES (6, 1, 1, %s)"),
+                           {SqlArg::Text(longName)}));
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    PlainMessageRecorder plain;
+    CAddressInput dialog(schema.Fields(), true, session);
+    dialog.m_nAddressNo = 6;
+    DialogScript script;
+    script.next([&](COwnDialog&) {
+        activate(dialog);
+        QLineEdit* name = edit(dialog, Name);
+        EXPECT_EQ(name->text(), longName);
+        dialog.OkButton()->click(); // unchanged: refused, not cut
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_EQ(plain.texts().size(), 1);
+        EXPECT_EQ(plain.texts().at(0), QStringLiteral("“姓名”最多只能有50个字，现在有55个字，没有保存。请改短后再试。"));
+        EXPECT_EQ(name->text(), longName);
+
+        name->setFocus();
+        name->selectAll();
+        TypeCharacters(name, QStringLiteral("短").repeated(49) + smile + QStringLiteral("多"));
+        EXPECT_EQ(name->text(), QStringLiteral("短").repeated(49) + smile);
+        dialog.OkButton()->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(plain.texts().size(), 1);
+    EXPECT_EQ(persons(), QStringList{QStringLiteral("短").repeated(49) + smile + QStringLiteral("/1/1")});
 }
 
 TEST_F(AddressInputTest, TabInTheSecondDateFieldGoesToItsOwnCalendarChoice)

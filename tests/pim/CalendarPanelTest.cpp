@@ -80,23 +80,29 @@ TEST_F(CalendarPanelTest, TheMonthsFestivalsWithNotesAppearInThePane)
     EXPECT_EVENTUALLY(panel->FindItem(nullptr, CCtrlWndCalendar::NotesPosition) == nullptr);
 }
 
-// A festival file nested deep enough to overflow the parser's stack: the calendar shows its
-// month without notes and says once that the file is damaged.
+// Festival files that overflowed the parser's stack, also behind markup a quote-counting scan
+// misread: the calendar shows its month without notes and says once that the file is damaged.
 TEST_F(CalendarPanelTest, ADamagedFestivalFileIsSaidOnceAndTheMonthShowsWithoutNotes)
 {
-    programFolder.touch(QStringLiteral("Config/Festival.xml"),
-                        "<fs>" + QByteArray("<f>").repeated(230000) + "</fs>");
-    CCtrlWndCalendar fresh;
-    fresh.Create(0, 0, 200, 600, &host);
-    MessageBoxScript boxes;
-    ASSERT_TRUE(fresh.OpenView(CCtrlWndCalendar::MonthView, false));
-    EXPECT_EVENTUALLY(boxes.shown().size() == 1);
-    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("已损坏"))) << qPrintable(boxes.last().text);
-    EXPECT_TRUE(fresh.Notes().Notes().isEmpty());
-    fresh.OnCommand(CCtrlWndCalendar::NextMonth);
-    QTest::qWait(100);
-    EXPECT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(fresh.FindItem(nullptr, CCtrlWndCalendar::NotesPosition), nullptr);
+    const auto nested = [](const QByteArray& prelude) {
+        return "<fs>" + prelude + QByteArray("<f>").repeated(100000) + "\"" + QByteArray("</f>").repeated(100000)
+               + "</fs>";
+    };
+    for (const QByteArray& content : {"<fs>" + QByteArray("<f>").repeated(230000) + "</fs>", nested("<![CDATA[\"]]>"),
+                                      nested("<?x \"?>"), nested("<!x \">")}) {
+        programFolder.touch(QStringLiteral("Config/Festival.xml"), content);
+        CCtrlWndCalendar fresh;
+        fresh.Create(0, 0, 200, 600, &host);
+        MessageBoxScript boxes;
+        ASSERT_TRUE(fresh.OpenView(CCtrlWndCalendar::MonthView, false));
+        EXPECT_EVENTUALLY(boxes.shown().size() == 1);
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("已损坏"))) << qPrintable(boxes.last().text);
+        EXPECT_TRUE(fresh.Notes().Notes().isEmpty());
+        fresh.OnCommand(CCtrlWndCalendar::NextMonth);
+        QTest::qWait(100);
+        EXPECT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(fresh.FindItem(nullptr, CCtrlWndCalendar::NotesPosition), nullptr);
+    }
 }
 
 TEST_F(CalendarPanelTest, MonthMovesStayWithin1901And2050)

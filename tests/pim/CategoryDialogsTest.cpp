@@ -9,6 +9,7 @@
 #include "pim/ui/ClassTableDialogs.h"
 
 #include "controls/buttons/ButtonST.h"
+#include "controls/fields/WholeCharacters.h"
 #include "controls/lists/CListWnd.h"
 #include "controls/dialogs/DialogScript.h"
 #include "controls/dialogs/MessageBoxScript.h"
@@ -71,7 +72,7 @@ TEST_F(CategoryDialogsTest, ClassInputRenameMayKeepItsOwnName)
     DialogScript script;
     script.next([&](COwnDialog&) {
         EXPECT_EQ(dialog.nameField()->text(), QStringLiteral("工作"));
-        EXPECT_EQ(dialog.nameField()->maxLength(), 20);
+        EXPECT_EQ(CharacterLimit(dialog.nameField()), 20);
         saveScreenshot(&dialog, QStringLiteral("class_input"));
         dialog.nameField()->setText(QStringLiteral("心情")); // another diary category's name
         dialog.findChild<CButtonST*>(QStringLiteral("1"))->click();

@@ -180,12 +180,12 @@ TEST_F(EventRemindersTest, StoppingMovesToTheNextOccurrenceOrEndsTheReminders)
     const int yearly = insert(event(0, 1, 5, 0, false, 432000), reminderDay);
     EXPECT_EQ(stored(yearly).occurrence, CDateTime(2027, 1, 5));
     EXPECT_EQ(stored(yearly).remind, CDateTime(2026, 12, 31));
-    ASSERT_TRUE(DueReminders::AnswerEvent(yearly, 0, reminderDay));
+    ASSERT_TRUE(DueReminders::AnswerEvent(yearly, stored(yearly).occurrence, 0, reminderDay));
     EXPECT_EQ(stored(yearly).occurrence, CDateTime(2028, 1, 5));
     EXPECT_EQ(stored(yearly).remind, CDateTime(2027, 12, 31));
     // A single event has nothing after its day.
     const int single = insert(event(2026, 12, 20, 0, true, 86400));
-    ASSERT_TRUE(DueReminders::AnswerEvent(single, 0, Now));
+    ASSERT_TRUE(DueReminders::AnswerEvent(single, stored(single).occurrence, 0, Now));
     EXPECT_TRUE(stored(single).remindNull);
     EXPECT_TRUE(stored(single).occurrenceNull);
 }
@@ -199,13 +199,13 @@ TEST_F(EventRemindersTest, ALunarYearlyEventInsideALeapMonthIsNeitherDueNorShift
     ASSERT_EQ(SolarToLunarDate(leapTenth)->month, -4);
     const int no = insert(event(0, 4, 10, 0, false, 432000, false), fourthTenth.AddDays(-10));
     EXPECT_EQ(stored(no).occurrence, fourthTenth);
-    ASSERT_TRUE(DueReminders::AnswerEvent(no, 0, fourthTenth));
+    ASSERT_TRUE(DueReminders::AnswerEvent(no, stored(no).occurrence, 0, fourthTenth));
     const CDateTime nextYear = LunarDateToSolar({2021, 4, 10});
     EXPECT_EQ(stored(no).occurrence, nextYear);
     EXPECT_EQ(stored(no).remind, nextYear.AddDays(-5));
     EXPECT_FALSE(DueReminders::IsAnythingDue(1, leapTenth.AddSeconds(12 * 3600)));
     // A snooze inside the leap month counts real days.
-    ASSERT_TRUE(DueReminders::AnswerEvent(no, 86400, leapTenth.AddSeconds(3600)));
+    ASSERT_TRUE(DueReminders::AnswerEvent(no, stored(no).occurrence, 86400, leapTenth.AddSeconds(3600)));
     EXPECT_EQ(stored(no).remind, leapTenth.AddDays(1));
     EXPECT_TRUE(DueReminders::IsAnythingDue(1, leapTenth.AddDays(1)));
 }
@@ -216,13 +216,15 @@ TEST_F(EventRemindersTest, ADailyEventMissedForThirtyDaysShowsOnceAndOneStopBrin
     const int no = insert(event(0, 0, 0, 0, true, 300), monthAgo.DatePart()); // every day at 20:00
     EXPECT_EQ(stored(no).occurrence, monthAgo.DatePart().AddSeconds(20 * 3600));
     ASSERT_EQ(DueReminders::Load(1, Now).size(), 1);
-    ASSERT_TRUE(DueReminders::AnswerEvent(no, 0, Now));
+    ASSERT_TRUE(DueReminders::AnswerEvent(no, stored(no).occurrence, 0, Now));
     EXPECT_EQ(stored(no).occurrence, CDateTime(2026, 12, 17, 20, 0, 0));
     EXPECT_EQ(stored(no).remind, CDateTime(2026, 12, 17, 19, 55, 0));
     EXPECT_FALSE(DueReminders::IsAnythingDue(1, Now.AddSeconds(60)));
-    // Stopped inside its lead time, it moves on to tomorrow rather than finding today again.
-    ASSERT_TRUE(DueReminders::AnswerEvent(no, 0, CDateTime(2026, 12, 17, 19, 56, 0)));
+    // Stopped inside its lead time, it moves on to tomorrow rather than finding today again,
+    // and is reminded its lead time ahead there too.
+    ASSERT_TRUE(DueReminders::AnswerEvent(no, stored(no).occurrence, 0, CDateTime(2026, 12, 17, 19, 56, 0)));
     EXPECT_EQ(stored(no).occurrence, CDateTime(2026, 12, 18, 20, 0, 0));
+    EXPECT_EQ(stored(no).remind, CDateTime(2026, 12, 18, 19, 55, 0));
 }
 
 TEST_F(EventRemindersTest, AnEventDeletedWhileItsRowIsShownIsAnsweredQuietly)

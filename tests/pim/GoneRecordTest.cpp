@@ -23,6 +23,7 @@
 #include "foundation/db/Database.h"
 #include "shell/CMainFrame.h"
 #include "SamplePimTest.h"
+#include "support/OtherCopy.h"
 
 #include <QLineEdit>
 #include <functional>
@@ -283,4 +284,101 @@ TEST_F(GoneOnSampleTest, MovingAFieldDeletedMeanwhileSaysSoAndShowsTheFieldsTher
     EXPECT_EQ(panel->Schema().FindFieldByDisplayName(QStringLiteral("微信")), -1);
     frame.EndUserSession();
 }
+
+// Deleting rows whose records another copy of the program deleted meanwhile: the rows leave the
+// list, the record's message is said once, and the other ticked rows are deleted as asked.
+struct GoneDeleteCase
+{
+    const char* name;
+    int view;
+    const char* table;
+    const char* key;
+    const char* message;
+};
+
+std::string deleteCaseName(const ::testing::TestParamInfo<GoneDeleteCase>& info)
+{
+    return info.param.name;
+}
+
+void PrintTo(const GoneDeleteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GoneDeleteTest : public SamplePimTest, public ::testing::WithParamInterface<GoneDeleteCase>
+{
+protected:
+    QString keyed(const char* statement, int key) const
+    {
+        return QString::fromUtf8(statement)
+            .arg(QString::fromLatin1(GetParam().table), QString::fromLatin1(GetParam().key))
+            .arg(key);
+    }
+    int count(int key) const
+    {
+        CDBPack rs;
+        rs.Open(keyed("SELECT COUNT(*) AS N FROM %1 WHERE %2 = %3", key));
+        return int(rs.GetLong("N"));
+    }
+    int owner(int key) const
+    {
+        CDBPack rs;
+        rs.Open(keyed("SELECT Person_No FROM %1 WHERE %2 = %3", key));
+        return rs.IsEOF() ? -1 : int(rs.GetLong("Person_No"));
+    }
+};
+
+TEST_P(GoneDeleteTest, RowsOfRecordsAnotherCopyDeletedLeaveTheListSaidOnce)
+{
+    const GoneDeleteCase& c = GetParam();
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, c.view);
+    CCkCtrlWnd* panel = frame.CurrentPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* list = qobject_cast<CListWnd*>(panel->MainContent());
+    ASSERT_NE(list, nullptr);
+    QList<int> own;
+    for (int r = 0; r < list->GetItemCount() && own.size() < 3; ++r) {
+        if (owner(list->GetItemDataInt(r)) == 1)
+            own.append(r);
+    }
+    ASSERT_EQ(own.size(), 3);
+    const int rows = list->GetItemCount();
+    const int goneA = list->GetItemDataInt(own[0]);
+    const int goneB = list->GetItemDataInt(own[2]);
+    const int kept = list->GetItemDataInt(own[1]);
+    {
+        OtherCopy other;
+        ASSERT_TRUE(other.exec(keyed("DELETE FROM %1 WHERE %2 = %3", goneA)));
+        ASSERT_TRUE(other.exec(keyed("DELETE FROM %1 WHERE %2 = %3", goneB)));
+    }
+
+    list->SetAllChecked(false);
+    list->SetItemsChecked(own, true);
+    boxes.answer(IDYES);
+    frame.ExecuteCommand(CPimCtrlWnd::DeleteChecked);
+
+    QStringList said;
+    for (const ShownMessageBox& box : boxes.shown())
+        said.append(box.text);
+    EXPECT_EQ(said, (QStringList{QStringLiteral("资料删除后将不可恢复。确实要删除吗？"), QString::fromUtf8(c.message)}));
+    EXPECT_EQ(count(kept), 0);
+    EXPECT_EQ(list->GetItemCount(), rows - 3);
+    for (int r = 0; r < list->GetItemCount(); ++r)
+        EXPECT_FALSE(QList<int>({goneA, goneB, kept}).contains(list->GetItemDataInt(r))) << r;
+    frame.EndUserSession();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, GoneDeleteTest,
+    ::testing::Values(GoneDeleteCase{"Person", CCtrlWndPerson::TableView, "Address", "Address_No",
+                                     "该联系人的资料已不存在，可能已被其他用户删除。"},
+                      GoneDeleteCase{"Event", CCtrlWndEvent::ListView, "Event", "Event_No",
+                                     "这条事件提醒已不存在，可能已被其他用户删除。"},
+                      GoneDeleteCase{"Memo", CCtrlWndNoteBook::MemoView, "NoteBook", "NoteBook_No",
+                                     "这条备忘录已不存在，可能已被其他用户删除。"}),
+    deleteCaseName);
+
 } // namespace

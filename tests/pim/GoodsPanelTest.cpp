@@ -132,8 +132,7 @@ TEST_F(GoodsPanelTest, SavingAndContinuingThreeTimesListsThreeItemsWhileTheDialo
         EXPECT_EQ(dialog.CategoryField()->GetCurSel(), 0);
         QString category;
         dialog.CategoryField()->GetCurSelText(category);
-        EXPECT_EQ(category, QStringLiteral("其他")); // name order
-        dialog.CategoryField()->SetCurSel(1);        // 家具
+        EXPECT_EQ(category, QStringLiteral("家具")); // by pinyin
         saveScreenshot(&dialog, QStringLiteral("goods_input_new_empty"));
         for (const char* name : {"书桌", "椅子", "台灯"}) {
             dialog.NameField()->setText(QString::fromUtf8(name));

@@ -121,7 +121,8 @@ TEST_F(GoodsStoreTest, GoodsOfADeletedCategoryStayWithAnEmptyCategory)
     QStringList names;
     for (const ClassEntry& e : GoodsCategories::Load())
         names << e.Class;
-    EXPECT_EQ(names, (QStringList{QStringLiteral("其他"), QStringLiteral("家具"), QStringLiteral("家用电器")}));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("家具"), QStringLiteral("家用电器"), QStringLiteral("其他")}))
+        << "by pinyin";
 }
 
 TEST_F(GoodsStoreTest, TheSearchMatchesTheTextAnywhereAndItsWildcardsOnlyThemselves)

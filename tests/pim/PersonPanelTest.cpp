@@ -278,7 +278,8 @@ TEST_F(PersonPanelTest, ImportFromASpreadsheetAddsThePersonsAndItsColumns)
     EXPECT_TRUE(panel->OnCommand(CCtrlWndPerson::ImportCommand));
     EXPECT_EQ(dialogs.last().title, QStringLiteral("请输入导入的文件名"));
     EXPECT_EQ(dialogs.last().filter, QStringLiteral("Excel电子表格 (*.xls *.xlsx)"));
-    EXPECT_TRUE(boxes.shown().isEmpty());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("成功导入了3个人的资料。"));
     EXPECT_EQ(layout.LoadWidths({10, 10}), (QList<int>{10, 10})) << "the old widths are forgotten";
     CListWnd* list = panel->List();
     EXPECT_EQ(list->GetItemCount(), 6);
@@ -298,7 +299,7 @@ TEST_F(PersonPanelTest, ImportFromASpreadsheetAddsThePersonsAndItsColumns)
     file.close();
     dialogs.chooseFile(damaged);
     EXPECT_FALSE(panel->Commands().OnImportExcel());
-    ASSERT_EQ(boxes.shown().size(), 1);
+    ASSERT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(boxes.last().caption, QStringLiteral("操作错误"));
     EXPECT_FALSE(boxes.last().text.isEmpty());
     EXPECT_EQ(list->GetItemCount(), 6);
@@ -416,7 +417,8 @@ TEST_F(PersonPanelTest, AnXlsImportGoesThroughTheHelperAndAHelperThatCrashesKeep
     // The helper built next to the programs reads the same file.
     dialogs.chooseFile(QStringLiteral(TEST_FIXTURE_DIR "/address-import.xls"));
     EXPECT_TRUE(panel->Commands().OnImportExcel());
-    EXPECT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().size(), 2);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("成功导入了3个人的资料。"));
     EXPECT_EQ(list->GetItemCount(), persons + 3);
     EXPECT_EQ(column(0).count(QStringLiteral("张三")), 2) << "the sample's and the imported one";
 }

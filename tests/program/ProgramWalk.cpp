@@ -231,6 +231,10 @@ WalkStep ProgramWalk::run(const Found& found)
             step.englishTexts << englishTexts(dialog);
             saveScreenshot(&dialog, shot(QStringLiteral("%1-%2").arg(step.command).arg(name)));
         });
+        boxes.setLook([this, &step](const ShownMessageBox& box) {
+            for (const BoxProbe& probe : m_boxProbes)
+                probe(box, m_frame, &step.probeFaults);
+        });
         LauncherScript launcher;
         // Whatever the machine has: the walk's desktop has a calculator.
         launcher.setInstalled({QStringLiteral("/usr/bin/gnome-calculator")});

@@ -15,6 +15,7 @@
 class CMainFrame;
 class COwnDialog;
 class QAction;
+struct ShownMessageBox;
 
 struct WalkStep
 {
@@ -58,6 +59,9 @@ struct HistoryStep
 // It may type, press buttons and read the book; what it finds wrong it appends to `faults`, one
 // line each that names the dialog and the field. The dialog may be closed when it returns.
 using DialogProbe = std::function<void(COwnDialog& dialog, CMainFrame& frame, QStringList* faults)>;
+// A check run on each of the program's message boxes the walk meets, while the box counts as open
+// (before the walk answers it); what it finds wrong it appends to `faults`.
+using BoxProbe = std::function<void(const ShownMessageBox& box, CMainFrame& frame, QStringList* faults)>;
 
 class ProgramWalk
 {
@@ -67,6 +71,10 @@ public:
 
     // Probes run in the order added, each on a dialog still open.
     void AddDialogProbe(DialogProbe probe) { m_probes << std::move(probe); }
+    void AddBoxProbe(BoxProbe probe) { m_boxProbes << std::move(probe); }
+    // The program's single-instance socket, for probes that reach it as another process does.
+    void SetInstanceSocket(const QString& path) { m_instanceSocket = path; }
+    const QString& InstanceSocket() const { return m_instanceSocket; }
 
     // The whole walk; the commands in `skip` (the exit) are left for the caller.
     void Run(const QSet<int>& skip);
@@ -120,4 +128,6 @@ private:
     QSet<int> m_skip;
     int m_shots = 0;
     QList<DialogProbe> m_probes;
+    QList<BoxProbe> m_boxProbes;
+    QString m_instanceSocket;
 };

@@ -11,6 +11,7 @@
 #include "controls/fields/CComboEx.h"
 #include "foundation/db/Database.h"
 #include "foundation/db/PlainMessage.h"
+#include "foundation/settings/InstanceChannel.h"
 #include "shell/CCotekeepApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/CUserLogon.h"
@@ -19,6 +20,7 @@
 #include "shell/MusicCommands.h"
 #include "shell/PanelCommands.h"
 #include "shell/UserRights.h"
+#include "support/FaultyVfs.h"
 #include "support/TestFolders.h"
 
 #include <QAction>
@@ -82,6 +84,8 @@ protected:
     void SetUp() override
     {
         ResetDataLayerForTesting();
+        // The store probe makes the book refuse writes through it.
+        SetDatabaseVfsForTesting(FaultyVfs::name());
         ASSERT_TRUE(copyProgramFolder(QStringLiteral(PROGRAM_FOLDER), programFolder.path()));
         ASSERT_TRUE(QFile::exists(programFolder.filePath(QStringLiteral("CKSample.mdb"))));
         if (GetParam().unfreeze) {
@@ -135,6 +139,7 @@ TEST_P(ProgramWalkTest, EveryViewAndCommandOpensOnTheSampleDatabase)
     ASSERT_EQ(frame.GetCurrentPanelID(), PanelCommands::Home);
 
     ProgramWalk walk(frame, QStringLiteral("walk/") + QLatin1String(user.folder));
+    walk.SetInstanceSocket(InstanceChannel::SocketPath(QStringLiteral("walk-test"), runtime.path()));
     AddWalkProbes(walk);
     walk.Run({PanelCommands::Exit});
     walk.WriteLog();

@@ -53,6 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
         CollectCase{"SeveralParagraphsAreSeparateLines",
                     "<tips><note name=\"甲\"><b>x</b><p>一</p><p>二</p><q>三</q></note></tips>", {"甲"},
                     {"一\r\n二\r\n三"}},
+        // As the files have always been read: white space made one space, entities resolved,
+        // a paragraph's text the part before its first child.
+        CollectCase{"TextOverSeveralLines", "<tips><note name=\"甲\">\n <p>\n  一\n  二 </p>\n</note></tips>", {"甲"},
+                    {"一 二"}},
+        CollectCase{"EntitiesAndChildren", "<tips><note name=\"A&amp;B\"><p>x &lt; y<b>z</b></p></note></tips>", {"A&B"},
+                    {"x < y"}},
         CollectCase{"NoteWithoutNameOrText", "<tips><note/></tips>", {""}, {""}},
         CollectCase{"NoRootElement", "<?xml version=\"1.0\"?><!-- nothing -->", {}, {}},
         CollectCase{"NoTips", "<tips><other/></tips>", {}, {}},
@@ -115,7 +121,7 @@ protected:
 
 TEST_F(DailyNoteShowTest, FilesWithoutTipsSayNothingAtLogonButAnswerTheMenu)
 {
-    const char* files[] = {nullptr, "", "<?xml version=\"1.0\"?>", "<tips/>", "<tips><note>"};
+    const char* files[] = {nullptr, "", "<?xml version=\"1.0\"?>", "<tips/>", "<tips><other/></tips>"};
     for (const char* content : files) {
         if (content)
             writeTips(content);
@@ -131,29 +137,51 @@ TEST_F(DailyNoteShowTest, FilesWithoutTipsSayNothingAtLogonButAnswerTheMenu)
     }
 }
 
-// Files that overflowed the parser's stack or kept it busy for minutes: the program goes on
-// without tips and says why, at logon too.
-TEST_F(DailyNoteShowTest, HostileFilesAreRefusedBeforeParsingWithAMessage)
+// Files that overflowed the parser's stack, kept it busy for minutes or cannot be read: the
+// program goes on without tips and says why, at logon too. Markup that ends differently from
+// what a quote-counting scan expects hides nothing from the reader's bounds.
+TEST_F(DailyNoteShowTest, HostileAndBrokenFilesAreSaidToBeDamaged)
 {
-    const QByteArray deep = "<tips>" + QByteArray("<a>").repeated(230000) + "</tips>";
-    QByteArray attributes = "<tips><note name=\"x\"";
-    for (int i = 0; i < 200000; ++i)
-        attributes += " a" + QByteArray::number(i) + "=\"1\"";
-    attributes += "><p>x</p></note></tips>";
-    const QByteArray large = "<tips>" + QByteArray("<note name=\"n\"><p>x</p></note>").repeated(100000) + "</tips>";
-    for (const QByteArray& content : {deep, attributes, large}) {
-        writeTips(content);
+    const auto nested = [](const QByteArray& prelude) {
+        return "<notes>" + prelude + QByteArray("<x>").repeated(100000) + "\"" + QByteArray("</x>").repeated(100000)
+               + "</notes>";
+    };
+    const auto attributes = [](const QByteArray& prelude, int count) {
+        QByteArray tag = "<tips>" + prelude + "<note name=\"x\"";
+        for (int i = 0; i < count; ++i)
+            tag += " a" + QByteArray::number(i) + "=\"1\"";
+        return tag + "><p>x</p></note></tips>";
+    };
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+    } files[] = {
+        {"deep", "<tips>" + QByteArray("<a>").repeated(230000) + "</tips>"},
+        {"deep after a declaration", nested("<!x \">")},
+        {"deep after CDATA", nested("<![CDATA[\"]]>")},
+        {"deep after an instruction", nested("<?x \"?>")},
+        {"200 000 attributes", attributes("<!x \">", 200000)},
+        {"49 000 attributes", attributes("", 49000)},
+        {"large", "<tips>" + QByteArray("<note name=\"n\"><p>x</p></note>").repeated(100000) + "</tips>"},
+        {"cut short", "<tips><note name=\"甲\"><p>一</p>"},
+        {"UTF-16", QByteArray("\xff\xfe<\0t\0/\0>\0", 10)},
+        {"entity", "<!DOCTYPE t [<!ENTITY a \"aaaaaaaaaa\">]><tips><note name=\"&a;\"><p>&a;</p></note></tips>"},
+    };
+    for (const auto& file : files) {
+        writeTips(file.content);
         MessageBoxScript boxes;
         DialogScript dialogs;
         help.ShowDailyNote(true);
-        ASSERT_EQ(boxes.shown().size(), 1) << content.size();
-        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("已损坏"))) << qPrintable(boxes.last().text);
-        EXPECT_TRUE(dialogs.ran().isEmpty());
+        ASSERT_EQ(boxes.shown().size(), 1) << file.name;
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("已损坏"))) << file.name;
+        EXPECT_TRUE(dialogs.ran().isEmpty()) << file.name;
+        bool damaged = false;
+        EXPECT_TRUE(DailyNoteFile::ParseNotes(file.content, "f", QStringLiteral("\r\n"), &damaged).isEmpty());
+        EXPECT_TRUE(damaged) << file.name << ": the festival notes share the reader";
     }
-    bool damaged = false;
-    EXPECT_TRUE(DailyNoteFile::ParseNotes(deep, "f", QStringLiteral("\r\n"), &damaged).isEmpty());
-    EXPECT_TRUE(damaged) << "the festival notes share the check";
     const QByteArray sound = "<fs><f name=\"春节\"><p>x</p></f></fs>";
+    bool damaged = true;
     EXPECT_EQ(DailyNoteFile::ParseNotes(sound, "f", QStringLiteral("\r\n"), &damaged).size(), 1);
     EXPECT_FALSE(damaged);
 }

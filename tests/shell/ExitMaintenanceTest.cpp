@@ -5,6 +5,8 @@
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "foundation/calendar/Clock.h"
 #include "foundation/db/Database.h"
+#include "foundation/db/DatabaseFileCopy.h"
+#include "foundation/db/DatabaseMaintenance.h"
 #include "foundation/db/PlainMessage.h"
 #include "foundation/settings/SettingKeys.h"
 #include "foundation/db/SqliteApi.h"
@@ -225,3 +227,40 @@ TEST_F(ExitMaintenanceTest, ReminderComesAfterTheIntervalAndKeepsTheChoiceMadeOn
     EXPECT_EQ(ReadSetting(SettingKeys::ManualBackupFreq), 30u);
 }
 } // namespace
+
+// The exit backup reads every page and finds the book damaged behind a clean close: the box names
+// the book, not the backup folder, and offers the newest sound backup, restored on 是; the
+// damaged book is not compacted.
+TEST_F(ExitMaintenanceTest, DamagedBookFoundByTheBackupOffersTheNewestSoundOne)
+{
+    const QString database = programFolder.filePath(QStringLiteral("Larkmere.mdb"));
+    ASSERT_TRUE(QDir().mkpath(programFolder.filePath(QStringLiteral("Backup"))));
+    ASSERT_TRUE(CopyDatabaseFile(database, backup(2)));
+    ASSERT_EQ(sqlite3_exec(GetDatabaseHandle(),
+                           "CREATE TABLE Extra (x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < 300) INSERT INTO Extra SELECT randomblob(900) FROM n",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    CloseDatabase();
+    QFile book(database);
+    ASSERT_TRUE(book.open(QIODevice::ReadWrite));
+    book.seek(book.size() - 2048);
+    book.write(QByteArray(16, '\x5a'));
+    book.close();
+    ASSERT_TRUE(OpenDatabase(0));
+
+    MessageBoxScript boxes;
+    boxes.answer(IDYES);
+    ExitMaintenance(nullptr).Run(true);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const QString text = boxes.last().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("数据库自动备份失败！"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(database) + QStringLiteral("”已损坏"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Larkmere_2.mdb"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("备份文件夹"))) << qPrintable(text);
+    EXPECT_TRUE(CheckDatabaseFile(database)) << "the sound backup took its place";
+    EXPECT_TRUE(QFileInfo::exists(RestoreSafetyCopyPath()));
+    EXPECT_EQ(ReadSetting(SettingKeys::CompressTime), 0u);
+    EXPECT_EQ(ReadSetting(SettingKeys::BackupTime), 0u);
+    EXPECT_FALSE(IsDatabaseOpen());
+}

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -100,7 +101,18 @@ TEST_F(HelpCommandsTest, AboutBoxShowsTheTitleWithTheVersionAndTheSite)
     QString link;
     script.next([&](COwnDialog& dialog) {
         title = dialog.findChild<QLabel*>(QStringLiteral("1170"))->text();
-        link = static_cast<CAboutDlg&>(dialog).Link()->url();
+        CHyperLink* hyperlink = static_cast<CAboutDlg&>(dialog).Link();
+        link = hyperlink->url();
+        // The address and its underline, one pixel below it, lie inside the link's window,
+        // also while it is pressed (one pixel lower).
+        const QRect text = hyperlink->textRect();
+        EXPECT_TRUE(hyperlink->rect().contains(text.adjusted(0, 0, 0, 2)))
+            << text.height() << " in " << hyperlink->height();
+        const QImage image = hyperlink->grab().toImage();
+        int underlined = 0;
+        for (int x = 0; x < text.right(); ++x)
+            underlined += image.pixelColor(x, text.bottom() + 1) == QColor(0, 0, 255);
+        EXPECT_GE(underlined, text.right() - 1);
         saveScreenshot(&dialog, QStringLiteral("CAboutDlg"));
         dialog.accept();
     });

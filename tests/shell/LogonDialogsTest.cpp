@@ -1,12 +1,14 @@
 #include "controls/fields/CComboEx.h"
 #include "controls/dialogs/DialogTheme.h"
 #include "controls/dialogs/MessageBoxScript.h"
+#include "controls/fields/WholeCharacters.h"
 #include "foundation/db/Database.h"
 #include "foundation/settings/SettingKeys.h"
 #include "shell/CChangePW.h"
 #include "shell/CUserLogon.h"
 #include "shell/UserStore.h"
 #include "support/Screenshot.h"
+#include "support/Typing.h"
 #include "support/TestDatabase.h"
 
 #include <QCheckBox>
@@ -134,7 +136,7 @@ TEST_F(LogonDialogTest, ChangePasswordDialogFlows)
     CChangePW dialog;
     dialog.m_nPersonNo = 2;
     dialog.show();
-    EXPECT_EQ(dialog.oldField()->maxLength(), 20);
+    EXPECT_EQ(CharacterLimit(dialog.oldField()), 20);
     auto fill = [&](const char* oldText, const char* newText, const char* confirm) {
         dialog.oldField()->setText(QString::fromUtf8(oldText));
         dialog.newField()->setText(QString::fromUtf8(newText));
@@ -156,6 +158,27 @@ TEST_F(LogonDialogTest, ChangePasswordDialogFlows)
     EXPECT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(UserStore().CheckLogon(2, QString()), LogonResult::Accepted);
+}
+
+// A new password of 19 letters and an emoji is typed whole into both boxes, and the whole of
+// it logs on afterwards.
+TEST_F(LogonDialogTest, APasswordEndingInAnEmojiAtTheLimitLogsOnWhole)
+{
+    MessageBoxScript boxes;
+    CChangePW dialog;
+    dialog.m_nPersonNo = 2;
+    dialog.show();
+    const QString password = QStringLiteral("a").repeated(19) + QString::fromUcs4(U"\U0001F600");
+    TypeCharacters(dialog.oldField(), QStringLiteral("mama"));
+    TypeCharacters(dialog.newField(), password + QStringLiteral("b"));
+    TypeCharacters(dialog.confirmField(), password);
+    EXPECT_EQ(dialog.newField()->text(), password);
+    EXPECT_EQ(dialog.confirmField()->text(), password);
+    QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("1")), Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.last().text.toStdString();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(UserStore().CheckLogon(2, password), LogonResult::Accepted);
+    EXPECT_NE(UserStore().CheckLogon(2, password.left(20)), LogonResult::Accepted);
 }
 
 // An empty user list leaves the dialog as it is; the two buttons stay apart in the theme's colours.

@@ -21,6 +21,7 @@ TEST(PanelCommandsTest, RangesAndKeeping)
     EXPECT_FALSE(RunsAgainWhenCurrent(33050));
     EXPECT_TRUE(RunsAgainWhenCurrent(33154)); // a new search while a result is shown
     EXPECT_TRUE(RunsAgainWhenCurrent(32999));
+    EXPECT_TRUE(RunsAgainWhenCurrent(33101));
     EXPECT_TRUE(IsPanelVetoCommand(32800));
     EXPECT_FALSE(IsPanelVetoCommand(34000));
 }

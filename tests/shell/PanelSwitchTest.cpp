@@ -23,6 +23,8 @@ struct FakeHost : PanelSwitchHost
     explicit FakeHost(NavigationHistory& h) : history(h) {}
 
     int CurrentPanelCommand() const override { return current; }
+    bool replaced = false; // the panel shows another view of its own in the command's place
+    bool IsViewShown(int c) const override { return current == c && !replaced; }
     void SetCurrentPanelCommand(int c) override { current = c; }
     bool MayOpenView(int c) const override { return !forbidden.contains(c); }
     bool HasPanel() const override { return panel; }
@@ -88,6 +90,16 @@ TEST_F(SwitchTest, TheSameViewAgainDoesNothingExceptTheDiarysTodayAndSearch)
     EXPECT_EQ(open(33051), SwitchOutcome::Opened);
     open(33054);
     EXPECT_EQ(open(33054), SwitchOutcome::Opened);
+}
+
+TEST_F(SwitchTest, TheSameCommandOpensItsViewAgainWhereThePanelShowsAnotherInItsPlace)
+{
+    open(32962);
+    host.replaced = true;
+    host.log.clear();
+    EXPECT_EQ(open(32962), SwitchOutcome::Opened);
+    EXPECT_EQ(host.log, (QStringList{"save", "open 32962", "finish"}));
+    EXPECT_TRUE(history.canGoBack());
 }
 
 TEST_F(SwitchTest, HomeToHomeThroughTheHistoryRecreatesThePanel)

@@ -101,6 +101,30 @@ TEST(SingleInstanceGuardTest, IdleClientsAreDroppedAndDoNotKeepALaterStartOut)
     EXPECT_EQ(startBeside(folder.path()), SingleInstanceGuard::Outcome::Other);
 }
 
+// The guard goes (the program ends) while later starts are connected and being served: their
+// sockets go with it without calling back into it, and the lock is free again.
+TEST(SingleInstanceGuardTest, EndingWhileConnectionsAreServedLetsThemGo)
+{
+    QTemporaryDir folder;
+    auto first = std::make_unique<SingleInstanceGuard>(QStringLiteral("guard"), folder.path());
+    ASSERT_EQ(first->Start(), SingleInstanceGuard::Outcome::First);
+    std::vector<std::unique_ptr<QLocalSocket>> knocking;
+    for (int i = 0; i < 3; ++i) {
+        knocking.push_back(std::make_unique<QLocalSocket>());
+        knocking.back()->connectToServer(first->serverName());
+        ASSERT_TRUE(knocking.back()->waitForConnected(2000));
+        knocking.back()->write("activ"); // not a whole line yet
+        knocking.back()->flush();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(first->connectionCount(), 3, 3000);
+
+    first.reset();
+    for (const auto& socket : knocking)
+        EXPECT_TRUE(socket->state() == QLocalSocket::UnconnectedState || socket->waitForDisconnected(2000));
+    SingleInstanceGuard next(QStringLiteral("guard"), folder.path());
+    EXPECT_EQ(next.Start(), SingleInstanceGuard::Outcome::First);
+}
+
 namespace {
 struct UnsafePlace
 {

@@ -2,6 +2,12 @@
 #include "controls/dialogs/MessageBoxScript.h"
 #include "controls/dialogs/DialogTheme.h"
 #include "controls/dialogs/MessageBoxTypes.h"
+#include "controls/dialogs/DialogScript.h"
+#include "controls/dialogs/OwnDialog.h"
+#include "foundation/settings/InstanceChannel.h"
+#include "shell/PanelCommands.h"
+#include "shell/SingleInstanceGuard.h"
+#include "support/CloseRequest.h"
 #include "foundation/UpdateJournal.h"
 #include "foundation/db/Database.h"
 #include "foundation/db/OpenMarker.h"
@@ -21,6 +27,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -170,6 +177,77 @@ TEST_F(StartupTest, UpdaterCloseRequestClosesTheFrameAsTheExitCommand)
     app.ExitInstance(0);
 }
 
+// The updater's request during the logon: the dialog is left as its 退出 leaves it and the start
+// ends. Under the logon's own box (a wrong password) it is refused: the box's caller is the dialog.
+TEST_F(StartupTest, CloseRequestDuringTheLogonEndsTheStartButNotUnderItsBox)
+{
+    CCotekeepApp app(QStringLiteral("startup-test"), runtime.path());
+    const QString socket = InstanceChannel::SocketPath(QStringLiteral("startup-test"), runtime.path());
+    QPointer<COwnDialog> logon;
+    MessageBoxScript boxes;
+    QByteArray underBox;
+    bool openUnderBox = false;
+    boxes.setLook([&](const ShownMessageBox&) {
+        underBox = SendCloseRequest(socket);
+        openUnderBox = logon && logon->isVisible();
+    });
+    boxes.answer(IDOK);
+    DialogScript dialogs;
+    QByteArray answer;
+    dialogs.next([&](COwnDialog& dialog) {
+        logon = &dialog;
+        auto& form = dynamic_cast<CUserLogon&>(dialog);
+        form.passwordField()->setText(QStringLiteral("不是密码"));
+        form.Logon();
+        ASSERT_EQ(boxes.shown().size(), 1) << "no box for the wrong password";
+        EXPECT_TRUE(dialog.isVisible());
+        answer = SendCloseRequest(socket);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(underBox, "ok");
+    EXPECT_TRUE(openUnderBox);
+    EXPECT_EQ(answer, "ok");
+    EXPECT_EQ(dialogs.ran().size(), 1);
+    EXPECT_EQ(app.MainFrame(), nullptr);
+    EXPECT_FALSE(IsDatabaseOpen());
+    app.ExitInstance(0);
+}
+
+// A later start knocks while the program ends (its window is gone, the exit-time work runs): the
+// program ends cleanly with the later start's connection open, and lets its lock go.
+TEST_F(StartupTest, ALaterStartKnockingWhileTheProgramEndsLeavesItToEndCleanly)
+{
+    const QString socket = InstanceChannel::SocketPath(QStringLiteral("startup-test"), runtime.path());
+    auto app = std::make_unique<TestApp>(QStringLiteral("startup-test"), runtime.path());
+    app->logon = [](CUserLogon& dialog) {
+        dialog.Logon();
+        return dialog.result();
+    };
+    ASSERT_TRUE(app->InitInstance());
+    {
+        MessageBoxScript boxes;
+        boxes.answerAlways(IDNO);
+        app->MainFrame()->ExecuteCommand(PanelCommands::Exit);
+    }
+    ASSERT_FALSE(app->MainFrame()->isVisible());
+
+    QLocalSocket later;
+    later.connectToServer(socket);
+    ASSERT_TRUE(later.waitForConnected(2000));
+    later.write("activ"); // half its line: the program holds the connection open
+    later.flush();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(later.state(), QLocalSocket::ConnectedState);
+
+    EXPECT_EQ(app->ExitInstance(0), 0);
+    app.reset();
+    EXPECT_TRUE(later.state() == QLocalSocket::UnconnectedState || later.waitForDisconnected(2000));
+    SingleInstanceGuard next(QStringLiteral("startup-test"), runtime.path());
+    EXPECT_EQ(next.Start(), SingleInstanceGuard::Outcome::First);
+}
+
 // A new program folder without the user database: the start says which file is missing and
 // where a program folder comes from, shows no logon dialog and ends.
 TEST_F(StartupTest, MissingUserDatabaseIsNamedAndTheStartEnds)
@@ -280,6 +358,12 @@ TEST_F(StartupTest, DamagedUserDatabaseWithoutABackupIsLeftAlone)
     // The restore command needs a logon this book cannot give.
     EXPECT_FALSE(boxes.last().text.contains(QStringLiteral("还原数据库"))) << qPrintable(boxes.last().text);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("CKSample.mdb"))) << qPrintable(boxes.last().text);
+    // The box breaks lines only where the text does: none may run across the screen.
+    for (const QString& line : boxes.last().text.split(QLatin1Char('\n'))) {
+        if (line != QDir::toNativeSeparators(programFolder.path())) {
+            EXPECT_LE(line.size(), 36) << qPrintable(line);
+        }
+    }
     QFile damagedFile(database);
     ASSERT_TRUE(damagedFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(damagedFile.readAll(), damaged);

@@ -636,6 +636,57 @@ TEST_F(SampleSystemPanelTest, TheAdministratorOpensTheThreeViews)
     frame.EndUserSession();
 }
 
+// A user added with more rights than any listed has the longest rights text: the column shows
+// it whole at once, and after a change of his rights.
+TEST_F(SampleSystemPanelTest, TheRightsColumnFitsAUserJustAddedOrChanged)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    frame.resize(1000, 640);
+    frame.show();
+    frame.SetDemoDatabase(true);
+    frame.SetRequestedUser(1);
+    frame.StartUserSession();
+    frame.ExecuteCommand(CCtrlWndSystem::UsersView);
+    auto* panel = qobject_cast<CCtrlWndSystem*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    CListWnd* list = panel->UsersList();
+    const auto fits = [&] {
+        const QFontMetrics metrics(list->RowFont());
+        QStringList cut;
+        for (int row = 0; row < list->GetItemCount(); ++row) {
+            const QString text = list->GetItemText(row, 3);
+            if (metrics.horizontalAdvance(text) + 2 * ListLayout::TextInset > list->GetColumnWidth(3))
+                cut << text;
+        }
+        return cut;
+    };
+    ASSERT_EQ(fits(), QStringList());
+
+    DialogScript script;
+    script.next([](COwnDialog& d) {
+        auto& input = static_cast<CUserInput&>(d);
+        input.nameField()->setText(QStringLiteral("奶奶"));
+        input.rightBox(UserRights::SystemSet)->setChecked(false);
+        d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+    });
+    ASSERT_TRUE(panel->OnCommand(CCtrlWndSystem::Add));
+    ASSERT_EQ(list->GetItemCount(), 4);
+    EXPECT_EQ(fits(), QStringList());
+    saveScreenshot(&frame, QStringLiteral("system_users_after_adding"));
+
+    script.next([](COwnDialog& d) {
+        auto& input = static_cast<CUserInput&>(d);
+        for (int right = 0; right < UserRights::Count; ++right)
+            input.rightBox(UserRights::Right(right))->setChecked(right != UserRights::Calendar);
+        d.findChild<CButtonST*>(QStringLiteral("1"))->click();
+    });
+    emit list->rowDoubleClicked(2); // 小明, with a rights text longer by one character
+    EXPECT_EQ(script.ran().size(), 2);
+    EXPECT_EQ(fits(), QStringList());
+    frame.EndUserSession();
+}
+
 TEST_F(SampleSystemPanelTest, AUserWriteThatIsRefusedKeepsTheFormAndAUserGoneIsNotShownEmpty)
 {
     MessageBoxScript boxes;

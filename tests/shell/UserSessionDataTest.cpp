@@ -25,6 +25,19 @@ TEST(PasswordFormTest, StoredFormVerifiesAndHidesThePassword)
     EXPECT_FALSE(PasswordMatchesForm(QStringLiteral("x"), QStringLiteral("not a hash")));
 }
 
+TEST(PasswordFormTest, HalfOfACharacterIsNeverHashed)
+{
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    QString whole = QStringLiteral("a").repeated(19) + smile;
+    ASSERT_TRUE(MakePasswordForm(whole));
+    EXPECT_TRUE(PasswordMatchesForm(QStringLiteral("a").repeated(19) + smile, whole));
+    // The first half of the emoji, as a limit in UTF-16 units leaves it.
+    QString cut = QStringLiteral("a").repeated(19) + smile.left(1);
+    EXPECT_FALSE(MakePasswordForm(cut));
+    EXPECT_FALSE(PasswordMatchesForm(QStringLiteral("a").repeated(19) + smile, cut));
+    EXPECT_FALSE(PasswordMatchesForm(QStringLiteral("a").repeated(19) + smile.left(1), cut));
+}
+
 TEST(PasswordFormTest, TheProgramHashesAtTheInteractiveCostAndTestsCheaply)
 {
     QString cheap = QStringLiteral("abc");

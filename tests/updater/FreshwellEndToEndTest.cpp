@@ -6,6 +6,8 @@
 #include "support/LoopbackHttpServer.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -227,6 +229,82 @@ TEST_F(FreshwellEndToEnd, InstallKilledHalfWayIsPutBackAtTheNextStart)
     runUpdater("never");
     QTRY_COMPARE_WITH_TIMEOUT(read(home + "/mark").trimmed(), QByteArray("5.1.6.0"), 20000);
     EXPECT_EQ(read(home + "/Config/Festival.xml"), QByteArray("<festivals new/>"));
+}
+
+// A self-update killed at random moments, and at random steps of its install, then the next
+// start of the assistant: the programs are wholly old or wholly new, the updater included.
+// BRAMBLECOTE_KILL_LOOP sets the number of kills (a few by default).
+TEST_F(FreshwellEndToEnd, SelfUpdateKilledAtAnyMomentIsWhollyOldOrWhollyNew)
+{
+    const QStringList programs{QStringLiteral("Cotekeep"), QStringLiteral("Config/Festival.xml"), QStringLiteral("Freshwell")};
+    const auto files = [&](const QString& folder) {
+        QByteArrayList contents;
+        for (const QString& name : programs)
+            contents << read(folder + "/" + name);
+        return contents;
+    };
+    const QByteArrayList oldFiles = files(home);
+    const QByteArrayList newFiles = files(published);
+    const auto arrange = [&] {
+        QDir(home + "/Temp").removeRecursively();
+        QFile::remove(home + "/mark");
+        write(home + "/Freshwell", oldFiles.at(2), 0755);
+        write(home + "/Cotekeep", oldFiles.at(0), 0750);
+        write(home + "/Config/Festival.xml", oldFiles.at(1), 0644);
+    };
+    // A whole run gives the span the random kills fall in.
+    QElapsedTimer timer;
+    timer.start();
+    runUpdater("never");
+    QTRY_COMPARE_WITH_TIMEOUT(read(home + "/mark").trimmed(), QByteArray("5.1.6.0"), 20000);
+    const int span = int(timer.elapsed());
+    ASSERT_EQ(files(home), newFiles);
+
+    const int wanted = qMax(3, qEnvironmentVariableIntValue("BRAMBLECOTE_KILL_LOOP"));
+    QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
+    int kills = 0;
+    int wholeOld = 0;
+    int wholeNew = 0;
+    // Until that many runs were killed (a run that ends first counts too).
+    int i = 0;
+    for (; kills < wanted && i < 3 * wanted; ++i) {
+        arrange();
+        QProcessEnvironment env = environment();
+        // Every other run is killed at a step of the install, the others at a moment of the run.
+        const bool atStep = i % 2 == 0;
+        const int killAt = atStep ? 1 + int(random.bounded(20)) : int(random.bounded(span));
+        if (atStep)
+            env.insert(QStringLiteral("BRAMBLECOTE_TEST_KILL_AT"), QString::number(killAt));
+        QProcess updater;
+        updater.setProcessEnvironment(env);
+        updater.start(home + "/Freshwell", {QStringLiteral("start")});
+        ASSERT_TRUE(updater.waitForStarted(10000));
+        QDeadlineTimer deadline(atStep ? 20000 : killAt);
+        while (updater.state() != QProcess::NotRunning && !deadline.hasExpired())
+            QTest::qWait(5);
+        if (updater.state() != QProcess::NotRunning) {
+            updater.kill();
+            updater.waitForFinished(5000);
+        }
+        if (updater.exitStatus() == QProcess::CrashExit)
+            ++kills;
+        // The hand-over started the new main program: let it end before the folder is read.
+        QTest::qWait(100);
+        runAssistant();
+        const QByteArrayList after = files(home);
+        EXPECT_TRUE(after == oldFiles || after == newFiles)
+            << "run " << i << (atStep ? " killed at step " : " killed after ms ") << killAt;
+        wholeOld += after == oldFiles;
+        wholeNew += after == newFiles;
+        EXPECT_FALSE(QFile::exists(home + "/Temp/Update.journal"));
+    }
+    EXPECT_EQ(kills, wanted);
+    std::printf("%d runs, %d killed (run of %d ms): %d times wholly old, %d times wholly new\n", i, kills, span,
+                wholeOld, wholeNew);
+    // Whatever was cut, the next update brings the folder wholly up to date.
+    arrange();
+    runUpdater("never");
+    QTRY_COMPARE_WITH_TIMEOUT(files(home), newFiles, 20000);
 }
 
 // "无法更新文件。" alone left the user guessing: the file and the reason follow it.

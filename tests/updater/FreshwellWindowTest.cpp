@@ -243,20 +243,17 @@ TEST_F(FreshwellWindowTest, StopFollowedByUpdatedShowsSuccessAndYesStartsTheMain
               (QStringList{"Start", "NULL", "NULL", programFolder.filePath(QStringLiteral("Cotekeep"))}));
 }
 
-TEST_F(FreshwellWindowTest, OwnFileWaitingAndNoStillHandsOverWithCopyOnClose)
+// The updater's own file is installed with the others: nothing waits for the assistant.
+TEST_F(FreshwellWindowTest, UpdateWithTheOwnFileAndNoHandsNothingOverOnClose)
 {
     open();
     engine.SetOwnFileName(QStringLiteral("Freshwell"));
     dialog->OnStartStop();
     boxes.answer(IDNO);
     emit engine.finished(UpdateEngine::UpdatedWithSelf);
-    EXPECT_TRUE(handedOver.isEmpty());
-    EXPECT_TRUE(dialog->ReplaceSelf());
+    EXPECT_EQ(dialog->stepLabel()->text(), QStringLiteral("软件升级成功。"));
     dialog->reject();
-    ASSERT_EQ(handedOver.size(), 1);
-    EXPECT_EQ(handedOver.first().Arguments(),
-              (QStringList{"Copy", programFolder.filePath(QStringLiteral("Temp/Download/Freshwell")),
-                           programFolder.filePath(QStringLiteral("Freshwell")), ""}));
+    EXPECT_TRUE(handedOver.isEmpty());
 }
 
 TEST_F(FreshwellWindowTest, ClosingWhileRunningAsksAndWaitsForTheEngine)
@@ -270,14 +267,14 @@ TEST_F(FreshwellWindowTest, ClosingWhileRunningAsksAndWaitsForTheEngine)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(engine.stops, 0);
 
-    // The engine was already copying: it ends with its own file waiting, and the close hands it over.
+    // The engine was already copying: it ends with everything installed, and the close waits for it.
     boxes.answer(IDYES);
     QTimer::singleShot(50, &engine, [this] { emit engine.finished(UpdateEngine::UpdatedWithSelf); });
     dialog->reject();
     EXPECT_EQ(engine.stops, 1);
     EXPECT_FALSE(dialog->isVisible());
-    ASSERT_EQ(handedOver.size(), 1);
-    EXPECT_EQ(handedOver.first().command, QStringLiteral("Copy"));
+    EXPECT_EQ(dialog->stepLabel()->text(), QStringLiteral("软件升级成功。"));
+    EXPECT_TRUE(handedOver.isEmpty());
 }
 
 TEST_F(FreshwellWindowTest, AHandOverThatCannotStartTheAssistantIsSaid)
@@ -289,7 +286,7 @@ TEST_F(FreshwellWindowTest, AHandOverThatCannotStartTheAssistantIsSaid)
     boxes.answer(IDYES);
     emit engine.finished(UpdateEngine::UpdatedWithSelf);
     ASSERT_EQ(handedOver.size(), 1);
-    EXPECT_EQ(handedOver.first().command, QStringLiteral("CopyStart"));
+    EXPECT_EQ(handedOver.first().command, QStringLiteral("Start"));
     EXPECT_EQ(boxes.last().text, handOverError);
     EXPECT_EQ(boxes.last().type & MB_ICONMASK, unsigned(MB_ICONERROR));
 }

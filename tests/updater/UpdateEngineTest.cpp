@@ -182,22 +182,22 @@ TEST_F(UpdateEngineTest, NewerVersionReplacesEveryFileKeepingModes)
     EXPECT_FALSE(QFile::exists(programFolder.filePath(QStringLiteral("Temp/Backup"))));
 }
 
-TEST_F(UpdateEngineTest, OwnFileWaitsInTempAndIsNotCounted)
+// The updater's own file is replaced with the others, inside the one install that is all or
+// nothing: a cut after the install can no longer leave the old updater behind.
+TEST_F(UpdateEngineTest, OwnFileIsInstalledWithTheOthers)
 {
     QList<Published> files = usualFiles();
     files.insert(1, {QStringLiteral("Freshwell"), QByteArray("\x7f" "ELF new updater")});
     publish(files);
     QSignalSpy copies(&engine, &UpdateEngine::copyingFile);
     EXPECT_EQ(run(), UpdateEngine::UpdatedWithSelf);
-    ASSERT_EQ(copies.count(), 4);
-    for (const auto& copy : copies) {
-        EXPECT_NE(copy.at(0).toString(), QStringLiteral("Freshwell"));
-        EXPECT_EQ(copy.at(2).toInt(), 4);
-    }
-    EXPECT_FALSE(QFile::exists(programFolder.filePath(QStringLiteral("Freshwell"))));
-    QFile waiting(programFolder.filePath(QStringLiteral("Temp/Download/Freshwell")));
-    ASSERT_TRUE(waiting.open(QIODevice::ReadOnly));
-    EXPECT_EQ(waiting.readAll(), QByteArray("\x7f" "ELF new updater"));
+    ASSERT_EQ(copies.count(), 5);
+    EXPECT_EQ(copies.at(1).at(0).toString(), QStringLiteral("Freshwell"));
+    EXPECT_EQ(copies.at(1).at(2).toInt(), 5);
+    QFile installed(programFolder.filePath(QStringLiteral("Freshwell")));
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(installed.readAll(), QByteArray("\x7f" "ELF new updater"));
+    EXPECT_FALSE(QFile::exists(programFolder.filePath(QStringLiteral("Temp/Download/Freshwell"))));
 }
 
 // ---- Failures: each leaves the program folder byte for byte as it was ----

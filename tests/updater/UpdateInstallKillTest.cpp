@@ -81,7 +81,7 @@ protected:
 
     bool install()
     {
-        UpdateInstaller installer(UpdateJournal(home).DownloadFolder(), home, QStringLiteral("Freshwell"));
+        UpdateInstaller installer(UpdateJournal(home).DownloadFolder(), home);
         return installer.Install(entries(), {});
     }
 
@@ -162,10 +162,120 @@ TEST_F(UpdateInstallKill, RefusesTheBookAndItsCompanionsAndOneFileTwice)
             write(UpdateJournal(home).DownloadFolder() + "/" + QString(name).replace('\\', '/'), "log");
             files.append({name, QString(), 0, 3, QByteArray()});
         }
-        UpdateInstaller installer(UpdateJournal(home).DownloadFolder(), home, QStringLiteral("Freshwell"));
+        UpdateInstaller installer(UpdateJournal(home).DownloadFolder(), home);
         QString error;
         EXPECT_FALSE(installer.Install(files, {}, &error)) << qPrintable(names.join(' '));
         EXPECT_FALSE(error.isEmpty());
         EXPECT_EQ(snapshot(home), old) << qPrintable(names.join(' '));
     }
+}
+
+namespace {
+struct Unreplaceable
+{
+    const char* name;
+    const char* path; // made read-only (or a symlink leading out, for "Help")
+    int mode;
+    const char* named; // what the reason names
+};
+
+void PrintTo(const Unreplaceable& c, std::ostream* os) { *os << c.name; }
+
+class UnreplaceableTarget : public UpdateInstallKill, public ::testing::WithParamInterface<Unreplaceable>
+{
+};
+} // namespace
+
+// Every target is checked before the journal is written: a refusal found half-way would leave a
+// journal whose put-back may fail in the very same place.
+TEST_P(UnreplaceableTarget, IsSaidBeforeAnythingIsWritten)
+{
+    arrange();
+    const QString path = home + "/" + QString::fromUtf8(GetParam().path);
+    const QString outside = root.filePath(QStringLiteral("outside"));
+    if (GetParam().mode == 0) {
+        ASSERT_TRUE(QDir().mkpath(outside));
+        ASSERT_TRUE(QFile::link(outside, path));
+    } else {
+        QDir().mkpath(path);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode_t(GetParam().mode)), 0);
+    }
+    const Snapshot before = snapshot(home);
+    int steps = 0;
+    FaultPoint::SetHook([&steps] { ++steps; });
+    UpdateInstaller installer(UpdateJournal(home).DownloadFolder(), home);
+    QString error;
+    const bool installed = installer.Install(entries(), {}, &error);
+    FaultPoint::SetHook({});
+
+    EXPECT_FALSE(installed);
+    EXPECT_TRUE(error.contains(QString::fromUtf8(GetParam().named))) << error.toStdString();
+    EXPECT_EQ(steps, 0) << "nothing was written, the journal included";
+    EXPECT_FALSE(QFile::exists(UpdateJournal(home).JournalPath()));
+    EXPECT_EQ(snapshot(home), before);
+    EXPECT_TRUE(QDir(outside).isEmpty());
+    ::chmod(QFile::encodeName(path).constData(), 0755);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, UnreplaceableTarget,
+    ::testing::Values(Unreplaceable{"WriteProtectedFile", "Config/Festival.xml", 0444, "只读"},
+                      Unreplaceable{"ReadOnlyFolder", "Config", 0555, "Config"},
+                      Unreplaceable{"NewFolderUnderAReadOnlyOne", "Help", 0555, "Help"},
+                      Unreplaceable{"SymlinkedFolderLeadingOut", "Help", 0, "Help"}),
+    [](const ::testing::TestParamInfo<Unreplaceable>& info) { return std::string(info.param.name); });
+
+namespace {
+// Runs `work` in a child process as a user who owns the program folder but not `foreign`, a
+// folder left by a run as the administrator; its result is the child's exit code. As a plain
+// user the folder is made read-only instead.
+int asUserWithoutFolder(const QString& tree, const QString& foreign, const std::function<int()>& work)
+{
+    const bool administrator = ::geteuid() == 0;
+    if (administrator) {
+        constexpr uid_t kNobody = 65534;
+        for (QString up = tree; up.size() > 1; up = QFileInfo(up).absolutePath())
+            ::chmod(QFile::encodeName(up).constData(), 0755);
+        for (QDirIterator it(tree, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+             it.hasNext();)
+            ::lchown(QFile::encodeName(it.next()).constData(), kNobody, kNobody);
+        ::chown(QFile::encodeName(tree).constData(), kNobody, kNobody);
+        ::chown(QFile::encodeName(foreign).constData(), 0, 0);
+    } else {
+        ::chmod(QFile::encodeName(foreign).constData(), 0555);
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (administrator && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(99);
+        ::_exit(work());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::chmod(QFile::encodeName(foreign).constData(), 0755);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+} // namespace
+
+// A cut install whose old file waits as a copy beside a target it never replaced, in a folder
+// this user may not rename into: the file is as it was, so the recovery needs no rename there
+// and leaves no journal that would stop every later start.
+TEST_F(UpdateInstallKill, UntouchedTargetInAForeignFolderLeavesNoJournal)
+{
+    arrange();
+    const UpdateJournal journal(home);
+    write(journal.BackupPath(QStringLiteral("Config/Festival.xml")), "<festivals old/>");
+    write(journal.JournalPath(), "BRAMBLECOTE-UPDATE-JOURNAL 1\nold Config/Festival.xml\nnew Help/Html/new.html\nend\n");
+    const Snapshot before = snapshot(home);
+
+    const int outcome = asUserWithoutFolder(root.path(), home + "/Config", [this] {
+        QString error;
+        const UpdateJournal::Outcome result = UpdateJournal::RecoverFolder(home, &error);
+        if (result == UpdateJournal::Outcome::Failed)
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+        return int(result);
+    });
+    EXPECT_EQ(outcome, int(UpdateJournal::Outcome::RolledBack));
+    EXPECT_FALSE(QFile::exists(journal.JournalPath()));
+    EXPECT_EQ(snapshot(home), before);
 }

@@ -223,8 +223,6 @@ void CFreshwellDlg::onFinished(int code)
                              ? view.Text() + QLatin1Char('\n') + m_engine->FailureDetail()
                              : view.Text();
     m_stepText->setText(text);
-    if (view.succeeded)
-        m_replaceSelf = code == UpdateEngine::UpdatedWithSelf;
     // While the window closes only the outcome is kept: the closing hands over.
     if (m_closing)
         return;
@@ -241,12 +239,13 @@ void CFreshwellDlg::onFinished(int code)
 
 void CFreshwellDlg::handOver(bool startMain)
 {
-    const AssistantCommand command = AssistantCommand::ForHandOver(m_replaceSelf, startMain, GetProgramDir(),
+    // The updater's own file was installed with the others: the assistant only starts the program.
+    const AssistantCommand command = AssistantCommand::ForHandOver(false, startMain, GetProgramDir(),
                                                                    UpdateJournal(GetProgramDir()).DownloadFolder(),
                                                                    m_engine->OwnFile());
     if (command.command.isEmpty() || !m_handOver)
         return;
-    // Said rather than lost: the user then knows the updater's new file was not put in place.
+    // Said rather than lost: the user then knows why the program does not start.
     QString error;
     if (!m_handOver(command, &error) && !error.isEmpty())
         OwnMessageBox(error, QString(), MB_OK | MB_ICONERROR, this);

@@ -20,6 +20,10 @@ class CFreshwellDlg : public COwnDialog
 {
     Q_OBJECT
 
+protected:
+    // OK writes nothing.
+    bool Store() override { return NoStore(); }
+
 public:
     // Ends the process when it succeeds; returns only when the assistant could not be started
     // (false, with the reason in `error`).
@@ -37,7 +41,6 @@ public:
     void OnStartStop();
 
     bool IsRunning() const { return m_running; }
-    bool ReplaceSelf() const { return m_replaceSelf; }
     int Step() const { return m_step; }
 
     CTextProgress* stepList() const { return m_steps; }
@@ -86,5 +89,4 @@ private:
     bool m_closing = false;
     int m_step = -1;
     double m_installed = 0.0; // of the main program file, read at opening and at each start
-    bool m_replaceSelf = false;
 };

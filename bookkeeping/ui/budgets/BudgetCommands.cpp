@@ -100,10 +100,36 @@ void BudgetCommands::EditHomeBudget(int row)
 {
     if (m_panel.m_forecastShown || row < 0 || row >= m_panel.m_list->GetItemCount())
         return;
+    const long id = m_panel.m_list->GetItemDataInt(row);
+    HomeBudgetItem stored;
+    if (!HomeBudgetStore::Load(id, &stored)) {
+        dropGoneHomeBudget(row);
+        return;
+    }
     CBudgetHomeInput dialog(true, &m_panel);
-    dialog.m_item.BudgetID = m_panel.m_list->GetItemDataInt(row);
-    dialog.SetSaver([this, row](HomeBudgetItem& item) { return SaveHomeBudget(item, true, row); });
+    dialog.m_item.BudgetID = id;
+    bool gone = false;
+    dialog.SetSaver([this, row, &gone, &dialog](HomeBudgetItem& item) {
+        if (SaveHomeBudget(item, true, row))
+            return true;
+        // Deleted by another member while the form was open: nothing was saved.
+        HomeBudgetItem still;
+        if (!HomeBudgetStore::Load(item.BudgetID, &still)) {
+            gone = true;
+            dialog.reject();
+        }
+        return false;
+    });
     dialog.DoModal();
+    if (gone)
+        dropGoneHomeBudget(row);
+}
+
+void BudgetCommands::dropGoneHomeBudget(int row)
+{
+    OwnMessageBoxId(HomeBudgetGoneText, 0, MB_ICONINFORMATION, &m_panel);
+    m_panel.m_list->DeleteItem(row);
+    m_panel.m_list->Refresh();
 }
 
 void BudgetCommands::AddHomeBudget()

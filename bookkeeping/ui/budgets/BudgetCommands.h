@@ -20,12 +20,16 @@ public:
     // Writes the item (a change of the row's item, or a new one) and moves its row into place;
     // false when nothing was written.
     bool SaveHomeBudget(HomeBudgetItem& item, bool change, int row);
+    // An item the book no longer holds is not opened: the user is told and its row goes.
     void EditHomeBudget(int row);
     void AddHomeBudget();
     void DeleteHomeBudgetRows(const QList<int>& rows);
 
 private:
     using Panel = CCtrlWndAccountBudget;
+    enum : int { HomeBudgetGoneText = 45352 };
+
+    void dropGoneHomeBudget(int row);
 
     CCtrlWndAccountBudget& m_panel;
 };

@@ -12,6 +12,7 @@
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/fields/CComboEx.h"
 #include "controls/fields/CNumberEdit.h"
+#include "controls/fields/WholeCharacters.h"
 #include "foundation/calendar/CalendarMath.h"
 
 #include <QLabel>
@@ -73,7 +74,7 @@ CBudgetHomeInput::CBudgetHomeInput(bool edit, QWidget* parent)
 {
     setObjectName(QStringLiteral("769"));
     setWindowTitle(QStringLiteral("预算设置"));
-    m_content->setMaxLength(50);
+    LimitWholeCharacters(m_content, HomeBudgetStore::ContentMax);
 
     // Two label-field pairs a row; a field id of 0 leaves the place empty.
     const auto place = [this](int row, int column, QLabel* l, QWidget* field, int fieldWidth = kFieldWidth) {
@@ -293,6 +294,8 @@ bool CBudgetHomeInput::SaveFields()
     const auto refuse = [this](int textId, QWidget* focus) {
         OwnMessageBoxId(textId, 552, MB_ICONINFORMATION, this);
         focus->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(focus))
+            edit->selectAll(); // retyping replaces the refused value
         return false;
     };
     HomeBudgetItem item;
@@ -305,14 +308,13 @@ bool CBudgetHomeInput::SaveFields()
     item.TypeID = int(data);
     m_frequency->GetCurSelData(&data);
     item.CashFrequency = int(data);
-    CDateTime date;
     // A typed year before 1900 is refused, not taken as "no date".
-    for (CDateEditEx* field : {m_start, m_end}) {
-        if (field->isEnabled() && !field->GetDate(&date))
-            return refuse(CChargeUp::EarlyYearText, field);
-    }
-    item.StartDate = m_start->isEnabled() && m_start->GetDate(&date) ? date.DatePart() : CDateTime::Invalid();
-    item.EndDate = m_end->isEnabled() && m_end->GetDate(&date) ? date.DatePart() : CDateTime::Invalid();
+    CDateTime start;
+    CDateTime end;
+    if ((m_start->isEnabled() && !TakeDate(m_start, &start)) || (m_end->isEnabled() && !TakeDate(m_end, &end)))
+        return false;
+    item.StartDate = m_start->isEnabled() ? start.DatePart() : CDateTime::Invalid();
+    item.EndDate = m_end->isEnabled() ? end.DatePart() : CDateTime::Invalid();
     if (item.HasStart() && item.HasEnd() && item.EndDate < item.StartDate)
         return refuse(216, m_start);
     m_cashType->GetCurSelData(&data);
@@ -341,10 +343,9 @@ bool CBudgetHomeInput::SaveFields()
     return true;
 }
 
-void CBudgetHomeInput::accept()
+bool CBudgetHomeInput::Store()
 {
-    if (SaveFields() && (!m_saver || m_saver(m_item)))
-        COwnDialog::accept();
+    return SaveFields() && (!m_saver || m_saver(m_item));
 }
 
 void CBudgetHomeInput::OnSaveAndNew()

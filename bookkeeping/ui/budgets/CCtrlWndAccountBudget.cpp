@@ -1,6 +1,7 @@
 #include "CCtrlWndAccountBudget.h"
 
 #include "BudgetCommands.h"
+#include "CBudgetHomeInput.h"
 
 #include "bookkeeping/AccountCommands.h"
 #include "bookkeeping/BudgetListRules.h"
@@ -34,6 +35,7 @@ constexpr int kDetailsPosition = 6;
 constexpr int kViewsPosition = 1;
 constexpr int kActionsPosition = 2;
 constexpr int kBudgetIcon = 179;
+constexpr int TableRowsFixedText = 45353; // the forecast table's rows are no items
 
 QString amountText(double value)
 {
@@ -77,11 +79,19 @@ CCtrlWndAccountBudget::~CCtrlWndAccountBudget()
 
 // ---- The view and the frame's operations ----
 
-bool CCtrlWndAccountBudget::OpenView(int command, bool)
+bool CCtrlWndAccountBudget::OpenView(int command, bool historyNavigation)
 {
     if (command != IncomeView && command != ExpenseView && command != PropertyView)
         return false;
     SetCurrentCommand(command);
+    // A step of the forecast table keeps its cut-off (yyyymmdd) and whether it shows details.
+    const QList<int> forecast = command == PropertyView && historyNavigation ? GetHistoryIntList() : QList<int>();
+    if (forecast.size() >= 2 && forecast[0] > 0) {
+        const int key = forecast[0];
+        const CDateTime end(key / 10000, key / 100 % 100, key % 100);
+        if (showForecastView(end, forecast[1] != 0))
+            return true;
+    }
     SetupPane();
     if (command == PropertyView) {
         CListWnd* list = CreateBudgetList(PropertyView, PropertyView);
@@ -150,6 +160,15 @@ void CCtrlWndAccountBudget::SaveState(HistoryEntry* entry)
     SaveCommonState(entry);
     if (m_list)
         SaveListPosition(m_list, true, &entry->x, &entry->y, &entry->selection);
+    if (CurrentCommand() == PropertyView && m_forecastShown && m_forecastEnd.IsValid())
+        entry->numbers = {m_forecastEnd.GetYear() * 10000 + m_forecastEnd.GetMonth() * 100 + m_forecastEnd.GetDay(),
+                          m_forecastDetails ? 1 : 0};
+}
+
+bool CCtrlWndAccountBudget::IsCommandViewShown(int command) const
+{
+    // The forecast table stands in the place of the items: their view command brings them back.
+    return !(command == PropertyView && CurrentCommand() == PropertyView && m_forecastShown);
 }
 
 QString CCtrlWndAccountBudget::GetCommandTitle(int id) const
@@ -197,14 +216,20 @@ bool CCtrlWndAccountBudget::OnCommand(int id)
     if (!m_list)
         return CCkCtrlWnd::OnCommand(id);
     const bool property = CurrentCommand() == PropertyView;
+    const bool table = property && m_forecastShown;
     switch (id) {
     case Add:
-        property ? m_commands->AddHomeBudget() : m_commands->AddBudget();
+        if (table)
+            AddItemToForecast();
+        else
+            property ? m_commands->AddHomeBudget() : m_commands->AddBudget();
         return true;
     case ChangeRow:
     case ChangeChecked: {
-        if (property && m_forecastShown)
+        if (table) {
+            OwnMessageBoxId(TableRowsFixedText, 552, MB_ICONINFORMATION);
             return true;
+        }
         const QList<int> rows = ChooseRows(id);
         if (!rows.isEmpty())
             OnRowActivated(rows.first());
@@ -212,8 +237,10 @@ bool CCtrlWndAccountBudget::OnCommand(int id)
     }
     case DeleteRow:
     case DeleteChecked: {
-        if (property && m_forecastShown)
-            return true; // the table's rows are no items
+        if (table) {
+            OwnMessageBoxId(TableRowsFixedText, 552, MB_ICONINFORMATION); // the table's rows are no items
+            return true;
+        }
         const QList<int> rows = ChooseRows(id);
         if (!rows.isEmpty())
             property ? m_commands->DeleteHomeBudgetRows(rows) : m_commands->DeleteBudgetRows(rows);
@@ -241,11 +268,13 @@ bool CCtrlWndAccountBudget::OnCommand(int id)
 bool CCtrlWndAccountBudget::OnUpdateCommand(int id, CommandState& state)
 {
     switch (id) {
-    case Add:
     case ChangeRow:
     case ChangeChecked:
     case DeleteRow:
     case DeleteChecked:
+        state.enabled = m_list != nullptr && !(CurrentCommand() == PropertyView && m_forecastShown);
+        return true;
+    case Add:
     case ExportCommand:
         state.enabled = m_list != nullptr;
         return true;
@@ -531,13 +560,60 @@ void CCtrlWndAccountBudget::OnBudgetDetails()
     dialog.prompt = QStringLiteral("请输入预算的截止月份。");
     if (dialog.DoModal() != IDOK)
         return;
-    m_forecastDetails = false;
-    if (!ShowForecastTable(dialog.date))
+    if (!acceptsForecastEnd(dialog.date))
         return;
-    m_forecastEnd = dialog.date;
+    const CDateTime end = dialog.date;
+    // The table is a view of its own: the frame records it as a step of the history, so that
+    // back, and the items' own view command, bring the items back.
+    if (CMainFrameBase* frame = GetMainFrame()) {
+        frame->OpenViewStep(PropertyView, {},
+                            {end.GetYear() * 10000 + end.GetMonth() * 100 + end.GetDay(), 0});
+        return;
+    }
+    showForecastView(end, false);
+}
+
+bool CCtrlWndAccountBudget::showForecastView(const CDateTime& end, bool details)
+{
+    if (!acceptsForecastEnd(end))
+        return false;
+    SetCurrentCommand(PropertyView);
+    CreateBudgetList(PropertyView, PropertyView);
+    m_forecastEnd = end;
+    m_forecastDetails = details;
+    ShowForecastTable(end);
+    SetupPane();
     PaneTree::MakeCheckItem(AddItem(nullptr, kDetailsPosition, QStringLiteral("显示预算结果详细数据"), 0),
-                            ForecastDetailsMessage, false);
+                            ForecastDetailsMessage, details);
+    RestoreListPosition(PropertyView, m_list, 0);
+    m_list->Refresh();
     Refresh();
+    emit captionChanged();
+    return true;
+}
+
+bool CCtrlWndAccountBudget::acceptsForecastEnd(const CDateTime& end) const
+{
+    const CDateTime now = today();
+    if (end.IsValid() && MakeMonthKey(end.GetYear(), end.GetMonth()) >= MakeMonthKey(now.GetYear(), now.GetMonth()))
+        return true;
+    OwnMessageBoxId(45350, 552, MB_ICONSTOP);
+    return false;
+}
+
+void CCtrlWndAccountBudget::AddItemToForecast()
+{
+    // The table lists months, not items: a new item is stored and the table computed again.
+    bool added = false;
+    CBudgetHomeInput dialog(false, this);
+    dialog.SetSaver([&added](HomeBudgetItem& item) {
+        item.BudgetID = HomeBudgetStore::Insert(item);
+        added = added || item.BudgetID != 0;
+        return item.BudgetID != 0;
+    });
+    dialog.DoModal();
+    if (added && m_forecastShown && m_forecastEnd.IsValid())
+        ShowForecastTable(m_forecastEnd);
 }
 
 void CCtrlWndAccountBudget::OnForecastDetails(bool details)
@@ -550,10 +626,8 @@ void CCtrlWndAccountBudget::OnForecastDetails(bool details)
 bool CCtrlWndAccountBudget::ShowForecastTable(const CDateTime& end)
 {
     const CDateTime now = today();
-    if (!end.IsValid() || MakeMonthKey(end.GetYear(), end.GetMonth()) < MakeMonthKey(now.GetYear(), now.GetMonth())) {
-        OwnMessageBoxId(45350, 552, MB_ICONSTOP);
+    if (!acceptsForecastEnd(end))
         return false;
-    }
     if (!m_forecastShown)
         SaveLayout();
     m_homeItems = HomeBudgetStore::LoadAll();
@@ -568,7 +642,7 @@ bool CCtrlWndAccountBudget::ShowForecastTable(const CDateTime& end)
     m_list->SetColumnCount(int(table.columns.size()), false, false);
     for (int c = 0; c < table.columns.size(); ++c) {
         m_list->SetColumn(c, table.columns[c].width, table.columns[c].caption, c == 0 ? ListColumn::Center : ListColumn::Right,
-                          true, c == 0 ? ListColumn::Text : ListColumn::Numeric, true);
+                          true, c == 0 ? CellKind::Dates() : CellKind(ListColumn::Numeric), true);
     }
     m_list->ReserveItems(int(table.rows.size()));
     for (const QStringList& cells : table.rows) {

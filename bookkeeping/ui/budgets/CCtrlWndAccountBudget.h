@@ -34,6 +34,7 @@ public:
     bool OpenView(int command, bool historyNavigation) override;
     void GetCaption(CaptionInfo* out) override;
     void SaveState(HistoryEntry* entry) override;
+    bool IsCommandViewShown(int command) const override;
     QString GetCommandTitle(int id) const override;
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;
@@ -70,7 +71,7 @@ public:
     int FindHomeBudgetRow(int typeId, const CDateTime& start, const CDateTime& end) const;
 
     // ---- Forecast ----
-    // Asks the cut-off month, then shows the table.
+    // Asks the cut-off month, then shows the table as a step of the frame's history.
     void OnBudgetDetails();
     void OnForecastDetails(bool details);
     // False (after a message) for a cut-off before this month.
@@ -97,6 +98,12 @@ private:
     // The rows a change or delete command acts on, after its message when there is none.
     QList<int> ChooseRows(int command) const;
     void OnRowActivated(int row);
+    // The forecast table up to the cut-off in place of the items; false (after a message) for a
+    // cut-off before this month.
+    bool showForecastView(const CDateTime& end, bool details);
+    bool acceptsForecastEnd(const CDateTime& end) const;
+    // 新增 while the table shows.
+    void AddItemToForecast();
 
     CDateTime m_forecastEnd = CDateTime::Invalid();
     bool m_showActual[2] = {false, false};

@@ -1,5 +1,6 @@
 #include "CReBudgetInput.h"
 
+#include "bookkeeping/BudgetListRules.h"
 #include "bookkeeping/BudgetPeriod.h"
 #include "bookkeeping/BudgetStore.h"
 #include "bookkeeping/ItemCache.h"
@@ -59,7 +60,8 @@ CReBudgetInput::CReBudgetInput(bool income, bool edit, QWidget* panel)
     m_saveAndNew->setObjectName(QStringLiteral("787"));
     m_ok->setObjectName(QStringLiteral("1"));
     m_cancel->setObjectName(QStringLiteral("2"));
-    m_year->setRange(1900, 9999);
+    // Every year can be typed, so that an early one is refused at OK instead of silently put back.
+    m_year->setRange(0, 9999);
 
     auto* kindLabel = new QLabel(QStringLiteral("预算类型："), this);
     kindLabel->setGeometry(12, 14, 70, 22);
@@ -131,9 +133,7 @@ void CReBudgetInput::OnInitDialog()
     m_list->SetValidateCallback([this](CListWnd*, int, int col, const QString& text) {
         if (col != 1)
             return 1;
-        bool ok = false;
-        const double value = text.trimmed().toDouble(&ok);
-        if (ok && value >= 0)
+        if (ParseBudgetAmount(text))
             return 1;
         OwnMessageBoxId(162, 0, MB_ICONSTOP, this);
         return 0;
@@ -199,14 +199,21 @@ void CReBudgetInput::UpdateTotal()
     m_total->setText(QStringLiteral("预算金额累计：") + QString::asprintf("%.2f", Total()));
 }
 
-int CReBudgetInput::CodeOfFields() const
+bool CReBudgetInput::TakePeriod(int* code)
 {
     CDateTime month = CDateTime::GetCurrentTime();
-    m_month->GetDate(&month);
+    int year = 0;
+    if (m_kind == BudgetPeriod::Month) {
+        if (!TakeDate(m_month, &month))
+            return false;
+        year = month.GetYear();
+    } else if (!TakeYear(m_year, &year)) {
+        return false;
+    }
     quint32 quarter = 0;
     m_quarter->GetCurSelData(&quarter);
-    const int year = m_kind == BudgetPeriod::Month ? month.GetYear() : m_year->value();
-    return BudgetPeriod::Code(BudgetPeriod::Class(m_kind), year, month.GetMonth(), int(quarter) + 1);
+    *code = BudgetPeriod::Code(BudgetPeriod::Class(m_kind), year, month.GetMonth(), int(quarter) + 1);
+    return true;
 }
 
 bool CReBudgetInput::Save()
@@ -218,7 +225,9 @@ bool CReBudgetInput::Save()
         return false;
     }
     const int side = m_income ? BudgetSide::Income : BudgetSide::Expense;
-    const int code = CodeOfFields();
+    int code = 0;
+    if (!TakePeriod(&code))
+        return false;
     const bool keepsCode = m_edit && code == m_code;
     if (!keepsCode && BudgetStore::Exists(side, code)
         && OwnMessageBoxId(161, 0, MB_YESNO | MB_ICONQUESTION, this) != IDYES)
@@ -229,10 +238,9 @@ bool CReBudgetInput::Save()
     return true;
 }
 
-void CReBudgetInput::accept()
+bool CReBudgetInput::Store()
 {
-    if (Save())
-        COwnDialog::accept();
+    return Save();
 }
 
 void CReBudgetInput::OnSaveAndNew()

@@ -35,13 +35,14 @@ signals:
 
 protected:
     void OnInitDialog() override;
-    void accept() override;
+    bool Store() override;
 
 private:
     void OnSaveAndNew();
     void OnKindChanged();
     void UpdateTotal();
-    int CodeOfFields() const;
+    // The period code of the fields; false after refusing an early year.
+    bool TakePeriod(int* code);
 
     bool m_income;
     bool m_edit;

@@ -6,6 +6,7 @@
 #include "controls/buttons/ButtonST.h"
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/dialogs/OwnMessageBox.h"
+#include "controls/fields/WholeCharacters.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,7 +24,7 @@ CItemInputEasy::CItemInputEasy(bool edit, QWidget* parent)
     setObjectName(QStringLiteral("528"));
     setWindowTitle(QStringLiteral("科目录入"));
     m_name->setObjectName(QStringLiteral("1019"));
-    m_name->setMaxLength(ItemNameRule::MaxLength);
+    LimitWholeCharacters(m_name, ItemNameRule::MaxLength);
     m_location->setObjectName(QStringLiteral("1150"));
     m_location->setWordWrap(true);
     m_ok->setObjectName(QStringLiteral("1"));
@@ -58,24 +59,26 @@ void CItemInputEasy::OnInitDialog()
     m_name->setFocus();
 }
 
-void CItemInputEasy::accept()
+bool CItemInputEasy::Store()
 {
     const QString name = m_name->text();
     if (!ItemNameRule::IsValid(name)) {
         OwnMessageBoxId(585, 0, MB_ICONINFORMATION, this);
         m_name->setFocus();
-        return;
+        m_name->selectAll();
+        return false;
     }
     m_strName = name;
     if (!m_bEdit && m_strItemNo.size() > ItemCode::TopLength
         && ItemChartStore::HasVoucherLines(ItemCode::ParentOf(m_strItemNo))) {
         if (OwnMessageBoxId(549, 0, MB_YESNO | MB_ICONQUESTION, this) != IDYES) {
             m_name->setFocus();
-            return;
+            m_name->selectAll();
+            return false;
         }
         m_bMoveParentData = true;
     }
     if (m_store && !m_store())
-        return;
-    COwnDialog::accept();
+        return false;
+    return true;
 }

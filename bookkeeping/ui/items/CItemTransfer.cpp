@@ -86,27 +86,31 @@ void CItemTransfer::OnItemPicked(const QString& code, const QString& name)
     }
 }
 
-void CItemTransfer::accept()
+bool CItemTransfer::Store()
 {
     if (const std::optional<TransferRefusal> refusal = CheckItemTransfer(m_source, m_target, ReadTransferItem)) {
         if (refusal->messageId != 0)
             OwnMessageBoxId(refusal->messageId, 0, MB_ICONINFORMATION, this);
         else
             OwnMessageBox(refusal->text, QString(), MB_ICONINFORMATION, this);
-        if (refusal->field == TransferRefusal::Source)
+        if (refusal->field == TransferRefusal::Source) {
             m_sourceEdit->setFocus();
-        else if (refusal->field == TransferRefusal::Target)
+            m_sourceEdit->selectAll();
+        } else if (refusal->field == TransferRefusal::Target) {
             m_targetEdit->setFocus();
-        return;
+            m_targetEdit->selectAll();
+        }
+        return false;
     }
     if (OwnMessageBoxId(681, 682, MB_YESNO | MB_ICONQUESTION, this) != IDYES)
-        return;
+        return false;
     // Both answers come before any write, so the move is one transaction.
     const bool withPlans = OwnMessageBoxId(168, 682, MB_YESNO | MB_ICONQUESTION, this) == IDYES;
     if (!ItemChartStore::TransferData(m_target, m_source, withPlans))
-        return;
+        return false;
     OwnMessageBoxId(683, 0, MB_ICONINFORMATION, this);
     emit closeRequested(true);
+    return true;
 }
 
 void CItemTransfer::reject()

@@ -37,7 +37,7 @@ signals:
 
 public:
     // OK: checks the input first; the dialog stays open on a refusal.
-    void accept() override;
+    bool Store() override;
     void reject() override;
 
 protected:

@@ -1,5 +1,6 @@
 #include "CItemTreeWnd.h"
 
+#include "foundation/ModalGuard.h"
 #include "foundation/paint/FontMapping.h"
 #include "foundation/paint/IconTable.h"
 #include "foundation/paint/QtColor.h"
@@ -310,7 +311,11 @@ void CItemTreeWnd::mouseReleaseEvent(QMouseEvent* event)
         CScrollWnd::mouseReleaseEvent(event);
         return;
     }
-    QAction* chosen = ItemMenu()->exec(mapToGlobal(point));
+    QAction* chosen = nullptr;
+    {
+        const ModalGuard loop(ItemMenu());
+        chosen = ItemMenu()->exec(mapToGlobal(point));
+    }
     if (!chosen)
         return;
     switch (chosen->data().toInt()) {

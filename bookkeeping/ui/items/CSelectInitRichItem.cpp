@@ -65,14 +65,14 @@ void CSelectInitRichItem::OnItemSettings()
     fill();
 }
 
-void CSelectInitRichItem::accept()
+bool CSelectInitRichItem::Store()
 {
     const QString code = m_selector->GetItemCode(-1);
     // Without an income item the opening entries would have nothing to be booked against.
     if (code.isEmpty()) {
         OwnMessageBoxId(121, 0, MB_ICONINFORMATION, this);
-        return;
+        return false;
     }
     m_itemNo = code;
-    COwnDialog::accept();
+    return NoStore();
 }

@@ -16,7 +16,7 @@ public:
 
     CSelectItemWnd* Selector() const { return m_selector; }
 
-    void accept() override;
+    bool Store() override;
 
 protected:
     void OnInitDialog() override;

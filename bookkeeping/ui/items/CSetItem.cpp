@@ -122,19 +122,19 @@ bool CSetItem::OnCommand(int id)
     return false;
 }
 
-void CSetItem::accept()
+bool CSetItem::Store()
 {
     if (!m_ok || !m_ok->isVisible())
-        return;
+        return false;
     m_bItemsModified = m_page->IsItemsModified();
     const QString code = m_page->GetSelectedItemCode();
     if (code.isEmpty()) {
         OwnMessageBoxId(565, 0, MB_ICONINFORMATION, this);
-        return;
+        return false;
     }
     m_strItemNo = code;
     m_strItemName = GetItemName(code);
-    COwnDialog::accept();
+    return NoStore();
 }
 
 void CSetItem::reject()

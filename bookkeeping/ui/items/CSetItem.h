@@ -35,7 +35,7 @@ public:
 
 public:
     // OK: checks the input first; the dialog stays open on a refusal.
-    void accept() override;
+    bool Store() override;
     void reject() override;
 
 protected:

@@ -4,8 +4,10 @@
 #include "CSelectInitRichItem.h"
 
 #include "bookkeeping/AccountCommands.h"
+#include "bookkeeping/ItemCache.h"
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/OwnMessageBox.h"
+#include "controls/fields/WholeCharacters.h"
 #include "controls/lists/CListWnd.h"
 #include "controls/lists/CListWndEdit.h"
 #include "foundation/settings/RegistrySettings.h"
@@ -59,7 +61,9 @@ QString InitialPropertyCommands::userName() const
 void InitialPropertyCommands::FillInitialPropertyRows()
 {
     m_grid.Load(m_panel.Model().rows());
-    m_grid.FillInitialPropertyRows(m_panel.ItemList(), CDateTime::GetCurrentTime());
+    QList<ItemEntry> items;
+    GetItemList(items);
+    m_grid.FillInitialPropertyRows(items, CDateTime::GetCurrentTime());
     showRows();
 }
 
@@ -111,10 +115,9 @@ const ListCellStyle* InitialPropertyCommands::GetGridCellColour(int row, int col
 void InitialPropertyCommands::OnGridEditBegin(int, int column, CListWndEdit* edit)
 {
     // The text to compare with stays in the grid's row until the edit is stored.
-    if (Active() && column == InitialPropertyGrid::ContentColumn)
-        edit->setMaxLength(InitialPropertyGrid::ContentLimit);
-    else
-        edit->setMaxLength(32767);
+    LimitWholeCharacters(edit, Active() && column == InitialPropertyGrid::ContentColumn
+                                   ? InitialPropertyGrid::ContentLimit
+                                   : 0);
 }
 
 int InitialPropertyCommands::ValidateGridEdit(int row, int column, const QString& text)
@@ -149,8 +152,9 @@ QString InitialPropertyCommands::ChooseInitialIncomeItem()
 {
     AppRegKey key = OpenAppRegKey();
     bool mustAsk = false;
-    const QString code =
-        InitialPropertyGrid::ChooseInitialIncomeItem(RegGetString(key, kIncomeItemSetting), m_panel.ItemList(), &mustAsk);
+    QList<ItemEntry> items;
+    GetItemList(items);
+    const QString code = InitialPropertyGrid::ChooseInitialIncomeItem(RegGetString(key, kIncomeItemSetting), items, &mustAsk);
     if (!mustAsk)
         return code;
     CSelectInitRichItem dialog(&m_panel);
@@ -170,10 +174,15 @@ bool InitialPropertyCommands::SaveInitialProperty()
         return false;
     QString refusal;
     const bool saved = m_grid.Save(counter, user(), userName(), &refusal);
-    if (!saved && !refusal.isEmpty())
+    if (saved) {
+        showRows();
+        return true;
+    }
+    if (!refusal.isEmpty())
         OwnMessageBox(refusal, LoadStringText(kCaptionError), MB_ICONHAND, &m_panel);
-    showRows();
-    return saved;
+    // The rows follow the book and the chart as they are now; what was typed stays.
+    ReloadKeepingEdits();
+    return false;
 }
 
 bool InitialPropertyCommands::AskSaveInitialProperty()

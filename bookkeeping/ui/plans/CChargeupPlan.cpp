@@ -9,6 +9,7 @@
 #include "bookkeeping/PlanContentToken.h"
 #include "controls/buttons/ButtonST.h"
 #include "controls/dialogs/OwnMessageBox.h"
+#include "controls/fields/WholeCharacters.h"
 #include "foundation/paint/DialogUnits.h"
 
 #include <QGroupBox>
@@ -116,16 +117,16 @@ int CChargeupPlan::GetChargeupType() const
     return m_rules->ChargeupType();
 }
 
-void CChargeupPlan::accept()
+bool CChargeupPlan::Store()
 {
     if (!m_mayChangePlan || !ValidateInput())
-        return;
+        return false;
     m_rule = m_rules->Rule();
     m_state = m_rules->State();
     if (m_store && !m_store(*this))
-        return;
+        return false;
     SaveRememberedType(kRememberPrefix, User(), m_viewCommand, m_radio);
-    COwnDialog::accept();
+    return true;
 }
 
 PlanInput CChargeupPlan::Result() const
@@ -155,7 +156,7 @@ void CChargeupPlan::OnInsertToken()
     QString content = edit->text();
     const int position = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     int caret = 0;
-    if (!PlanContentToken::Insert(content, position, PlanContentToken::TokenOf(choice.m_nChoice), edit->maxLength(),
+    if (!PlanContentToken::Insert(content, position, PlanContentToken::TokenOf(choice.m_nChoice), CharacterLimit(edit) > 0 ? CharacterLimit(edit) : PlanContentToken::ContentLimit,
                                   &caret)) {
         OwnMessageBoxId(143, 0, MB_ICONINFORMATION, this);
         return;

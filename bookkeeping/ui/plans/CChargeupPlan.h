@@ -36,7 +36,7 @@ public:
     void OnInsertToken();
 
 public slots:
-    void accept() override;
+    bool Store() override;
 
 protected:
     void OnInitDialog() override;

@@ -13,6 +13,10 @@ class CChargeupPlanConfirm : public COwnDialog
 {
     Q_OBJECT
 
+protected:
+    // OK writes nothing.
+    bool Store() override { return NoStore(); }
+
 public:
     static constexpr int WindowId = 2001;
 

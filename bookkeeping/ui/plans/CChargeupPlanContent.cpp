@@ -52,8 +52,8 @@ void CChargeupPlanContent::OnInitDialog()
     m_choices->button(m_nChoice)->setChecked(true);
 }
 
-void CChargeupPlanContent::accept()
+bool CChargeupPlanContent::Store()
 {
     m_nChoice = qMax(0, m_choices->checkedId());
-    COwnDialog::accept();
+    return NoStore();
 }

@@ -17,7 +17,7 @@ public:
     QButtonGroup* Choices() const { return m_choices; }
 
 public:
-    void accept() override;
+    bool Store() override;
 
 protected:
     void OnInitDialog() override;

@@ -14,6 +14,10 @@ class CChargeupPlanResult : public COwnDialog
 {
     Q_OBJECT
 
+protected:
+    // OK writes nothing.
+    bool Store() override { return NoStore(); }
+
 public:
     enum Id { ViewId = 100, ListId = 2001 };
     // Opens an entry view-only (the entry dialog unless a test sets another).

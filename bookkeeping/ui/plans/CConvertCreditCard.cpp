@@ -147,7 +147,7 @@ void CConvertCreditCard::OnCommand(int command)
     }
 }
 
-void CConvertCreditCard::accept()
+bool CConvertCreditCard::Store()
 {
     // All the chosen items change, or none: a half-converted chart would be read as it stands.
     SqlTransaction transaction;
@@ -158,8 +158,8 @@ void CConvertCreditCard::accept()
         ok = ExecuteSql(LoadSqlText(530), {SqlArg::Int(ItemType::CreditCard), SqlArg::Text(code)});
     }
     if (!ok || !transaction.Commit())
-        return; // the database message was shown; the user may try again
+        return false; // the database message was shown; the user may try again
     ClearItemCache();
     ClearCreditCardCache();
-    COwnDialog::accept();
+    return true;
 }

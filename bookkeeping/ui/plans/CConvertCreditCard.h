@@ -23,7 +23,7 @@ public:
 
 public:
     // OK: the card side's items become credit-card items.
-    void accept() override;
+    bool Store() override;
 
 protected:
     void OnInitDialog() override;

@@ -11,6 +11,7 @@
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/fields/CComboEx.h"
+#include "controls/fields/WholeCharacters.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,6 +26,7 @@ const QString kDefaultDays = QStringLiteral("20");
 constexpr int MaxBillDay = 31;
 constexpr int MinDaysAfterBill = 10;
 constexpr int MaxDaysAfterBill = 30;
+constexpr int PayItemMissingText = 45603; // "请选择扣款科目。"
 
 QLabel* label(const QString& text, QWidget* buddy, QWidget* parent)
 {
@@ -49,12 +51,12 @@ CCreditCardInput::CCreditCardInput(bool edit, QWidget* parent)
     setObjectName(QStringLiteral("761"));
     setWindowTitle(QStringLiteral("信用卡"));
     m_name->setObjectName(QStringLiteral("1019"));
-    m_name->setMaxLength(ItemNameRule::MaxLength);
+    LimitWholeCharacters(m_name, ItemNameRule::MaxLength);
     m_billDay->setObjectName(QStringLiteral("1203"));
     m_payRule->setObjectName(QStringLiteral("1200"));
     m_days->setObjectName(QStringLiteral("1020"));
-    m_days->setMaxLength(2);
     m_days->setValidator(new QIntValidator(0, 99, m_days));
+    LimitWholeCharacters(m_days, 2);
     m_repayment->setObjectName(QStringLiteral("1202"));
     m_payItem->setObjectName(QStringLiteral("1201"));
     m_ok->setObjectName(QStringLiteral("1"));
@@ -109,7 +111,8 @@ void CCreditCardInput::OnInitDialog()
     m_payItem->ShowSettingsButton(false);
     FillItemSelector(m_payItem, ItemType::Cash, false);
     FillItemSelector(m_payItem, ItemType::BankDeposit, false);
-    m_payItem->SetCurSel(0, false);
+    if (!m_bEdit)
+        m_payItem->SetCurSel(0, false);
 
     for (int day = 1; day <= MaxBillDay; ++day)
         m_billDay->AddItem(QStringLiteral("每月%1日").arg(day), quint32(day));
@@ -128,19 +131,25 @@ void CCreditCardInput::OnInitDialog()
         m_payRule->SelectByData(m_card.PayDate < 1 ? AfterBill : Monthly);
         m_days->setText(QString::number(m_card.PayDate > 0 ? m_card.PayDate : m_card.AfterBillDays));
         m_repayment->SelectByData(quint32(m_card.PayMode));
-        m_payItem->SelectByCode(m_card.PayItem_No);
+        // A pay item that is no cash or bank leaf any more (gone, or now a group) is not
+        // replaced by another: the field stays empty until the user chooses one.
+        // A card item without a card row yet is proposed what a new card is.
+        if (m_card.PayItem_No.isEmpty())
+            m_payItem->SetCurSel(0, false);
+        else
+            m_payItem->SelectByCode(m_card.PayItem_No);
     }
     m_name->selectAll();
     m_name->setFocus();
 }
 
-void CCreditCardInput::accept()
+bool CCreditCardInput::Store()
 {
     const QString name = m_name->text();
     if (!ItemNameRule::IsValid(name)) {
         OwnMessageBoxId(585, 0, MB_ICONINFORMATION, this);
         m_name->setFocus();
-        return;
+        return false;
     }
     quint32 rule = Monthly;
     m_payRule->GetCurSelData(&rule);
@@ -153,13 +162,20 @@ void CCreditCardInput::accept()
         OwnMessageBoxId(monthly ? 200 : 201, 552, MB_ICONSTOP, this);
         m_days->setFocus();
         m_days->selectAll();
+        return false;
+    }
+    // The entry the user chose, not one the list only highlights.
+    const QString payItem = m_payItem->GetItemCode(-1);
+    if (payItem.isEmpty()) {
+        OwnMessageBoxId(PayItemMissingText, 552, MB_ICONSTOP, this);
+        m_payItem->setFocus();
         return;
     }
     if (!m_bEdit && m_strItemNo.size() > ItemCode::TopLength
         && ItemChartStore::HasVoucherLines(ItemCode::ParentOf(m_strItemNo))) {
         if (OwnMessageBoxId(549, 0, MB_YESNO | MB_ICONQUESTION, this) != IDYES) {
             m_name->setFocus();
-            return;
+            return false;
         }
         m_bTransfer = true;
     }
@@ -173,8 +189,8 @@ void CCreditCardInput::accept()
     m_card.PayDate = monthly ? days : 0;
     m_card.AfterBillDays = monthly ? 0 : days;
     m_card.PayMode = int(repayment);
-    m_card.PayItem_No = m_payItem->GetItemCode(m_payItem->Model().CurrentIndex());
+    m_card.PayItem_No = payItem;
     if (m_store && !m_store())
-        return;
-    COwnDialog::accept();
+        return false;
+    return true;
 }

@@ -38,7 +38,7 @@ public:
 
 public:
     // OK: checks the input first; the dialog stays open on a refusal.
-    void accept() override;
+    bool Store() override;
 
 protected:
     void OnInitDialog() override;

@@ -12,6 +12,10 @@ class CListWnd;
 class ToolbarListDialog : public COwnDialog
 {
     Q_OBJECT
+
+protected:
+    // OK writes nothing.
+    bool Store() override { return NoStore(); }
 public:
     enum Command { Add = 701, Change = 702, Delete = 703, CloseCommand = 736 };
 

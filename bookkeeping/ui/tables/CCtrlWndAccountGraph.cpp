@@ -48,7 +48,6 @@ struct PaneLink
 CCtrlWndAccountGraph::CCtrlWndAccountGraph()
     : m_balance(BalanceMonths::Default(today())), m_scope(DefaultStatisticsScope(today())), m_nextScope(m_scope)
 {
-    GetItemList(m_items);
 }
 
 CCtrlWndAccountGraph::~CCtrlWndAccountGraph() = default;
@@ -239,9 +238,12 @@ void CCtrlWndAccountGraph::RefreshTable()
 
 void CCtrlWndAccountGraph::fillBalanceSheet()
 {
+    // The chart as it is now: a plan window or another copy may have changed it meanwhile.
+    QList<ItemEntry> items;
+    GetItemList(items);
     QList<ItemAmount> entries;
-    BalanceSheet::ReadBalances(VoucherNumber::MonthKey(m_balance.end), m_items, &entries);
-    m_table = BalanceSheet::FillBalanceSheet(entries, m_items);
+    BalanceSheet::ReadBalances(VoucherNumber::MonthKey(m_balance.end), items, &entries);
+    m_table = BalanceSheet::FillBalanceSheet(entries, items);
     showTable();
     emit captionChanged();
 }

@@ -97,7 +97,6 @@ private:
     QList<QWidget*> charts() const;
 
     int m_view = 0;
-    QList<ItemEntry> m_items;
     BalanceMonths m_balance;
     bool m_scopePending = false;
     StatisticsScope m_scope;

@@ -63,7 +63,6 @@ int monthOf(int key)
 
 CCtrlWndAccountQuery::CCtrlWndAccountQuery()
 {
-    GetItemList(m_items);
     const QDate today = Clock::now().date();
     m_startKey = VoucherNumber::MonthFirst(today.year() * 100 + today.month());
     m_endKey = m_startKey + VoucherNumber::MaxSequence;
@@ -244,7 +243,10 @@ void CCtrlWndAccountQuery::fillPane(int view)
         const int itemType = GetItemTypeOfReport(view);
         PaneItem* links = AddItem(nullptr, ItemLinksPosition, QStringLiteral("科目"), 0);
         int position = 0;
-        for (const ItemEntry& item : m_items) {
+        // The chart as it is now: a dialog of this panel or another copy may have changed it.
+        QList<ItemEntry> items;
+        GetItemList(items);
+        for (const ItemEntry& item : items) {
             if (item.ItemType != itemType || !item.leaf)
                 continue;
             PaneItem* link = AddItem(links, position++, item.Item_Name, 0, kItemIcon);
@@ -293,7 +295,9 @@ void CCtrlWndAccountQuery::BuildBalanceTable(int view)
     if (!table || !isBalance(view))
         return;
     BalanceTableBuilder builder(view);
-    builder.load(m_items, m_startKey, m_endKey);
+    QList<ItemEntry> items;
+    GetItemList(items);
+    builder.load(items, m_startKey, m_endKey);
     if (m_balanceWnd && table == m_balanceWnd)
         m_balanceWnd->SetItemType(builder.itemType());
     table->DeleteAllItems();

@@ -92,7 +92,6 @@ private:
     QString rangeText(const char* format) const;
     void saveLayout();
 
-    QList<ItemEntry> m_items;
     int m_startKey = 0;
     int m_endKey = 0;
     QString m_itemNo;

@@ -6,6 +6,10 @@
 class CCurveDialog : public COwnDialog
 {
     Q_OBJECT
+
+protected:
+    // OK writes nothing.
+    bool Store() override { return NoStore(); }
 public:
     explicit CCurveDialog(QWidget* parent = nullptr);
 

@@ -6,6 +6,10 @@
 class CPieDialog : public COwnDialog
 {
     Q_OBJECT
+
+protected:
+    // OK writes nothing.
+    bool Store() override { return NoStore(); }
 public:
     explicit CPieDialog(QWidget* parent = nullptr);
 

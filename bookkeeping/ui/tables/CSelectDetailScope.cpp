@@ -108,7 +108,7 @@ void CSelectDetailScope::OnInitDialog()
     showItem();
 }
 
-void CSelectDetailScope::accept()
+bool CSelectDetailScope::Store()
 {
     if (!m_showNames) {
         const QString code = m_itemEdit->text().trimmed();
@@ -116,28 +116,23 @@ void CSelectDetailScope::accept()
         if (!readItemName(code, &name)) {
             OwnMessageBoxId(584, 552, MB_ICONHAND, this);
             m_itemEdit->setFocus();
-            return;
+            return false;
         }
         m_itemNo = code;
         m_itemName = name;
     }
     CDateTime from;
     CDateTime to;
-    for (CDateEditEx* field : {m_fromField, m_toField}) {
-        if (!field->GetDate(field == m_fromField ? &from : &to)) {
-            OwnMessageBoxId(CChargeUp::EarlyYearText, 552, MB_ICONHAND, this);
-            field->setFocus();
-            return;
-        }
-    }
+    if (!TakeDate(m_fromField, &from) || !TakeDate(m_toField, &to))
+        return false;
     m_fromMonth = from;
     m_toMonth = to;
     if (from > to) {
         OwnMessageBoxId(672, 552, MB_ICONHAND, this);
         m_fromField->setFocus();
-        return;
+        return false;
     }
-    COwnDialog::accept();
+    return NoStore();
 }
 
 void CSelectDetailScope::OnItemButton()

@@ -31,7 +31,7 @@ public:
     CDateEditEx* ToField() const { return m_toField; }
     CButtonST* FindButton() const { return m_findButton; }
 
-    void accept() override;
+    bool Store() override;
     // Button 1046: chooses the item in the chart-of-accounts dialog.
     void OnItemButton();
 

@@ -102,18 +102,18 @@ bool CSelectScope::readYear(QLineEdit* edit, int* year)
     return true;
 }
 
-void CSelectScope::accept()
+bool CSelectScope::Store()
 {
     CDateTime from;
     CDateTime to;
     if (m_mode == Months || m_mode == Days) {
-        if (!m_fromField->GetDate(&from) || !m_toField->GetDate(&to))
-            return;
+        if (!TakeDate(m_fromField, &from) || !TakeDate(m_toField, &to))
+            return false;
     } else {
         int fromYear = 0;
         int toYear = 0;
         if (!readYear(m_fromYearEdit, &fromYear) || !readYear(m_toYearEdit, &toYear))
-            return;
+            return false;
         m_fromYear = fromYear;
         m_toYear = toYear;
         from = CDateTime(fromYear, 1, 1);
@@ -124,7 +124,7 @@ void CSelectScope::accept()
     if (from > to) {
         OwnMessageBoxId(672, 552, MB_ICONHAND, this);
         m_fromField->setFocus();
-        return;
+        return false;
     }
-    COwnDialog::accept();
+    return NoStore();
 }

@@ -25,7 +25,7 @@ public:
     QLineEdit* FromYearEdit() const { return m_fromYearEdit; }
     QLineEdit* ToYearEdit() const { return m_toYearEdit; }
 
-    void accept() override;
+    bool Store() override;
 
 protected:
     void OnInitDialog() override;

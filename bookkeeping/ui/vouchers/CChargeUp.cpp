@@ -15,6 +15,7 @@
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/fields/CComboEx.h"
 #include "controls/fields/CNumberEdit.h"
+#include "controls/fields/WholeCharacters.h"
 #include "foundation/paint/DialogUnits.h"
 #include "shell/CMainFrame.h"
 
@@ -162,7 +163,7 @@ void CChargeUp::OnInitDialog()
         SetupButton(m_saveAndNewButton, 699, 0);
     m_dateField->setVisible(!m_planFlag);
     if (m_planFlag)
-        m_contentField->setMaxLength(100);
+        LimitWholeCharacters(m_contentField, 100);
     userFromFrame();
     for (CSelectItemWnd* selector : m_selectors)
         selector->ShowSettingsButton(m_systemSet);
@@ -372,6 +373,8 @@ bool CChargeUp::ValidateInput()
         OwnMessageBoxId(refusal.message, 552, MB_ICONINFORMATION, this);
         if (QWidget* field = GetDlgItem(refusal.field))
             field->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(refusal.field)))
+            edit->selectAll(); // retyping replaces the refused value
         return false;
     }
     for (int i = 0; i < 3; ++i)
@@ -379,11 +382,8 @@ bool CChargeUp::ValidateInput()
     m_amount1 = checked.values.amount1;
     m_amount2 = checked.values.amount2;
     // A year before 1900 is refused, not stored as 1900.
-    if (!m_planFlag && !m_dateField->GetDate(&m_date)) {
-        OwnMessageBoxId(EarlyYearText, 552, MB_ICONINFORMATION, this);
-        m_dateField->setFocus();
+    if (!m_planFlag && !TakeDate(m_dateField, &m_date))
         return false;
-    }
     m_depositCode = checked.depositCode;
     return true;
 }
@@ -404,16 +404,16 @@ StoredEntry CChargeUp::Entry() const
     return entry;
 }
 
-void CChargeUp::accept()
+bool CChargeUp::Store()
 {
     if (m_viewOnly || (m_edit && !m_mayChange))
-        return;
+        return false;
     if (!ValidateInput())
-        return;
+        return false;
     if (m_store && !m_store(*this))
-        return;
+        return false;
     SaveRememberedType(kRememberPrefix, m_user, m_viewCommand, m_radio);
-    COwnDialog::accept();
+    return true;
 }
 
 void CChargeUp::OnSaveAndNew()

@@ -27,7 +27,6 @@ public:
     static constexpr int TemplateId = 406;
     static constexpr int SaveAndNewId = 787;
     // "日期的年份不能早于1900年…": a date field holds a year before 1900.
-    static constexpr int EarlyYearText = 45302;
 
     // `edit`: an existing voucher is shown (set m_voucherNo). `templateId` 0 is this dialog's.
     explicit CChargeUp(bool edit, QWidget* parent = nullptr, int templateId = 0);
@@ -91,7 +90,7 @@ public:
     CButtonST* SaveAndNewButton() const { return m_saveAndNewButton; }
 
 public slots:
-    void accept() override;
+    bool Store() override;
 
 protected:
     void OnInitDialog() override;

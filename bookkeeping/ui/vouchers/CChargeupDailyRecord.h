@@ -12,6 +12,10 @@ class CListWnd;
 class CChargeupDailyRecord : public COwnDialog
 {
     Q_OBJECT
+
+protected:
+    // OK writes nothing.
+    bool Store() override { return NoStore(); }
 public:
     static constexpr int ListId = 2001;
     static constexpr int ViewId = 100;

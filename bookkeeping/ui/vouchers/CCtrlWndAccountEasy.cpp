@@ -51,7 +51,6 @@ CCtrlWndAccountEasy::CCtrlWndAccountEasy()
     : m_range(monthOf(CDateTime::GetCurrentTime())), m_model(IncomeExpense), m_commands(new LedgerCommands(*this)),
       m_initial(new InitialPropertyCommands(*this))
 {
-    GetItemList(m_items);
 }
 
 CCtrlWndAccountEasy::~CCtrlWndAccountEasy()

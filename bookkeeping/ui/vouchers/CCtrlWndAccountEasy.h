@@ -86,9 +86,6 @@ public:
     // current one, unless it is 4. Reloads the view.
     void OnSelectScope(int kind);
 
-    // The chart of accounts as it stood when the panel was made.
-    const QList<ItemEntry>& ItemList() const { return m_items; }
-
     // ---- Rows ----
     CListWnd* List() const { return m_list.data(); }
     // A row's key as a number ("0" opening, below 300000 statistics, negative generated).
@@ -149,7 +146,6 @@ private:
     std::optional<SearchCriteria> m_pendingSearch; // while the frame opens the search view
     LedgerRange m_range;
     LedgerModel m_model;
-    QList<ItemEntry> m_items;
     QPointer<CListWnd> m_list;
     QFont m_font; // the list keeps a pointer to it
     LedgerCommands* m_commands; // child

@@ -6,6 +6,7 @@
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/fields/CNumberEdit.h"
+#include "controls/fields/WholeCharacters.h"
 #include "foundation/paint/DialogUnits.h"
 
 #include <QButtonGroup>
@@ -62,7 +63,7 @@ CSelectChargeup::CSelectChargeup(int view, SearchCriteria* out, QWidget* parent)
     m_contentBox->setObjectName(QString::number(ContentBoxId));
     place(m_contentBox, 7, 11, 72, 12);
     m_content->setObjectName(QString::number(ContentId));
-    m_content->setMaxLength(ContentLength);
+    LimitWholeCharacters(m_content, ContentLength);
     place(m_content, 81, 10, 100, 13);
 
     m_timeBox->setObjectName(QString::number(TimeBoxId));
@@ -187,25 +188,19 @@ SearchCriteria CSelectChargeup::Entered() const
     return c;
 }
 
-void CSelectChargeup::accept()
+bool CSelectChargeup::Store()
 {
     SearchCriteria c = Entered();
     if (c.useContent && c.content.isEmpty()) {
         OwnMessageBoxId(705, kCaptionError, MB_ICONINFORMATION, this);
         m_content->setFocus();
-        return;
+        return false;
     }
     if (!c.useContent)
         c.content.clear();
     if (c.useTime) {
-        if (!m_start->GetDate(&c.startDay)) {
-            m_start->setFocus();
-            return;
-        }
-        if (!m_end->GetDate(&c.endDay)) {
-            m_end->setFocus();
-            return;
-        }
+        if (!TakeDate(m_start, &c.startDay) || !TakeDate(m_end, &c.endDay))
+            return false;
         c.startDay = c.startDay.DatePart();
         c.endDay = c.endDay.DatePart();
     }
@@ -217,9 +212,9 @@ void CSelectChargeup::accept()
     // An amount search must find something before the dialog closes.
     if (c.useAmount && !AnyVoucherMatches(m_view, c)) {
         OwnMessageBoxId(687, 0, MB_ICONINFORMATION, this);
-        return;
+        return false;
     }
     if (m_out)
         *m_out = c;
-    COwnDialog::accept();
+    return NoStore();
 }

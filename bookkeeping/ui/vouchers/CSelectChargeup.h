@@ -41,7 +41,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    void accept() override;
+    bool Store() override;
 
 private:
     QLabel* label(int id, const QString& text);

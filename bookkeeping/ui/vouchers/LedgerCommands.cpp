@@ -437,6 +437,9 @@ void LedgerCommands::AuditEntries(const QList<int>& listRows, bool audit)
         if (!CCtrlWndAccountEasy::IsEntryKey(key))
             continue;
         const int refusal = e.SetRowAudit(modelRow(listRow), audit, user(), name);
+        // The book refused the write: said once by the data layer, and the rows left as it holds them.
+        if (refusal == LedgerEditor::AuditNotWritten)
+            break;
         if (refusal != 0)
             messages.show(refusal, 0, MB_ICONINFORMATION);
         else if (CListWnd* list = m_panel.List())

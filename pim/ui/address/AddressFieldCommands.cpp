@@ -100,6 +100,14 @@ bool AddressFieldCommands::EditColumn(int row)
     bool gone = false;
     // Renamed before the dialog closes: a refusal keeps the caption, a field gone ends the dialog.
     dialog.store = [this, &field, &dialog, &gone](const QString& caption, int) {
+        // The category's caption is fixed wherever the program shows it: a new one is refused,
+        // never taken and then lost.
+        if (field.IsCategory()) {
+            if (caption == field.DisplayName)
+                return true;
+            OwnMessageBoxId(CategoryRenameText, 552, MB_ICONINFORMATION, &dialog);
+            return false;
+        }
         if (m_schema.RenameField(field.ColName, caption))
             return true;
         AddressSchema stored;

@@ -23,6 +23,7 @@ public:
     void MoveFieldsUp(const QList<int>& rows);
 
     static QString KindText(const AddressField& field);
+    static constexpr int CategoryRenameText = 38042;
 
 private:
     void fillRow(int row, const AddressField& field);

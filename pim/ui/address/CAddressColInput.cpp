@@ -9,6 +9,7 @@
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/fields/CComboEx.h"
+#include "controls/fields/WholeCharacters.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -33,7 +34,7 @@ CAddressColInput::CAddressColInput(const AddressField* field, const AddressField
     setObjectName(QStringLiteral("584"));
     setWindowTitle(m_edit ? QStringLiteral("修改项目") : QStringLiteral("增加项目"));
     m_caption->setObjectName(QStringLiteral("1071"));
-    m_caption->setMaxLength(MaxCaptionLength);
+    LimitWholeCharacters(m_caption, MaxCaptionLength);
     m_type->setObjectName(QStringLiteral("1005"));
     m_ok->setObjectName(QStringLiteral("1"));
     m_cancel->setObjectName(QStringLiteral("2"));
@@ -86,25 +87,27 @@ QString CAddressColInput::takenBy(const QString& caption) const
     return QString();
 }
 
-void CAddressColInput::accept()
+bool CAddressColInput::Store()
 {
-    const QString caption = TakeName(m_caption, MaxCaptionLength);
+    QString caption;
+    if (!TakeLimitedText(this, m_caption, &caption))
+        return;
     if (caption.trimmed().isEmpty()) {
         RefuseName(this, m_caption, 566);
-        return;
+        return false;
     }
     const QString owner = takenBy(caption);
     if (!owner.isEmpty() && !(m_edit && owner == m_field.ColName)) {
         OwnMessageBoxId(700, 0, MB_ICONINFORMATION, this);
         m_caption->setFocus();
         m_caption->selectAll();
-        return;
+        return false;
     }
     quint32 type = 0;
     m_type->GetCurSelData(&type);
     m_strCaption = caption;
     m_nColType = m_edit ? m_field.ColType : int(type);
     if (store && !store(m_strCaption, m_nColType))
-        return; // refused and said why: the caption and type stay for another try
-    COwnDialog::accept();
+        return false; // refused and said why: the caption and type stay for another try
+    return true;
 }

@@ -33,7 +33,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    void accept() override;
+    bool Store() override;
 
 private:
     // The ColName of another field that has the caption, or empty.

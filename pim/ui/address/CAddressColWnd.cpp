@@ -6,6 +6,7 @@
 #include "controls/fields/CComboEx.h"
 #include "controls/fields/CNumberEdit.h"
 #include "controls/dialogs/DialogTheme.h"
+#include "controls/fields/WholeCharacters.h"
 #include "foundation/paint/QtColor.h"
 
 #include <QApplication>
@@ -116,7 +117,7 @@ void CAddressColWnd::createRowControls(Row& row)
         case AddressField::MemoType: {
             auto* edit = new QLineEdit(m_host);
             if (row.field.ColLen > 0)
-                edit->setMaxLength(row.field.ColLen);
+                LimitWholeCharacters(edit, row.field.ColLen);
             control = edit;
             break;
         }

@@ -237,17 +237,17 @@ bool CAddressInput::SaveRecord()
     return true;
 }
 
-void CAddressInput::accept()
+bool CAddressInput::Store()
 {
     if (!m_ok->isEnabled())
-        return;
+        return false;
     if (!SaveRecord()) {
         if (m_recordGone)
             reject();
-        return;
+        return false;
     }
     m_editor->hide();
-    COwnDialog::accept();
+    return true;
 }
 
 void CAddressInput::reject()

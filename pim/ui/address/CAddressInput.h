@@ -49,7 +49,7 @@ signals:
 
 protected:
     void OnInitDialog() override;
-    void accept() override;
+    bool Store() override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

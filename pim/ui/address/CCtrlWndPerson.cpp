@@ -1,4 +1,5 @@
 #include "CCtrlWndPerson.h"
+#include "foundation/db/OutsideChanges.h"
 #include "PersonCommands.h"
 
 #include "pim/AddressNavigator.h"
@@ -9,6 +10,8 @@
 #include "pim/ui/ClassTableDialogs.h"
 
 #include "controls/lists/CListWnd.h"
+#include "controls/dialogs/MessageBoxTypes.h"
+#include "controls/dialogs/OwnMessageBox.h"
 #include "controls/bars/CaptionInfo.h"
 #include "foundation/db/DBPack.h"
 #include "shell/CMainFrameBase.h"
@@ -16,6 +19,7 @@
 #include "shell/ListLayoutStore.h"
 
 #include <QMap>
+#include <QSet>
 
 namespace {
 constexpr int DefaultColumnWidth = 100;
@@ -91,8 +95,11 @@ bool CCtrlWndPerson::OpenView(int command, bool historyNavigation)
         if (historyNavigation) {
             if (!RestoreSearchFromHistory())
                 return false;
+            const QList<QString> strings = GetHistoryTextList();
+            m_searchColumn = strings.size() > 1 ? strings.at(1) : QString();
         } else if (m_searchPending) {
             SetSearch(m_nextSearch, m_nextSearchDesc);
+            m_searchColumn = m_nextSearchColumn;
             m_searchPending = false;
         } else if (SearchStatement().text().isEmpty()) {
             return false;
@@ -100,8 +107,9 @@ bool CCtrlWndPerson::OpenView(int command, bool historyNavigation)
     }
     SaveLayout();
     SetCurrentCommand(command);
-    if (!m_schemaLoaded)
-        m_schemaLoaded = m_schema.LoadColumnDefinitions();
+    readSchemaIfStale();
+    if (command == SearchView)
+        dropGoneSearchField();
     ShowView();
 
     PaneItem* group = AddItem(nullptr, 1, QStringLiteral("通讯录"), 0);
@@ -135,6 +143,55 @@ bool CCtrlWndPerson::OpenView(int command, bool historyNavigation)
     }
     Refresh();
     emit captionChanged();
+    return true;
+}
+
+bool CCtrlWndPerson::readSchemaIfStale()
+{
+    OutsideChanges::Check();
+    if (m_schemaLoaded && m_schemaGeneration == OutsideChanges::Generation())
+        return false;
+    const AddressFieldList before = m_schema.Fields();
+    m_schemaLoaded = m_schema.LoadColumnDefinitions();
+    m_schemaGeneration = OutsideChanges::Generation();
+    return m_schema.Fields() != before;
+}
+
+void CCtrlWndPerson::dropGoneSearchField()
+{
+    if (m_searchColumn.isEmpty() || m_schema.FindFieldByColName(m_searchColumn) >= 0)
+        return;
+    // Every person the user may see: the search had one condition, and it was on this field.
+    SetSearch(AddressTable::Query(0, Session().ShareFilter(PimSession::AddressBook)), QString());
+    m_searchColumn.clear();
+    OwnMessageBoxId(SearchFieldGoneText, 0, MB_ICONINFORMATION, this);
+}
+
+bool CCtrlWndPerson::RefreshSchema()
+{
+    if (!readSchemaIfStale())
+        return false;
+    // The view shows the fields as they are now; rows chosen on the old columns are not acted on.
+    switch (CurrentCommand()) {
+    case FieldView:
+        if (m_list) {
+            AddressFieldCommands(m_schema, m_list, CurrentUser(), this).FillFieldList();
+            LoadListColumns(m_list, FieldView, true);
+        }
+        break;
+    case CardView:
+        if (m_card) {
+            m_card->SetFields(m_schema.Fields());
+            m_card->Redraw();
+        }
+        break;
+    case TableView:
+    case SearchView:
+        RefreshTable(m_classFilter);
+        break;
+    default:
+        break;
+    }
     return true;
 }
 
@@ -174,6 +231,8 @@ void CCtrlWndPerson::showList()
         m_list->SetBorderStyle(5);
         m_list->SetWheelRelay(true);
         connect(m_list, &CListWnd::rowDoubleClicked, this, [this](int row) {
+            if (RefreshSchema())
+                return;
             if (CurrentCommand() == CategoryView)
                 m_commands->RenameCategory(row);
             else if (CurrentCommand() == FieldView)
@@ -376,8 +435,10 @@ void CCtrlWndPerson::SaveState(HistoryEntry* entry)
     if (!m_list)
         return;
     SaveListPosition(m_list, true, &entry->x, &entry->y, &entry->selection);
-    if (CurrentCommand() == SearchView)
+    if (CurrentCommand() == SearchView) {
         SaveSearchState(entry);
+        entry->strings.append(m_searchColumn);
+    }
 }
 
 void CCtrlWndPerson::GetColors(COLORREF* back, COLORREF* header) const
@@ -481,17 +542,24 @@ void CCtrlWndPerson::PrintSubHeader(PrintSurface* dc, TwipRect* area, int, bool 
         PrintTextBlock(dc, area, text, 0, draw);
 }
 
-void CCtrlWndPerson::ShowSearchResult(const SqlStatement& statement, const QString& description)
+void CCtrlWndPerson::ShowSearchResult(const SqlStatement& statement, const QString& description, const QString& column)
 {
     // The step now shown keeps its own search in the history; this one waits for its view.
     m_nextSearch = statement;
     m_nextSearchDesc = description;
+    m_nextSearchColumn = column;
     m_searchPending = true;
     openViewCommand(SearchView);
 }
 
 bool CCtrlWndPerson::OnCommand(int id)
 {
+    // Fields another copy changed: the view is shown anew and a command on its rows waits for
+    // the user's next choice; adding and searching go on with the fresh fields.
+    static const QSet<int> onChosenRows{ChangeRow,  ChangeChecked,   DeleteRow,     DeleteChecked,   MoveUpRow,
+                                        MoveDownRow, MoveUpChecked, MoveDownChecked, OpenCardCommand, OpenCheckedCard};
+    if (RefreshSchema() && onChosenRows.contains(id))
+        return true;
     if (id == FindCommand && CurrentCommand() != FieldView && CurrentCommand() != CategoryView) {
         m_commands->Find();
         return true;

@@ -28,6 +28,7 @@ public:
     };
     static constexpr int CategoryNavPosition = 3;
     static constexpr int CategoryIcon = 624;
+    static constexpr int SearchFieldGoneText = 38041;
 
     CCtrlWndPerson();
     ~CCtrlWndPerson() override;
@@ -57,11 +58,17 @@ public:
     QString ExportTitle() const override { return GetPrintTitle(); }
 
     // Shows a search's rows as view 33154 (through the frame when there is one, so that the
-    // history keeps the step).
-    void ShowSearchResult(const SqlStatement& statement, const QString& description);
+    // history keeps the step). `column`: the column of the condition's field, so that a step
+    // reopened after the field was deleted drops the condition instead of failing.
+    void ShowSearchResult(const SqlStatement& statement, const QString& description,
+                          const QString& column = QString());
 
     const AddressSchema& Schema() const { return m_schema; }
     AddressSchema& Schema() { return m_schema; }
+    // Reads the fields again when another copy of the program changed the book since they were
+    // read (or they never were); true when they differ from what the view shows, which is then
+    // shown anew.
+    bool RefreshSchema();
     CListWnd* List() const { return m_list.data(); }
     CAddressWnd* Card() const { return m_card.data(); }
     // The person the card shows (0 none).
@@ -85,6 +92,10 @@ private:
     friend class PersonCommands;
 
     void ShowView();
+    // Reads the fields when they are stale; true when they changed.
+    bool readSchemaIfStale();
+    // A search reopened from the history whose field is gone: its condition is dropped, said once.
+    void dropGoneSearchField();
     void ShowCard();
     void showCardRecord(int addressNo);
     void showList();
@@ -107,8 +118,11 @@ private:
     bool m_searchPending = false; // a search waits for its view to open
     SqlStatement m_nextSearch;
     QString m_nextSearchDesc;
+    QString m_nextSearchColumn;
+    QString m_searchColumn; // of the search view's condition, empty when not known
     AddressSchema m_schema;
     bool m_schemaLoaded = false;
+    quint64 m_schemaGeneration = 0; // of OutsideChanges, when the fields were read
     int m_classFilter = 0;
     int m_layoutView = 0; // the view whose layout the list shows
     QFont m_font;         // the list keeps a pointer to it

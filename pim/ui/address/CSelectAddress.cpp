@@ -185,11 +185,18 @@ QString CSelectAddress::valueText(int value) const
     }
 }
 
-void CSelectAddress::accept()
+bool CSelectAddress::Store()
 {
     const AddressField* f = GetSelectedField();
     if (!f)
-        return;
+        return false;
+    // A date value follows the year rule of every date field.
+    for (int value : {1, 2}) {
+        const ValueEditors& v = m_values[value - 1];
+        CDateTime date;
+        if ((value == 1 || isBetween()) && v.stack->currentIndex() == DatePage && !TakeDate(v.date, &date))
+            return false;
+    }
     const AddressMatch match = AddressMatchAt(f->IsCategory() ? AddressField::TextType : f->ColType, m_match->GetCurSel());
     const AddressCondition condition = BuildAddressCondition(*f, match, valueText(1), isBetween() ? valueText(2) : QString());
     if (condition.errorId != 0) {
@@ -198,15 +205,16 @@ void CSelectAddress::accept()
         else
             OwnMessageBoxId(condition.errorId, 0, MB_ICONINFORMATION, this);
         valueEditor(condition.errorValue)->setFocus();
-        return;
+        return false;
     }
     const SqlStatement search = BuildAddressSearch(condition, m_session.ShareFilter(PimSession::AddressBook));
     CDBPack rs;
     if (!rs.Open(search) || rs.IsEOF()) {
         OwnMessageBoxId(687, 0, MB_ICONINFORMATION, this);
-        return;
+        return false;
     }
     m_strSQL = search;
     m_strDesc = condition.description;
-    COwnDialog::accept();
+    m_colName = f->ColName;
+    return NoStore();
 }

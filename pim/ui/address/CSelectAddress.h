@@ -28,6 +28,7 @@ public:
 
     SqlStatement m_strSQL; // the search after IDOK
     QString m_strDesc;     // its condition in words
+    QString m_colName;     // the column of the condition's field
 
     // The field chosen in the field combo, or null.
     const AddressField* GetSelectedField() const;
@@ -38,7 +39,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    void accept() override;
+    bool Store() override;
 
 private:
     struct ValueEditors

@@ -11,6 +11,7 @@
 #include "pim/ui/CClassInput.h"
 #include "pim/ui/CSelectAddress.h"
 #include "pim/ui/ClassTableDialogs.h"
+#include "pim/ui/ImportWriteProgress.h"
 #include "pim/ui/SheetReadProgress.h"
 
 #include "controls/dialogs/OwnMessageBox.h"
@@ -28,12 +29,11 @@ PersonCommands::PersonCommands(CCtrlWndPerson& panel) : m_panel(panel) {}
 
 bool PersonCommands::Find()
 {
-    if (!m_panel.m_schemaLoaded)
-        m_panel.m_schemaLoaded = m_panel.m_schema.LoadColumnDefinitions();
+    m_panel.readSchemaIfStale();
     CSelectAddress dialog(m_panel.m_schema.Fields(), m_panel.Session(), &m_panel);
     if (dialog.DoModal() != IDOK)
         return false;
-    m_panel.ShowSearchResult(dialog.m_strSQL, dialog.m_strDesc);
+    m_panel.ShowSearchResult(dialog.m_strSQL, dialog.m_strDesc, dialog.m_colName);
     return true;
 }
 
@@ -55,10 +55,15 @@ bool PersonCommands::OnImportExcel()
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     bool ok = BuildImportSheet(cells, &sheet, &error);
+    int imported = 0;
     if (ok) {
         if (!m_panel.m_schemaLoaded)
             m_panel.m_schemaLoaded = m_panel.m_schema.LoadColumnDefinitions();
-        ok = AddressImport(m_panel.m_schema, m_panel.Session().currentUser).Import(sheet, &error);
+        AddressImport import(m_panel.m_schema, m_panel.Session().currentUser);
+        ImportWriteProgress writing(&m_panel);
+        import.SetProgress([&writing](int done, int rows) { writing.Step(done, rows); });
+        ok = import.Import(sheet, &error);
+        imported = import.ImportedCount();
     }
     if (ok) {
         // The table's columns changed: it starts again with the default widths.
@@ -68,6 +73,8 @@ bool PersonCommands::OnImportExcel()
     QGuiApplication::restoreOverrideCursor();
     if (!ok)
         OwnMessageBox(error, LoadStringText(552), MB_ICONSTOP, &m_panel);
+    else
+        OwnMessageBox(QStringLiteral("成功导入了%1个人的资料。").arg(imported), QString(), MB_ICONINFORMATION, &m_panel);
     return ok;
 }
 
@@ -132,7 +139,10 @@ void PersonCommands::DeleteCardRecord()
     if (!m_panel.ConfirmDelete(618))
         return;
     CDBPack rs;
-    if (!rs.Open(AddressTable::Query(0, filter, m_panel.m_recordNo)) || rs.IsEOF()) {
+    if (!rs.Open(AddressTable::Query(0, filter, m_panel.m_recordNo)))
+        return;
+    if (rs.IsEOF()) {
+        OwnMessageBoxId(PersonGoneText, 552, MB_ICONINFORMATION, &m_panel);
         m_panel.showCardRecord(neighbour);
         return;
     }
@@ -152,17 +162,20 @@ void PersonCommands::DeletePersons(const QList<int>& rows)
     const PimSession session = m_panel.Session();
     const QString filter = session.ShareFilter(PimSession::AddressBook);
     bool refused = false;
-    m_panel.DeleteRowsBottomUp(m_panel.m_list, rows, [&](int row) {
+    m_panel.DeleteRecordRows(m_panel.m_list, rows, PersonGoneText, [&](int row) {
         const int addressNo = m_panel.m_list->GetItemDataInt(row);
         CDBPack rs;
-        if (!rs.Open(AddressTable::Query(0, filter, addressNo)) || rs.IsEOF())
-            return false;
+        if (!rs.Open(AddressTable::Query(0, filter, addressNo)))
+            return CPimCtrlWnd::RowDeletion::Kept;
+        if (rs.IsEOF())
+            return CPimCtrlWnd::RowDeletion::Gone;
         if (!session.CanModify(int(rs.GetLong("Person_No")), PimSession::AddressBook)) {
             refused = true;
-            return false;
+            return CPimCtrlWnd::RowDeletion::Kept;
         }
         rs.Close();
-        return ExecuteSql(LoadSqlText(351), {SqlArg::Int(addressNo)});
+        return ExecuteSql(LoadSqlText(351), {SqlArg::Int(addressNo)}) ? CPimCtrlWnd::RowDeletion::Deleted
+                                                                      : CPimCtrlWnd::RowDeletion::Kept;
     });
     if (refused)
         m_panel.ShowNoRightMessage();

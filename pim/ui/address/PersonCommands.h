@@ -10,6 +10,7 @@ class PersonCommands
 {
 public:
     explicit PersonCommands(CCtrlWndPerson& panel);
+    static constexpr int PersonGoneText = 38010;
 
     bool AddPerson();
     bool EditPerson(int row);

@@ -1,7 +1,10 @@
 #include "SheetReadProgress.h"
 
+#include "foundation/ModalGuard.h"
 #include "foundation/sheets/SheetReader.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -10,6 +13,63 @@
 
 #include <atomic>
 #include <memory>
+
+namespace {
+// Keeps input away from every window but the progress dialog for the whole read. The dialog
+// shows only after a while, and hides at 取消 before the read has stopped; until the read is
+// over, nothing else may start (a panel switch or an exit would delete the caller).
+class InputBlock : public QObject
+{
+public:
+    explicit InputBlock(QWidget* allowed) : m_allowed(allowed)
+    {
+        qApp->installEventFilter(this);
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    }
+    ~InputBlock() override
+    {
+        QApplication::restoreOverrideCursor();
+        qApp->removeEventFilter(this);
+    }
+    InputBlock(const InputBlock&) = delete;
+    InputBlock& operator=(const InputBlock&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            break;
+        case QEvent::Close:
+            if (!event->spontaneous()) // the program's own closes go their way
+                return false;
+            break;
+        default:
+            return false;
+        }
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && (widget == m_allowed || m_allowed->isAncestorOf(widget)))
+            return false;
+        // A window's events reach its widgets, which are judged one by one.
+        if (watched->isWindowType())
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QWidget* m_allowed;
+};
+} // namespace
 
 bool SheetReadProgress::Read(const QString& path, SheetCells* cells, QString* error)
 {
@@ -28,11 +88,14 @@ bool SheetReadProgress::Read(const QString& path, SheetCells* cells, QString* er
                              QStringLiteral("取消"), 0, 100, m_parent);
     progress.setObjectName(QStringLiteral("SheetReadProgress"));
     progress.setWindowTitle(QStringLiteral("导入"));
-    progress.setWindowModality(Qt::WindowModal);
+    progress.setWindowModality(Qt::ApplicationModal);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
-    // A quick read shows nothing.
+    // A quick read shows nothing; input is kept out from the first moment all the same.
     progress.setMinimumDuration(400);
+    // The read is a nested loop: requests that would delete its caller wait until it is over.
+    const ModalGuard loop(&progress);
+    const InputBlock block(&progress);
     QObject::connect(&progress, &QProgressDialog::canceled, &progress,
                      [&control] { control.cancelled.store(true, std::memory_order_relaxed); });
     QTimer tick;

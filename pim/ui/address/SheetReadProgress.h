@@ -1,6 +1,8 @@
 #pragma once
 // Reads a spreadsheet's first sheet on a worker thread while a progress bar with "取消" shows,
-// so that the window keeps answering however long the file takes.
+// so that the window keeps painting however long the file takes. From the first moment to the
+// end of the read no other input reaches the program, and what would delete the caller (a panel
+// switch, an exit) waits until the read is over.
 #include "foundation/sheets/SheetCells.h"
 
 #include <QString>

@@ -7,6 +7,7 @@
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/fields/CComboEx.h"
+#include "controls/fields/WholeCharacters.h"
 #include "foundation/calendar/Clock.h"
 
 #include <QButtonGroup>
@@ -58,7 +59,7 @@ CFestaInput::CFestaInput(int mode, QWidget* parent)
     setObjectName(QStringLiteral("467"));
     setWindowTitle(QStringLiteral("设置节日、生日、纪念日"));
     m_name->setObjectName(QStringLiteral("1019"));
-    m_name->setMaxLength(FestivalTable::MaxNameLength);
+    LimitWholeCharacters(m_name, FestivalTable::MaxNameLength);
     m_year->setObjectName(QStringLiteral("1072"));
     m_year->setRange(0, 9999);
     m_month->setObjectName(QStringLiteral("1095"));
@@ -172,7 +173,7 @@ void CFestaInput::OnInitDialog()
 
 void CFestaInput::takeControls()
 {
-    model.name = TakeName(m_name, FestivalTable::MaxNameLength);
+    model.name = WithWholeCharacters(m_name->text());
     model.year = m_year->value();
     model.monthIndex = m_month->GetCurSel();
     model.dayIndex = m_day->GetCurSel();
@@ -202,14 +203,15 @@ void CFestaInput::enableControls()
     m_weekday->setEnabled(model.RuleListsEnabled());
 }
 
-void CFestaInput::accept()
+bool CFestaInput::Store()
 {
     takeControls();
     const int refusal = model.Check(mode == 0 ? -1 : festaId, &FestivalTable::NameTaken);
     if (refusal != 0) {
         OwnMessageBoxId(refusal, 0, MB_ICONINFORMATION, this);
         m_name->setFocus();
-        return;
+        m_name->selectAll();
+        return false;
     }
     // Written before the dialog closes: a failed write keeps the dialog and what was typed.
     FestivalRow row = model.Row();
@@ -217,7 +219,7 @@ void CFestaInput::accept()
     if (mode == 0) {
         const int id = FestivalTable::Insert(row);
         if (id < 0)
-            return;
+            return false;
         festaId = id;
     } else if (!FestivalTable::Update(row)) {
         // Deleted meanwhile: the typed row is not shown as if it were stored.
@@ -226,7 +228,7 @@ void CFestaInput::accept()
             refuseGoneRow();
             reject();
         }
-        return;
+        return false;
     }
-    COwnDialog::accept();
+    return true;
 }

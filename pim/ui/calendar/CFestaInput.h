@@ -40,7 +40,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    void accept() override;
+    bool Store() override;
 
 private:
     void refuseGoneRow();

@@ -10,6 +10,10 @@ class CKnowledge : public COwnDialog
 {
     Q_OBJECT
 
+protected:
+    // OK writes nothing.
+    bool Store() override { return NoStore(); }
+
 public:
     enum Command { First = 705, Previous = 706, Next = 707, Last = 708, Close = 736 };
 

@@ -101,15 +101,23 @@ void CCtrlWndDiary::reloadCategories()
 
 QString CCtrlWndDiary::GetCategoryName(int classId) const
 {
-    for (const ClassEntry& e : m_categories) {
-        if (e.ClassID == classId)
-            return e.Class;
+    // A category added since the list was read (in a dialog that was then cancelled, too) is
+    // read at its first use.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const ClassEntry& e : m_categories) {
+            if (e.ClassID == classId)
+                return e.Class;
+        }
+        if (pass == 0 && classId > 0)
+            m_categories = DiaryCategories::Table().Load();
     }
     return QStringLiteral("未设置");
 }
 
 int CCtrlWndDiary::GetCategoryId(const QString& name) const
 {
+    // Read fresh: the key is what a page is stored under.
+    m_categories = DiaryCategories::Table().Load();
     for (const ClassEntry& e : m_categories) {
         if (e.Class == name)
             return e.ClassID;
@@ -661,7 +669,11 @@ void CCtrlWndDiary::ShowSearchResult(const SqlStatement& statement, const QStrin
 {
     SetSearch(statement, description);
     m_searchText = text;
-    OpenView(SearchView, false);
+    // Through the frame, as every view: the result is a step of the history.
+    if (CMainFrameBase* frame = GetMainFrame())
+        frame->ExecuteCommand(SearchView);
+    else
+        OpenView(SearchView, false);
 }
 
 // ---- Commands ----

@@ -120,7 +120,7 @@ private:
 
     QPointer<CDiaryEdit> m_edit;
     QPointer<CListWnd> m_list;
-    QList<ClassEntry> m_categories;
+    mutable QList<ClassEntry> m_categories; // read again where a name or key is missing
     QString m_searchText;
     int m_classFilter = 0;
     int m_layoutView = 0;

@@ -44,8 +44,8 @@ void CSelectDiaryOperate::OnInitDialog()
     (m_nOperate == 1 ? m_replace : m_append)->setChecked(true);
 }
 
-void CSelectDiaryOperate::accept()
+bool CSelectDiaryOperate::Store()
 {
     m_nOperate = m_replace->isChecked() ? 1 : 0;
-    COwnDialog::accept();
+    return NoStore();
 }

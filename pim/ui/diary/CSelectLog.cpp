@@ -111,7 +111,7 @@ void CSelectLog::enableFields(bool focus)
     }
 }
 
-void CSelectLog::accept()
+bool CSelectLog::Store()
 {
     DiarySearchConditions conditions;
     conditions.byText = m_byText->isChecked();
@@ -119,11 +119,11 @@ void CSelectLog::accept()
     if (conditions.byText && conditions.text.isEmpty()) {
         OwnMessageBoxId(689, 552, MB_ICONINFORMATION, this);
         m_text->setFocus();
-        return;
+        return false;
     }
     conditions.byDate = m_byDate->isChecked();
-    if (conditions.byDate && !m_dateField->GetDate(&conditions.date))
-        return;
+    if (conditions.byDate && !TakeDate(m_dateField, &conditions.date))
+        return false;
     conditions.byCategory = m_byCategory->isChecked();
     m_category->GetCurSelText(conditions.categoryName);
     conditions.byAuthor = m_byAuthor->isChecked();
@@ -136,10 +136,10 @@ void CSelectLog::accept()
     const QString text = conditions.byText ? conditions.text : QString();
     if (!DiarySearch::HasMatch(statement, text)) {
         OwnMessageBoxId(687, 0, MB_ICONINFORMATION, this);
-        return;
+        return false;
     }
     m_strSQL = statement;
     m_strText = text;
     m_strDesc = DiarySearch::Describe(conditions);
-    COwnDialog::accept();
+    return NoStore();
 }

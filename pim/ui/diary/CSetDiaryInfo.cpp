@@ -16,6 +16,7 @@
 #include "controls/fields/CComboEx.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/SqlTexts.h"
+#include "foundation/db/SqlTransaction.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -102,21 +103,21 @@ void CSetDiaryInfo::loadWeathers()
         m_weather->SetCurSel(chosen);
 }
 
-void CSetDiaryInfo::accept()
+bool CSetDiaryInfo::Store()
 {
     quint32 classId = 0;
     if (!m_category->GetCurSelData(&classId) || !m_category->GetCurSelText(m_strClass))
-        return; // no category to choose from
+        return false; // no category to choose from
     CDateTime date;
-    if (!m_dateField->GetDate(&date))
-        return;
+    if (!TakeDate(m_dateField, &date))
+        return false;
     m_date = date;
     // At most one own page per day and category, for a new page as for a moved one.
     const std::optional<DiaryPage> taken = DiaryStore::FindOwn(m_personNo, m_date, int(classId));
     if (taken && taken->logNo != m_nLogNo) {
         CSelectDiaryOperate question(this);
         if (question.DoModal() != IDOK)
-            return; // another day or category may be chosen
+            return false; // another day or category may be chosen
         m_nOperation = question.m_nOperate;
     } else {
         m_nOperation = -1;
@@ -130,11 +131,13 @@ void CSetDiaryInfo::accept()
         m_nWeatherID = 0;
         m_strWeather.clear();
     }
-    if (store && !store(*this))
-        return;
-    if (weatherChosen)
-        DiaryWeathers::MarkUsed(m_weathers[int(index)]);
-    COwnDialog::accept();
+    // The page and the weather's place are kept together, or neither.
+    SqlTransaction transaction;
+    if (!transaction.IsActive() || (store && !store(*this)))
+        return false;
+    if (weatherChosen && !DiaryWeathers::MarkUsed(m_weathers[int(index)]))
+        return false;
+    return transaction.Commit();
 }
 
 void CSetDiaryInfo::AddCategory()
@@ -158,10 +161,13 @@ void CSetDiaryInfo::AddWeather()
                      QString(), this);
     dialog.m_nMaxLength = 20;
     dialog.SetExistingNames(names);
+    // Stored before the name dialog closes: a refused insert keeps it open with the name.
+    WeatherEntry added;
+    dialog.store = [&added](const QString& name) {
+        added = DiaryWeathers::Add(name);
+        return added.WeatherID >= 0;
+    };
     if (dialog.DoModal() != IDOK)
-        return;
-    const WeatherEntry added = DiaryWeathers::Add(dialog.m_strName);
-    if (added.WeatherID < 0)
         return;
     for (WeatherEntry& e : m_weathers)
         ++e.LastUsed;

@@ -93,18 +93,23 @@ bool DiaryCommands::SavePage()
     int weatherId = m_panel.m_nWeatherID;
     int operation = m_panel.m_nOperation;
     if (classId < 0) {
+        // The page is stored by the dialog's OK, before it closes: a refused write keeps the
+        // dialog with the chosen day, category and weather.
         CSetDiaryInfo dialog(1, m_panel.currentUser(), &m_panel);
         dialog.m_date = date;
         dialog.m_nWeatherID = weatherId;
+        DiaryPropertyChange::Result result;
+        dialog.store = [this, &text, &result](CSetDiaryInfo& d) {
+            result = DiaryPropertyChange::Apply(m_panel.currentUser(), -1, text, d.m_date,
+                                                m_panel.GetCategoryId(d.m_strClass), d.m_nWeatherID, d.m_nOperation);
+            return result.ok;
+        };
         if (dialog.DoModal() != IDOK)
             return false;
-        if (dialog.m_bClassAdded)
-            m_panel.reloadCategories();
-        date = dialog.m_date;
-        classId = m_panel.GetCategoryId(dialog.m_strClass);
-        weatherId = dialog.m_nWeatherID;
-        operation = dialog.m_nOperation;
-    } else if (operation < 0) {
+        m_panel.ShowDiary(DiaryNavigator::ByKey, result.logNo, CDateTime(), 0, false);
+        return true;
+    }
+    if (operation < 0) {
         // The day and category were chosen before the page was written: one may be taken now.
         const std::optional<DiaryPage> taken = DiaryStore::FindOwn(m_panel.currentUser(), date, classId);
         if (taken) {
@@ -130,8 +135,6 @@ bool DiaryCommands::NewDiary()
     dialog.m_date = CDateTime::GetCurrentTime().DatePart();
     if (dialog.DoModal() != IDOK)
         return false;
-    if (dialog.m_bClassAdded)
-        m_panel.reloadCategories();
     m_panel.showEmptyPage(dialog.m_date);
     m_panel.m_nClassID = m_panel.GetCategoryId(dialog.m_strClass);
     m_panel.m_nWeatherID = dialog.m_nWeatherID;
@@ -182,7 +185,8 @@ bool DiaryCommands::ChangeOpenPageProperties()
         return false;
     }
     const int logNo = m_panel.m_nLogNo;
-    CSetDiaryInfo dialog(logNo >= 0 ? 0 : 1, m_panel.currentUser(), &m_panel);
+    // The page's own properties are proposed, saved or not.
+    CSetDiaryInfo dialog(0, m_panel.currentUser(), &m_panel);
     // What was typed on the page is kept: it is stored with the change, at OK.
     DiaryPropertyChange::Result result;
     bool gone = false;
@@ -214,8 +218,6 @@ std::function<bool(CSetDiaryInfo&)> DiaryCommands::storeAtOk(int logNo, const QS
                                                              DiaryPropertyChange::Result* result, bool* gone)
 {
     return [this, logNo, text, textChanged, result, gone](CSetDiaryInfo& dialog) {
-        if (dialog.m_bClassAdded)
-            m_panel.reloadCategories(); // the panel finds the new category's key
         *result = DiaryPropertyChange::Apply(m_panel.currentUser(), logNo, text, dialog.m_date,
                                              m_panel.GetCategoryId(dialog.m_strClass), dialog.m_nWeatherID,
                                              dialog.m_nOperation, textChanged);
@@ -237,11 +239,7 @@ bool DiaryCommands::askNewProperties(CSetDiaryInfo& dialog, int logNo, int weath
     dialog.m_strClass = classId >= 0 ? m_panel.GetCategoryName(classId) : QString();
     dialog.m_date = date;
     dialog.m_strPrompt = QStringLiteral("您要更改为哪一天的日记？");
-    if (dialog.DoModal() != IDOK)
-        return false;
-    if (dialog.m_bClassAdded)
-        m_panel.reloadCategories();
-    return true;
+    return dialog.DoModal() == IDOK;
 }
 
 bool DiaryCommands::RenameCategory(int row)
@@ -291,18 +289,19 @@ void DiaryCommands::DeleteRows(const QList<int>& rows)
         return;
     }
     bool refused = false;
-    m_panel.DeleteRowsBottomUp(m_panel.m_list, rows, [&](int row) {
+    m_panel.DeleteRecordRows(m_panel.m_list, rows, PageGoneText, [&](int row) {
         const int logNo = m_panel.m_list->GetItemDataInt(row);
         CDBPack rs;
-        rs.Open(LoadSqlText(727), {SqlArg::Int(logNo)});
+        if (!rs.Open(LoadSqlText(727), {SqlArg::Int(logNo)}))
+            return CPimCtrlWnd::RowDeletion::Kept;
         if (rs.IsEOF())
-            return true; // gone already
+            return CPimCtrlWnd::RowDeletion::Gone;
         if (!m_panel.isOwn(int(rs.GetLong("Person_No")))) {
             refused = true;
-            return false;
+            return CPimCtrlWnd::RowDeletion::Kept;
         }
         rs.Close();
-        return DiaryStore::Delete(logNo);
+        return DiaryStore::Delete(logNo) ? CPimCtrlWnd::RowDeletion::Deleted : CPimCtrlWnd::RowDeletion::Kept;
     });
     if (refused)
         OwnMessageBoxId(146, 0, MB_ICONINFORMATION);
@@ -363,6 +362,7 @@ bool DiaryCommands::ChangeDiaryProperties(int row)
 
 bool DiaryCommands::Search()
 {
+    m_panel.reloadCategories(); // with those added in a dialog that was then cancelled
     CSelectLog dialog(m_panel.m_categories, m_panel.currentUser(), m_panel.userName(m_panel.currentUser()), m_panel.visibility(), &m_panel);
     if (dialog.DoModal() != IDOK)
         return false;

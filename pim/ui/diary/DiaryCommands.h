@@ -19,6 +19,7 @@ class DiaryCommands
 {
 public:
     explicit DiaryCommands(CCtrlWndDiary& panel);
+    static constexpr int PageGoneText = 38018;
 
     // False for a command that the panel's base serves.
     bool OnCommand(int id);

@@ -8,6 +8,7 @@
 #include "controls/bars/CaptionInfo.h"
 #include "controls/dialogs/OwnMessageBox.h"
 #include "foundation/db/DBPack.h"
+#include "shell/CMainFrameBase.h"
 #include "shell/HistoryEntry.h"
 
 namespace {
@@ -53,6 +54,12 @@ bool CCtrlWndEvent::OpenView(int command, bool historyNavigation)
 {
     if (command != ListView && command != SearchView)
         return false;
+    if (command == SearchView && !historyNavigation && m_pendingSearch) {
+        m_search = *m_pendingSearch;
+        SetSearch(m_search.statement, m_search.description);
+    } else if (command == SearchView && !historyNavigation && m_search.statement.text().isEmpty()) {
+        return false; // no search made yet
+    }
     if (command == SearchView && historyNavigation) {
         if (!RestoreSearchFromHistory())
             return false;
@@ -122,9 +129,14 @@ void CCtrlWndEvent::showRow(int eventNo)
 
 void CCtrlWndEvent::ShowSearchResult(const EventSearch& search)
 {
-    m_search = search;
-    SetSearch(search.statement, search.description);
-    OpenView(SearchView, false);
+    // Through the frame: the result is a step of the history, and the list's own view command
+    // (task pane, toolbar, menu) or back bring the whole list back.
+    m_pendingSearch = search;
+    if (CMainFrameBase* frame = GetMainFrame())
+        frame->ExecuteCommand(SearchView);
+    else
+        OpenView(SearchView, false);
+    m_pendingSearch.reset();
 }
 
 bool CCtrlWndEvent::Find()
@@ -140,9 +152,7 @@ bool CCtrlWndEvent::AddEvent()
 {
     CEventInput dialog(CEventInput::NewEvent, Session(), this);
     dialog.saveAndAdd = [this](const EventRecord& event) { return InsertEvent(event); };
-    if (dialog.DoModal() != IDOK)
-        return false;
-    return InsertEvent(dialog.record());
+    return dialog.DoModal() == IDOK;
 }
 
 bool CCtrlWndEvent::InsertEvent(const EventRecord& event)
@@ -151,6 +161,7 @@ bool CCtrlWndEvent::InsertEvent(const EventRecord& event)
     const CDateTime now = CDateTime::GetCurrentTime();
     if (!EventStore::Insert(event, Session().currentUser, now, &eventNo))
         return false;
+    // Only the whole list takes new events: a search result lists what matched.
     if (m_list && CurrentCommand() == ListView) {
         fillRow(m_list->AddItem(), eventNo, event, now);
         showRow(eventNo);
@@ -190,18 +201,18 @@ void CCtrlWndEvent::DeleteEvents(const QList<int>& rows)
     const PimSession session = Session();
     const QString filter = session.ShareFilter(PimSession::Events);
     bool refused = false;
-    DeleteRowsBottomUp(m_list, rows, [&](int row) {
+    DeleteRecordRows(m_list, rows, EventGoneText, [&](int row) {
         const int eventNo = m_list->GetItemDataInt(row);
         EventRecord event;
         int owner = 0;
         if (!EventStore::Load(eventNo, filter, &event, &owner))
-            return false;
+            return EventStore::IsGone(eventNo) ? RowDeletion::Gone : RowDeletion::Kept;
         if (!session.CanModify(owner, PimSession::Events)) {
             refused = true;
-            return false;
+            return RowDeletion::Kept;
         }
         // A failed delete has been reported by the data layer; its row stays.
-        return EventStore::Delete(eventNo);
+        return EventStore::Delete(eventNo) ? RowDeletion::Deleted : RowDeletion::Kept;
     });
     if (refused)
         ShowNoRightMessage();
@@ -309,8 +320,7 @@ bool CCtrlWndEvent::OnCommand(int id)
         return false;
     switch (id) {
     case Add:
-        if (CurrentCommand() == ListView)
-            AddEvent();
+        AddEvent();
         return true;
     case ChangeRow:
     case ChangeChecked: {
@@ -341,8 +351,6 @@ bool CCtrlWndEvent::OnUpdateCommand(int id, CommandState& state)
 {
     switch (id) {
     case Add:
-        state.enabled = m_list && CurrentCommand() == ListView;
-        return true;
     case ChangeRow:
     case ChangeChecked:
     case DeleteRow:

@@ -7,6 +7,8 @@
 
 #include "controls/lists/CListWnd.h"
 
+#include <optional>
+
 class CCtrlWndEvent : public CPimCtrlWnd
 {
     Q_OBJECT
@@ -18,6 +20,7 @@ public:
     static constexpr int LayoutTable = 33100;
     static constexpr int MenuId = 33100;
     enum Column { TextColumn, DateColumn, LeadColumn, StateColumn };
+    static constexpr int EventGoneText = 38014;
 
     CCtrlWndEvent();
     ~CCtrlWndEvent() override;
@@ -45,7 +48,7 @@ public:
     // Fills the list from the statement's rows that pass the text and state conditions;
     // returns the number of rows.
     int LoadEvents(const SqlStatement& statement, const QString& storedText, int stateFilter);
-    // Shows a search's rows as view 33101.
+    // Shows a search's rows as view 33101, a step of the frame's history.
     void ShowSearchResult(const EventSearch& search);
     const EventSearch& CurrentSearch() const { return m_search; }
 
@@ -65,5 +68,6 @@ private:
 
     QPointer<CListWnd> m_list; // a child of the frame's data area
     EventSearch m_search;
+    std::optional<EventSearch> m_pendingSearch; // the search just made, until its view opens
     QFont m_font; // the list keeps a pointer to it
 };

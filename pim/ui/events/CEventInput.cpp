@@ -171,7 +171,9 @@ void CEventInput::fillYears(int wanted)
     const QScopedValueRollback<bool> filling(m_filling, true);
     const bool repeating = isRepeating();
     const LunarDate today = todayIn(isSolar(), m_now);
-    fill(m_year, EventChoices::Years(isSolar(), listKind(), m_startYear, m_now.GetYear()), wanted,
+    // Until the Spring Festival the lunar year is the calendar year before: the list starts and
+    // counts from the year of today in the event's calendar.
+    fill(m_year, EventChoices::Years(isSolar(), listKind(), std::min(m_startYear, today.year), today.year), wanted,
          repeating ? -1 : today.year, repeating ? 1 : 0);
 }
 
@@ -314,7 +316,8 @@ bool CEventInput::Collect()
     event.IsSolar = isSolar();
     if (!isRepeating() && event.IsSolar) {
         CDateTime date;
-        m_solarDate->GetDate(&date);
+        if (!TakeDate(m_solarDate, &date))
+            return false;
         event.YYear = date.GetYear();
         event.MMonth = date.GetMonth();
         event.DDay = date.GetDay();
@@ -353,17 +356,19 @@ bool CEventInput::goneNow()
     return true;
 }
 
-void CEventInput::accept()
+bool CEventInput::Store()
 {
     if (!m_ok->isEnabled() || !Collect())
-        return;
-    // The change is written before the dialog closes: a refused write keeps what was typed.
+        return false;
+    // Written before the dialog closes: a refused write keeps what was typed.
+    if (m_mode == NewEvent)
+        return !saveAndAdd || saveAndAdd(m_record);
     if (m_mode == ChangeEvent && saveChange && !saveChange(m_record)) {
         if (goneNow())
             reject();
-        return;
+        return false;
     }
-    COwnDialog::accept();
+    return m_mode == ChangeEvent ? true : NoStore();
 }
 
 void CEventInput::onSaveAndNew()

@@ -38,7 +38,8 @@ public:
     int eventNo = 0;
     // After IDOK, or inside the save-and-add handler: the event as entered.
     const EventRecord& record() const { return m_record; }
-    // Writes the event of "保存新增"; false when it was not written (the dialog keeps it).
+    // Mode 0: writes the new event, at "保存新增" and at "保存退出" before the dialog closes;
+    // false when it was not written (the dialog keeps it).
     std::function<bool(const EventRecord&)> saveAndAdd;
     // Mode 1: writes the changed event before OK closes; false keeps the dialog and the input.
     std::function<bool(const EventRecord&)> saveChange;
@@ -68,7 +69,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    void accept() override;
+    bool Store() override;
 
 private:
     bool isSolar() const;

@@ -16,6 +16,10 @@ class CNotification : public COwnDialog
 {
     Q_OBJECT
 
+protected:
+    // OK writes nothing.
+    bool Store() override { return NoStore(); }
+
 public:
     enum Id { ListId = 1222, SnoozeId = 1225, RemindAgainId = 1223, StopRemindingId = 1224 };
 

@@ -99,13 +99,13 @@ EventSearchInput CSelectEvent::Input() const
     return input;
 }
 
-void CSelectEvent::accept()
+bool CSelectEvent::Store()
 {
     const EventSearchInput input = Input();
     if (!EventSearch::IsComplete(input)) {
         OwnMessageBoxId(702, 0, MB_ICONINFORMATION, this);
         m_text->setFocus();
-        return;
+        return false;
     }
     const EventSearch search = EventSearch::Build(input, m_shareFilter);
     const CDateTime now = CDateTime::GetCurrentTime();
@@ -114,9 +114,9 @@ void CSelectEvent::accept()
     for (; !rs.IsEOF(); rs.MoveNext()) {
         if (search.Matches(rs.GetString("Content"), EventStore::FromRow(rs), now)) {
             m_search = search;
-            COwnDialog::accept();
-            return;
+            return NoStore();
         }
     }
     OwnMessageBoxId(687, 0, MB_ICONINFORMATION, this);
+    return false;
 }

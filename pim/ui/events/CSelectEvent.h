@@ -28,7 +28,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    void accept() override;
+    bool Store() override;
 
 private:
     QString m_shareFilter;

@@ -4,6 +4,7 @@
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/OwnMessageBox.h"
+#include "controls/fields/WholeCharacters.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -26,7 +27,7 @@ QLineEdit* days(int id, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::number(id));
-    edit->setMaxLength(4);
+    LimitWholeCharacters(edit, 4);
     edit->setFixedWidth(48);
     return edit;
 }
@@ -125,7 +126,7 @@ void CSetPrompt::OnInitDialog()
     m_festaDays->setEnabled(m_festa->isChecked());
 }
 
-void CSetPrompt::accept()
+bool CSetPrompt::Store()
 {
     HomePromptSettings chosen = settings; // Event is not shown and stays
     for (auto index : {HomePromptSettings::Welcome, HomePromptSettings::CreditCard, HomePromptSettings::Chargeup,
@@ -139,11 +140,11 @@ void CSetPrompt::accept()
             edit->setEnabled(true);
             edit->setFocus();
             edit->selectAll();
-            return;
+            return false;
         }
     }
     if (store && !store(chosen))
-        return; // the data layer has said why; every value stays for another try
+        return false; // the data layer has said why; every value stays for another try
     settings = chosen;
-    COwnDialog::accept();
+    return true;
 }

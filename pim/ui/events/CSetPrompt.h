@@ -31,7 +31,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    void accept() override;
+    bool Store() override;
 
 private:
     QCheckBox* m_welcome;

@@ -1,4 +1,5 @@
 #include "CCtrlWndGoods.h"
+#include "foundation/db/Database.h"
 
 #include "pim/ui/PimModule.h"
 
@@ -266,12 +267,17 @@ void CCtrlWndGoods::DeleteRows(const QList<int>& rows)
     if (!ConfirmDelete(618))
         return;
     const bool categories = CurrentCommand() == CategoryView;
-    DeleteRowsBottomUp(List(), rows, [&](int row) {
-        const int key = List()->GetItemData(row).toInt();
-        return categories ? GoodsCategories::Delete(key) : GoodsStore::Delete(key);
+    if (categories) {
+        DeleteRowsBottomUp(List(), rows, [&](int row) { return GoodsCategories::Delete(List()->GetItemData(row).toInt()); });
+        return;
+    }
+    DeleteRecordRows(List(), rows, GoodsGoneText, [&](int row) {
+        if (!GoodsStore::Delete(List()->GetItemData(row).toInt()))
+            return RowDeletion::Kept;
+        // No row went: another copy of the program deleted it before.
+        return ChangedRowCount() == 0 ? RowDeletion::Gone : RowDeletion::Deleted;
     });
-    if (!categories)
-        UpdateStatistics();
+    UpdateStatistics();
 }
 
 bool CCtrlWndGoods::Search()

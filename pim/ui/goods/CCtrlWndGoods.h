@@ -11,6 +11,7 @@ class CCtrlWndGoods : public CPimListPanel
 public:
     enum View { GoodsView = 33250, CategoryView = 33251, SearchView = 33252 };
     static constexpr int GoodsIcon = 188;
+    static constexpr int GoodsGoneText = 38012;
 
     bool OpenView(int command, bool historyNavigation) override;
     QString ViewTitle(int view) const override;

@@ -285,15 +285,16 @@ void CCtrlWndNoteBook::DeleteRows(const QList<int>& rows)
     const PimSession session = Session();
     const QString filter = session.ShareFilter(PimSession::NoteBook);
     bool refused = false;
-    DeleteRowsBottomUp(list, rows, [&](int row) {
+    DeleteRecordRows(list, rows, MemoGoneText, [&](int row) {
         MemoRecord memo;
-        if (!MemoStore::Load(list->GetItemDataInt(row), filter, &memo))
-            return false;
+        const int noteBookNo = list->GetItemDataInt(row);
+        if (!MemoStore::Load(noteBookNo, filter, &memo))
+            return MemoStore::IsGone(noteBookNo) ? RowDeletion::Gone : RowDeletion::Kept;
         if (!session.CanModify(memo.personNo, PimSession::NoteBook)) {
             refused = true;
-            return false;
+            return RowDeletion::Kept;
         }
-        return MemoStore::Delete(memo.noteBookNo);
+        return MemoStore::Delete(memo.noteBookNo) ? RowDeletion::Deleted : RowDeletion::Kept;
     });
     if (refused)
         ShowNoRightMessage();

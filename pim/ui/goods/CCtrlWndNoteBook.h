@@ -11,6 +11,7 @@ class CCtrlWndNoteBook : public CPimListPanel
 public:
     enum View { MemoView = 33300, CategoryView = 33301, SearchView = 33302 };
     static constexpr int NoteBookIcon = 210;
+    static constexpr int MemoGoneText = 38013;
 
     bool OpenView(int command, bool historyNavigation) override;
     QString ViewTitle(int view) const override;

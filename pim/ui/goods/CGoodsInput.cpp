@@ -10,6 +10,7 @@
 #include "controls/editor/CImageEdit.h"
 #include "controls/fields/CComboEx.h"
 #include "controls/fields/CNumberEdit.h"
+#include "controls/fields/WholeCharacters.h"
 #include "foundation/text/StringTable.h"
 
 #include <QButtonGroup>
@@ -28,7 +29,7 @@ QLineEdit* lineEdit(int id, int maxLength, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::number(id));
-    edit->setMaxLength(maxLength);
+    LimitWholeCharacters(edit, maxLength);
     return edit;
 }
 } // namespace
@@ -131,7 +132,7 @@ void CGoodsInput::OnInitDialog()
     m_category->ResetContent();
     for (const ClassEntry& e : GoodsCategories::Load())
         m_category->AddItem(e.Class, quint32(e.ClassID));
-    if (m_category->GetCount() > 0)
+    if (m_category->GetCount() > 0 && m_nGoodsNo < 1)
         m_category->SetCurSel(0);
 
     if (m_nGoodsNo >= 1) {
@@ -147,6 +148,8 @@ void CGoodsInput::OnInitDialog()
 void CGoodsInput::fill(const GoodsRecord& r)
 {
     m_name->setText(r.name);
+    // An item whose category was deleted shows none rather than one it never had.
+    m_classId = r.classId;
     m_category->SelectByData(quint32(r.classId));
     if (r.buyDate.IsValid())
         m_date->SetDate(r.buyDate);
@@ -164,8 +167,7 @@ GoodsRecord CGoodsInput::Input() const
     r.goodsNo = m_nGoodsNo;
     r.name = m_name->text();
     quint32 classId = 0;
-    if (m_category->GetCurSelData(&classId))
-        r.classId = int(classId);
+    r.classId = m_category->GetCurSelData(&classId) ? int(classId) : m_classId;
     r.cash = m_value->GetValue();
     r.seller = m_seller->text();
     r.address = m_address->text();
@@ -178,16 +180,14 @@ GoodsRecord CGoodsInput::Input() const
 bool CGoodsInput::SaveGoods()
 {
     GoodsRecord record = Input();
-    if (!m_date->GetDate(&record.buyDate)) {
-        OwnMessageBox(LoadStringText(38001).replace(QLatin1String("%s"), QStringLiteral("购买日期")),
-                      LoadStringText(552), MB_ICONINFORMATION, this);
-        m_date->setFocus();
+    if (!TakeDate(m_date, &record.buyDate))
         return false;
-    }
     record.buyDate = record.buyDate.DatePart();
     if (const int refusal = GoodsStore::Refusal(record)) {
         OwnMessageBoxId(refusal, 552, MB_ICONINFORMATION, this);
-        (refusal == 189 ? static_cast<QWidget*>(m_name) : m_value)->setFocus();
+        QLineEdit* field = refusal == 189 ? m_name : static_cast<QLineEdit*>(m_value);
+        field->setFocus();
+        field->selectAll();
         return false;
     }
     if (!GoodsStore::Save(&record)) {
@@ -200,12 +200,13 @@ bool CGoodsInput::SaveGoods()
     return true;
 }
 
-void CGoodsInput::accept()
+bool CGoodsInput::Store()
 {
     if (SaveGoods())
-        COwnDialog::accept();
-    else if (m_recordGone)
+        return true;
+    if (m_recordGone)
         reject();
+    return false;
 }
 
 void CGoodsInput::OnSaveAndNew()

@@ -31,7 +31,8 @@ public:
     // Checks and writes the input; false (the dialog stays open) when it was refused or the
     // database failed, which has said why.
     bool SaveGoods();
-    // The input as a record (category, date and value as the fields hold them).
+    // The input as a record (category, date and value as the fields hold them; without a
+    // category chosen, the one the item has).
     GoodsRecord Input() const;
 
     QLineEdit* NameField() const { return m_name; }
@@ -47,7 +48,7 @@ signals:
 
 protected:
     void OnInitDialog() override;
-    void accept() override;
+    bool Store() override;
 
 private:
     void OnSaveAndNew();
@@ -55,6 +56,8 @@ private:
     void refuseGoneRecord();
 
     bool m_recordGone = false;
+    // The category the item has; kept when the box shows none (its category was deleted).
+    int m_classId = 0;
 
     QLineEdit* m_name;
     CComboEx* m_category;

@@ -11,6 +11,7 @@
 #include "controls/dialogs/OwnMessageBox.h"
 #include "controls/editor/CImageEdit.h"
 #include "controls/fields/CComboEx.h"
+#include "controls/fields/WholeCharacters.h"
 #include "foundation/text/StringTable.h"
 
 #include <QGridLayout>
@@ -41,7 +42,7 @@ CNoteBookInput::CNoteBookInput(const PimSession& session, QWidget* parent)
     setObjectName(QStringLiteral("765"));
     setWindowTitle(QStringLiteral("备忘录"));
     m_caption->setObjectName(QStringLiteral("1215"));
-    m_caption->setMaxLength(MemoStore::CaptionMax);
+    LimitWholeCharacters(m_caption, MemoStore::CaptionMax);
     m_category->setObjectName(QStringLiteral("1182"));
     m_importance->setObjectName(QStringLiteral("1214"));
     m_date->setObjectName(QStringLiteral("1171"));
@@ -90,7 +91,8 @@ void CNoteBookInput::OnInitDialog()
     m_category->ResetContent();
     for (const ClassEntry& e : memoClasses().Load())
         m_category->AddItem(e.Class, quint32(e.ClassID));
-    if (m_category->GetCount() > 0)
+    // A memo to change shows its own category, or none when that was deleted.
+    if (m_category->GetCount() > 0 && m_nNoteBookNo <= 0)
         m_category->SetCurSel(0);
     m_importance->ResetContent();
     const QStringList names = MemoStore::ImportanceNames();
@@ -153,14 +155,11 @@ bool CNoteBookInput::SaveMemo()
         return false;
     }
     quint32 value = 0;
-    record.classId = m_category->GetCurSelData(&value) ? int(value) : 0;
+    if (m_category->GetCurSelData(&value))
+        record.classId = int(value); // else the memo keeps the category it has
     record.important = m_importance->GetCurSelData(&value) ? int(value) : 0;
-    if (!m_date->GetDate(&record.date)) {
-        OwnMessageBox(LoadStringText(38001).replace(QLatin1String("%s"), QStringLiteral("日期")), LoadStringText(552),
-                      MB_ICONINFORMATION, this);
-        m_date->setFocus();
+    if (!TakeDate(m_date, &record.date))
         return false;
-    }
     record.date = record.date.DatePart();
     // A memo dated today or earlier keeps no reminder; a later one asks for its lead time.
     const CDateTime now = CDateTime::GetCurrentTime();
@@ -184,12 +183,13 @@ bool CNoteBookInput::SaveMemo()
     return true;
 }
 
-void CNoteBookInput::accept()
+bool CNoteBookInput::Store()
 {
     if (MaySave() && SaveMemo())
-        COwnDialog::accept();
-    else if (m_recordGone)
+        return true;
+    if (m_recordGone)
         reject();
+    return false;
 }
 
 void CNoteBookInput::OnSaveAndNew()

@@ -53,7 +53,7 @@ signals:
 
 protected:
     void OnInitDialog() override;
-    void accept() override;
+    bool Store() override;
 
 private:
     void OnSaveAndNew();

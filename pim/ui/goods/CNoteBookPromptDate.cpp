@@ -58,11 +58,11 @@ void CNoteBookPromptDate::OnInitDialog()
         m_days->SetCurSel(choices.preselected);
 }
 
-void CNoteBookPromptDate::accept()
+bool CNoteBookPromptDate::Store()
 {
     quint32 days = 0;
     if (!m_days->GetCurSelData(&days) || days == 0)
-        return; // nothing to choose from: only "否" is left
+        return false; // nothing to choose from: only "否" is left
     m_nDays = int(days);
-    COwnDialog::accept();
+    return NoStore();
 }

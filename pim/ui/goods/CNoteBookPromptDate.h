@@ -20,7 +20,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    void accept() override;
+    bool Store() override;
 
 private:
     CComboEx* m_days;

@@ -7,6 +7,7 @@
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/dialogs/OwnMessageBox.h"
+#include "controls/fields/WholeCharacters.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,7 +23,7 @@ CSelectGoods::CSelectGoods(QWidget* parent)
     setObjectName(QStringLiteral("759"));
     setWindowTitle(QStringLiteral("家庭物品查找"));
     m_name->setObjectName(QStringLiteral("1019"));
-    m_name->setMaxLength(GoodsStore::NameMax);
+    LimitWholeCharacters(m_name, GoodsStore::NameMax);
     m_ok->setObjectName(QStringLiteral("1"));
     m_cancel->setObjectName(QStringLiteral("2"));
     m_ok->setDefault(true);
@@ -52,19 +53,21 @@ void CSelectGoods::OnInitDialog()
     m_name->setFocus();
 }
 
-void CSelectGoods::accept()
+bool CSelectGoods::Store()
 {
     const QString text = m_name->text();
     if (text.isEmpty()) {
         OwnMessageBoxId(189, 552, MB_ICONINFORMATION, this);
         m_name->setFocus();
-        return;
+        m_name->selectAll();
+        return false;
     }
     const GoodsSearch search = GoodsSearch::ByName(text);
     if (!SearchFindsRows(search.statement, this)) {
         m_name->setFocus();
-        return;
+        m_name->selectAll();
+        return false;
     }
     m_search = search;
-    COwnDialog::accept();
+    return NoStore();
 }

@@ -7,6 +7,7 @@
 #include "controls/buttons/ButtonST.h"
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/fields/CComboEx.h"
+#include "controls/fields/WholeCharacters.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -40,7 +41,7 @@ CSelectNoteBook::CSelectNoteBook(const PimSession& session, QWidget* parent)
     m_ok->setObjectName(QStringLiteral("1"));
     m_cancel->setObjectName(QStringLiteral("2"));
     m_ok->setDefault(true);
-    m_caption->setMaxLength(MemoStore::CaptionMax);
+    LimitWholeCharacters(m_caption, MemoStore::CaptionMax);
     m_byCaption->setChecked(true);
 
     auto* grid = new QGridLayout(this);
@@ -113,12 +114,12 @@ MemoSearchCriteria CSelectNoteBook::Criteria() const
     return c;
 }
 
-void CSelectNoteBook::accept()
+bool CSelectNoteBook::Store()
 {
     const MemoSearch search = MemoSearch::Build(Criteria());
     // Tried as the result view will show it: with the share filter.
     if (!SearchFindsRows(MemoStore::WithShareFilter(search.statement, m_session.ShareFilter(PimSession::NoteBook)), this))
-        return;
+        return false;
     m_search = search;
-    COwnDialog::accept();
+    return NoStore();
 }

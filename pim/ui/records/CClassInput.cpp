@@ -6,6 +6,7 @@
 #include "controls/buttons/ButtonST.h"
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/dialogs/MessageBoxTypes.h"
+#include "controls/fields/WholeCharacters.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/SqlTexts.h"
 
@@ -69,25 +70,26 @@ void CClassInput::OnInitDialog()
     setWindowTitle(caption);
     m_label->setText(caption + QStringLiteral("："));
     if (m_nMaxLength > 0)
-        m_name->setMaxLength(m_nMaxLength);
+        LimitWholeCharacters(m_name, m_nMaxLength);
     m_name->setText(m_strName);
     m_name->selectAll();
     m_name->setFocus();
 }
 
-void CClassInput::accept()
+bool CClassInput::Store()
 {
-    m_strName = TakeName(m_name, m_nMaxLength);
+    if (!TakeLimitedText(this, m_name, &m_strName))
+        return;
     if (m_strName.isEmpty()) {
         RefuseName(this, m_name, 566);
-        return;
+        return false;
     }
     const int found = FindByName(m_nKind, m_strName);
     if (found >= 0 && !(m_bEdit && found == m_nClassID)) {
         RefuseName(this, m_name, 567);
-        return;
+        return false;
     }
     if (store && !store(m_strName))
-        return; // refused: the name stays for another try
-    COwnDialog::accept();
+        return false; // refused: the name stays for another try
+    return true;
 }

@@ -4,6 +4,7 @@
 
 #include "controls/buttons/ButtonST.h"
 #include "controls/buttons/ButtonSetup.h"
+#include "controls/fields/WholeCharacters.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +39,7 @@ void CNewClass::OnInitDialog()
     m_prompt->setText(m_strPrompt);
     m_label->setText(m_strLabel + QStringLiteral("："));
     if (m_nMaxLength > 0)
-        m_name->setMaxLength(m_nMaxLength);
+        LimitWholeCharacters(m_name, m_nMaxLength);
     if (!m_strInitial.isEmpty()) {
         m_name->setText(m_strInitial);
         m_name->selectAll();
@@ -46,20 +47,21 @@ void CNewClass::OnInitDialog()
     m_name->setFocus();
 }
 
-void CNewClass::accept()
+bool CNewClass::Store()
 {
-    m_strName = TakeName(m_name, m_nMaxLength);
+    if (!TakeLimitedText(this, m_name, &m_strName))
+        return;
     if (m_strName.isEmpty()) {
         RefuseName(this, m_name, 566);
-        return;
+        return false;
     }
     // An unchanged name is kept even though the refused names hold it.
     const bool unchanged = !m_strInitial.isEmpty() && m_strName == m_strInitial;
     if (!unchanged && m_existingNames.contains(m_strName)) {
         RefuseName(this, m_name, 567);
-        return;
+        return false;
     }
     if (store && !store(m_strName))
-        return; // refused: the name stays for another try
-    COwnDialog::accept();
+        return false; // refused: the name stays for another try
+    return true;
 }

@@ -63,6 +63,20 @@ int CPimCtrlWnd::DeleteRowsBottomUp(CListWnd* list, QList<int> rows, const std::
     return deleted;
 }
 
+int CPimCtrlWnd::DeleteRecordRows(CListWnd* list, const QList<int>& rows, int goneTextId,
+                                  const std::function<RowDeletion(int row)>& deleteOne) const
+{
+    bool gone = false;
+    const int removed = DeleteRowsBottomUp(list, rows, [&](int row) {
+        const RowDeletion outcome = deleteOne(row);
+        gone = gone || outcome == RowDeletion::Gone;
+        return outcome != RowDeletion::Kept;
+    });
+    if (gone)
+        OwnMessageBoxId(goneTextId, 552, MB_ICONINFORMATION);
+    return removed;
+}
+
 void CPimCtrlWnd::ShowNoRightMessage() const
 {
     OwnMessageBoxId(38003, 552, MB_ICONSTOP);

@@ -35,6 +35,12 @@ public:
     bool ConfirmDelete(int captionId) const;
     // From the last row to the first: deleteOne(row) true removes the row. Returns how many went.
     static int DeleteRowsBottomUp(CListWnd* list, QList<int> rows, const std::function<bool(int row)>& deleteOne);
+    // What a delete step found for the record of one row.
+    enum class RowDeletion { Deleted, Kept, Gone };
+    // The same for rows of records: a record found gone (another copy of the program deleted it
+    // meanwhile) leaves the list too, and message `goneTextId` says so once.
+    int DeleteRecordRows(CListWnd* list, const QList<int>& rows, int goneTextId,
+                         const std::function<RowDeletion(int row)>& deleteOne) const;
     // Says once that a record of another user cannot be changed or deleted.
     void ShowNoRightMessage() const;
 

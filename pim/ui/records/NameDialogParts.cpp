@@ -4,7 +4,6 @@
 
 #include "controls/buttons/ButtonST.h"
 #include "controls/dialogs/OwnMessageBox.h"
-#include "controls/fields/WholeCharacters.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -33,10 +32,4 @@ void RefuseName(QDialog* dialog, QLineEdit* name, int messageId)
     OwnMessageBoxId(messageId, 552, MB_ICONERROR, dialog);
     name->setFocus();
     name->selectAll();
-}
-
-QString TakeName(const QLineEdit* name, int maxLength)
-{
-    const QString text = name->text();
-    return WithWholeCharacters(maxLength > 0 ? text.left(maxLength) : text);
 }

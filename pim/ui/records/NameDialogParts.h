@@ -13,6 +13,3 @@ void LayOutNameDialog(QDialog* dialog, QLabel* prompt, QLabel* label, QLineEdit*
                       CButtonST* cancel);
 // Message (caption 552, error icon), then the focus back in the name with it selected.
 void RefuseName(QDialog* dialog, QLineEdit* name, int messageId);
-// The field's text, at most maxLength code units (0: no limit), cut before a character and
-// never inside a surrogate pair, which the database would refuse.
-QString TakeName(const QLineEdit* name, int maxLength);

@@ -130,14 +130,14 @@ bool CDBBackup::store() const
            && transaction.Commit();
 }
 
-void CDBBackup::accept()
+bool CDBBackup::Store()
 {
     if (!exchange())
-        return;
+        return false;
     // The data layer has told what failed; the settings are as they were.
     if (!store()) {
         OwnMessageBox(QStringLiteral("备份设置没有保存。"), QString(), MB_ICONERROR, this);
-        return;
+        return false;
     }
-    COwnDialog::accept();
+    return true;
 }

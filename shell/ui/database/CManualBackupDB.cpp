@@ -2,6 +2,8 @@
 
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/buttons/ButtonST.h"
+#include "controls/dialogs/MessageBoxTypes.h"
+#include "controls/dialogs/OwnMessageBox.h"
 #include "controls/fields/CComboEx.h"
 #include "foundation/paint/DialogUnits.h"
 #include "foundation/paint/FontMapping.h"
@@ -79,19 +81,30 @@ void CManualBackupDB::OnInitDialog()
     m_interval->SelectByDataOr(m_nFrequency, kTenDays);
 }
 
-void CManualBackupDB::accept()
+bool CManualBackupDB::Store()
 {
-    // A cancelled file dialog or a refused copy leaves the reminder open.
-    if (!BackupDatabaseAs(this, m_chooser))
-        return;
+    // The interval first: a refused write keeps the dialog, before any copy is made.
     takeInterval();
-    COwnDialog::accept();
+    if (!writeReminder())
+        return false;
+    // A cancelled file dialog or a refused copy leaves the reminder open.
+    return BackupDatabaseAs(this, m_chooser);
 }
 
 void CManualBackupDB::reject()
 {
     takeInterval();
+    // Closing cannot be refused; a failed write is said all the same.
+    writeReminder();
     COwnDialog::reject();
+}
+
+bool CManualBackupDB::writeReminder()
+{
+    if (!storeReminder || storeReminder(m_nFrequency))
+        return true;
+    OwnMessageBox(QStringLiteral("备份提醒的设置没有保存。"), QString(), MB_ICONERROR, this);
+    return false;
 }
 
 void CManualBackupDB::takeInterval()

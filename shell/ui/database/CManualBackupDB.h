@@ -5,6 +5,8 @@
 #include "controls/dialogs/OwnDialog.h"
 #include "shell/DatabaseFileCommands.h"
 
+#include <functional>
+
 class CButtonST;
 class CComboEx;
 class QLabel;
@@ -19,6 +21,10 @@ public:
     quint32 m_nFrequency;   // days between reminders
     quint32 m_nDays;        // days since the last reminder
 
+    // Writes the reminder's day and the interval; false when the settings refused them. Run
+    // before the dialog closes, by either button.
+    std::function<bool(quint32 frequency)> storeReminder;
+
     // Tests: the file dialog of the backup.
     void SetFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
 
@@ -29,11 +35,13 @@ public:
 
 protected:
     void OnInitDialog() override;
-    void accept() override;
+    bool Store() override;
     void reject() override;
 
 private:
     void takeInterval();
+    // The interval through storeReminder; false after saying it was not saved.
+    bool writeReminder();
 
     QLabel* m_daysLine;
     CComboEx* m_interval;

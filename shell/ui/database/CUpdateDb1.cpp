@@ -121,13 +121,13 @@ void CUpdateDb1::onSettings()
     Refill();
 }
 
-void CUpdateDb1::accept()
+bool CUpdateDb1::Store()
 {
     const QString code = GetItemCode();
     if (code.isEmpty())
-        return;
+        return false;
     m_strItemNo = code;
-    COwnDialog::accept();
+    return NoStore();
 }
 
 void CUpdateDb1::closeEvent(QCloseEvent* event)

@@ -36,7 +36,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    void accept() override;
+    bool Store() override;
     // No way out but OK.
     void reject() override {}
     void closeEvent(QCloseEvent* event) override;

@@ -13,6 +13,11 @@ public:
     // the program cannot start.
     static bool OpenUserDatabase(QWidget* parent = nullptr);
 
+    // For a damaged user database: offers the newest sound backup, after `intro`, and restores it
+    // when the user agrees (the damaged file is kept as the restore's safety copy). True when
+    // restored; the database is then closed. Without a sound backup it says what can be done.
+    static bool OfferSoundBackup(const QString& intro, QWidget* parent = nullptr);
+
     // "程序文件夹“...”中没有用户数据库 ..." with where a program folder comes from.
     static QString MissingDatabaseText(const QString& programFolder);
 };

@@ -10,6 +10,10 @@ class CExportProgress : public COwnDialog
 {
     Q_OBJECT
 
+protected:
+    // OK writes nothing.
+    bool Store() override { return NoStore(); }
+
 public:
     enum Type { Excel = 1, Word = 2 };
     // SetProgress's steps besides the percentages.

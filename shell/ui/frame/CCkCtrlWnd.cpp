@@ -7,6 +7,7 @@
 #include "shell/CExcelWrapper.h"
 #include "shell/FrameLayout.h"
 #include "controls/dialogs/MessageBoxTypes.h"
+#include "controls/dialogs/OwnMessageBox.h"
 #include "shell/HistoryEntry.h"
 #include "shell/ListLayoutStore.h"
 #include "foundation/settings/SettingKeys.h"
@@ -125,10 +126,10 @@ void CCkCtrlWnd::LoadListColumns(CListWnd* list, int tableId, bool redraw)
         list->Refresh();
 }
 
-void CCkCtrlWnd::SaveListColumns(CListWnd* list, int tableId)
+bool CCkCtrlWnd::SaveListColumns(CListWnd* list, int tableId)
 {
     if (!list)
-        return;
+        return false;
     const SettingsBatch batch;
     const int user = CurrentUser();
     const SettingsDatabaseScope database(m_settingsDatabase);
@@ -139,25 +140,26 @@ void CCkCtrlWnd::SaveListColumns(CListWnd* list, int tableId)
         widths << column.width;
         hidden << !column.visible;
     }
-    store.SaveWidths(widths, hidden);
+    bool written = store.SaveWidths(widths, hidden);
     if (list->IsSortEnabled()) {
         int column = 0;
         bool ascending = false;
         list->GetSort(&column, &ascending);
-        store.SaveSort({column, ascending});
+        written = store.SaveSort({column, ascending}) && written;
     }
+    return written;
 }
 
-void CCkCtrlWnd::SaveHiddenColumns(CListWnd* list, int tableId)
+bool CCkCtrlWnd::SaveHiddenColumns(CListWnd* list, int tableId)
 {
     if (!list)
-        return;
+        return false;
     const int user = CurrentUser();
     const SettingsDatabaseScope database(m_settingsDatabase);
     QList<bool> hidden;
     for (const ListColumn& column : list->model().columns())
         hidden << !column.visible;
-    ListLayoutStore(user, tableId).SaveHidden(hidden);
+    return ListLayoutStore(user, tableId).SaveHidden(hidden);
 }
 
 void CCkCtrlWnd::LoadHiddenColumns(CListWnd* list, int tableId)
@@ -181,13 +183,24 @@ bool CCkCtrlWnd::ShowDisplaySetting(CListWnd* list, int tableId)
     const ListColumn* own = list->GetColumnArray();
     QList<ListColumn> columns(own, own + list->GetColumnCount());
     CDisplaySetting dialog(columns.data(), int(columns.size()), window());
+    // Written before the dialog closes: a refused write keeps the dialog and the choice.
+    dialog.store = [&] {
+        QList<bool> shown;
+        for (int i = 0; i < columns.size(); ++i) {
+            shown << list->GetColumnArray()[i].visible;
+            list->SetColumnVisible(i, columns.at(i).visible);
+        }
+        const bool layout = SaveListColumns(list, tableId);
+        if (layout && SaveHiddenColumns(list, tableId))
+            return true;
+        for (int i = 0; i < shown.size(); ++i)
+            list->SetColumnVisible(i, shown.at(i));
+        OwnMessageBox(QStringLiteral("显示设置没有保存。"), QString(), MB_ICONERROR, &dialog);
+        return false;
+    };
     if (dialog.DoModal() != IDOK)
         return false;
-    for (int i = 0; i < columns.size(); ++i)
-        list->SetColumnVisible(i, columns.at(i).visible);
     list->Refresh();
-    SaveListColumns(list, tableId);
-    SaveHiddenColumns(list, tableId);
     return true;
 }
 

@@ -26,6 +26,10 @@ public:
     // The panel's open routine: shows the view of the command; true when it opened a view.
     // historyNavigation says that the frame is reopening a step of the history.
     virtual bool OpenView(int command, bool historyNavigation);
+    // Whether the view of the frame's current command is what the panel shows. A panel that
+    // has put another view of its own in its place (the forecast table over its items) answers
+    // false, so that choosing the command again brings that view back.
+    virtual bool IsCommandViewShown(int) const { return true; }
     // Reloads the panel's list for one category.
     virtual void OnCategorySelected(int) {}
     // The ledger view a search result was found in (its toolbar follows that ledger); 0 for a
@@ -50,8 +54,9 @@ public:
     // The logged-on user's stored layout of a list, by its table id (the view command that
     // shows it). Nothing happens for a null list.
     void LoadListColumns(CListWnd* list, int tableId, bool redraw);
-    void SaveListColumns(CListWnd* list, int tableId);
-    void SaveHiddenColumns(CListWnd* list, int tableId);
+    // False when the settings file refused the layout.
+    bool SaveListColumns(CListWnd* list, int tableId);
+    bool SaveHiddenColumns(CListWnd* list, int tableId);
     void LoadHiddenColumns(CListWnd* list, int tableId);
     // Command 776: the column display dialog over the list; after OK the list is redrawn and
     // its layout saved. True when the user confirmed.

@@ -3,6 +3,7 @@
 
 #include "controls/buttons/CHyperLink.h"
 #include "controls/dialogs/OwnMessageBox.h"
+#include "foundation/ModalGuard.h"
 #include "foundation/UpdateJournal.h"
 #include "controls/dialogs/QtTranslations.h"
 #include "foundation/db/Database.h"
@@ -12,7 +13,6 @@
 #include "shell/CMainFrame.h"
 #include "shell/CUserLogon.h"
 #include "shell/DesktopLauncher.h"
-#include "shell/PanelCommands.h"
 #include "shell/SingleInstanceGuard.h"
 #include "shell/ThemeColors.h"
 
@@ -62,6 +62,10 @@ bool CCotekeepApp::InitInstance()
 
     connect(m_guard.get(), &SingleInstanceGuard::activateRequested, this,
             [] { qCDebug(lcStartup) << "a later start asked for the main window"; });
+    // The updater's request goes to the logon dialog or the frame, whichever is there; queued,
+    // so the socket's answer goes out first.
+    connect(m_guard.get(), &SingleInstanceGuard::closeRequested, this, &CCotekeepApp::onCloseRequested,
+            Qt::QueuedConnection);
 
     // An update cut off half-way is put back before any program file or the book is used.
     QString updateError;
@@ -80,7 +84,9 @@ bool CCotekeepApp::InitInstance()
     // Nobody has logged on yet: the dialog takes the theme a frame without a user has.
     ApplyToDialogs(ThemeColors::Defaults());
     CUserLogon logon;
+    m_logon = &logon;
     const int result = RunLogonDialog(logon);
+    m_logon = nullptr;
     QApplication::setQuitOnLastWindowClosed(quitOnClose);
     if (result != CUserLogon::LoggedOn) {
         qCDebug(lcStartup) << "nobody logged on";
@@ -101,14 +107,28 @@ bool CCotekeepApp::InitInstance()
         return false;
     }
     connect(m_guard.get(), &SingleInstanceGuard::activateRequested, m_frame.get(), &CMainFrame::BringToFront);
-    // The updater's request closes the frame as the exit command does, questions and veto included;
-    // queued, so the socket's answer goes out first.
-    connect(m_guard.get(), &SingleInstanceGuard::closeRequested, m_frame.get(),
-            [frame = m_frame.get()] { frame->ExecuteCommand(PanelCommands::Exit); }, Qt::QueuedConnection);
     m_frame->ShowFrame();
     m_frame->StartUserSession();
     qCDebug(lcStartup) << "session started for user" << m_frame->CurrentUser();
     return true;
+}
+
+void CCotekeepApp::onCloseRequested()
+{
+    if (m_frame) {
+        // As the exit command, questions and veto included; refused under an open dialog or box.
+        if (!m_frame->RequestClose())
+            qCDebug(lcStartup) << "a close request came while a dialog was open; it was refused";
+        return;
+    }
+    // Nobody has logged on: the logon dialog is left as its 退出 button leaves it, and the
+    // program ends. Not under a box of its own, which would be closed under its caller.
+    if (m_logon && ModalGuard::Innermost() == m_logon.data()) {
+        qCDebug(lcStartup) << "a close request came during the logon";
+        m_logon->reject();
+        return;
+    }
+    qCDebug(lcStartup) << "a close request came before the logon was ready; it was refused";
 }
 
 int CCotekeepApp::ExitInstance(int loopResult)

@@ -2,6 +2,7 @@
 // The main program's start and end: one running copy, the logon, then the main frame with the
 // chosen user's session. The frame lives until the program ends.
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -40,9 +41,12 @@ protected:
     virtual int RunLogonDialog(CUserLogon& dialog);
 
 private:
+    void onCloseRequested();
+
     QString m_guardName;
     QString m_guardFolder;
     ModuleSetup m_moduleSetup;
     std::unique_ptr<SingleInstanceGuard> m_guard;
     std::unique_ptr<CMainFrame> m_frame;
+    QPointer<CUserLogon> m_logon; // while the first logon runs
 };

@@ -144,8 +144,16 @@ void CDisplaySetting::OnRemoveAll()
     fill();
 }
 
-void CDisplaySetting::accept()
+bool CDisplaySetting::Store()
 {
+    if (!store) {
+        m_model.WriteVisible(m_columns, m_count);
+        return NoStore();
+    }
+    const QList<ListColumn> before(m_columns, m_columns + m_count);
     m_model.WriteVisible(m_columns, m_count);
-    COwnDialog::accept();
+    if (store())
+        return true;
+    std::copy(before.begin(), before.end(), m_columns);
+    return false;
 }

@@ -5,6 +5,8 @@
 #include "controls/dialogs/OwnDialog.h"
 #include "shell/ColumnDisplayModel.h"
 
+#include <functional>
+
 class CButtonST;
 class QListWidget;
 
@@ -27,9 +29,13 @@ public:
     QListWidget* ShownList() const { return m_shownList; }
     const ColumnDisplayModel& model() const { return m_model; }
 
+    // Run at OK after the columns' flags are written: stores the layout; false keeps the dialog
+    // open (the hook has said why) with the flags as they were.
+    std::function<bool()> store;
+
 protected:
     void OnInitDialog() override;
-    void accept() override;
+    bool Store() override;
 
 private:
     void OnAdd();

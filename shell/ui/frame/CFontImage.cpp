@@ -122,11 +122,11 @@ CFontImage::CFontImage(QWidget* parent)
     connect(m_slider, &QSlider::valueChanged, this, &CFontImage::OnTransparency);
 }
 
-void CFontImage::accept()
+bool CFontImage::Store()
 {
     if (store && !store(*this))
-        return;
-    COwnDialog::accept();
+        return false;
+    return true;
 }
 
 void CFontImage::SetSettings(const FontSetting& font, const BackgroundSetting& background)

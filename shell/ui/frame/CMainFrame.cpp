@@ -63,7 +63,9 @@ void CMainFrame::LoadUserSettings()
 
 void CMainFrame::LoadUserTable()
 {
-    // The table of users and their sharing is read with the session's row.
+    // Read with the session's row; again when another copy of the program changed the book.
+    if (m_session.shareTable.isLoaded())
+        m_session.shareTable = UserStore().LoadUserTable(m_session.user.personNo, m_session.user.name);
 }
 
 void CMainFrame::FreeUserData()

@@ -17,7 +17,7 @@ class CMainFrame : public CMainFrameBase
     Q_OBJECT
 
 public:
-    static constexpr int RelogonCommand = 32750;
+    static constexpr int RelogonCommand = PanelCommands::Relogon;
     static constexpr int ShareSettingsCommand = 32752;
     static constexpr int ChangePasswordCommand = 32753;
     static constexpr int StartUpdaterCommand = 32705;

@@ -6,7 +6,9 @@
 #include "controls/base/CWndWithMenu.h"
 #include "controls/dialogs/DialogTheme.h"
 #include "controls/bars/MenuEx.h"
+#include "foundation/ModalGuard.h"
 #include "foundation/calendar/Clock.h"
+#include "foundation/db/OutsideChanges.h"
 #include "foundation/paint/ColorMath.h"
 #include "foundation/text/ConstTexts.h"
 #include "foundation/paint/FontMapping.h"
@@ -26,6 +28,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+
+#include <utility>
 
 namespace {
 constexpr COLORREF MenuHighlight = 0x32B4FA;
@@ -81,8 +85,20 @@ CMainFrameBase::~CMainFrameBase()
 
 void CMainFrameBase::ExecuteCommand(int id)
 {
+    // The loop's caller (the panel, one of its dialogs) is on the stack below: deleting it now
+    // would delete it under itself. A pending history step stays for the command.
+    if (ModalGuard::Depth() > 0 && LeavesPanel(id)) {
+        holdCommand(id);
+        return;
+    }
     // A command is one user action: the layouts and settings it leaves are written once.
     const SettingsBatch batch;
+    // What another copy of the program changed is seen by this command: the caches read again.
+    OutsideChanges::Check();
+    if (m_userTableGeneration != OutsideChanges::Generation()) {
+        m_userTableGeneration = OutsideChanges::Generation();
+        LoadUserTable();
+    }
     // Whatever road the command took (menu, key, toolbar, history step, home-page link),
     // a user without the right to it gets nothing.
     if (IsViewAllowed(id))
@@ -91,6 +107,35 @@ void CMainFrameBase::ExecuteCommand(int id)
     // switch would take it for history navigation and reopen a stale view.
     if (const HistoryEntry* target = m_history.pendingTarget(); target && (target->command & 0xFFFF) == id)
         m_history.cancelPendingTarget();
+}
+
+bool CMainFrameBase::RequestClose()
+{
+    if (ModalGuard::Depth() > 0)
+        return false;
+    ExecuteCommand(PanelCommands::Exit);
+    return true;
+}
+
+void CMainFrameBase::holdCommand(int id)
+{
+    if (m_heldCommands.contains(id))
+        return;
+    m_heldCommands.append(id);
+    if (m_heldCommands.size() == 1)
+        ModalGuard::WhenReturned(this, [this] { runHeldCommands(); });
+}
+
+void CMainFrameBase::runHeldCommands()
+{
+    const QList<int> held = std::exchange(m_heldCommands, {});
+    // The exit makes every view asked for meanwhile moot.
+    if (held.contains(PanelCommands::Exit)) {
+        ExecuteCommand(PanelCommands::Exit);
+        return;
+    }
+    for (int id : held)
+        ExecuteCommand(id);
 }
 
 CommandState CMainFrameBase::QueryCommandState(int id)
@@ -247,6 +292,11 @@ void CMainFrameBase::EndUserSession()
 bool CMainFrameBase::MayOpenView(int command) const
 {
     return m_modules.HasPanel(PanelForCommand(command)) && IsViewAllowed(command);
+}
+
+bool CMainFrameBase::IsViewShown(int command) const
+{
+    return m_currentPanelId == command && (!m_panel || m_panel->IsCommandViewShown(command));
 }
 
 bool CMainFrameBase::CreatePanel(PanelKind kind)
@@ -490,8 +540,9 @@ void CMainFrameBase::ApplyUserSettings(const UserSettingsRow& row)
 
 void CMainFrameBase::BringToFront()
 {
+    // Out of the task bar as it went in: a maximised frame comes back maximised.
     if (isMinimized())
-        showNormal();
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
 }
@@ -611,6 +662,13 @@ void CMainFrameBase::ExitAtOnce()
 
 void CMainFrameBase::closeEvent(QCloseEvent* event)
 {
+    if (ModalGuard::Depth() > 0) {
+        // Closed from inside a nested loop (an exit at once, another window's loop): the exit
+        // waits until the loop has returned, then asks the panel as always.
+        event->ignore();
+        ModalGuard::WhenReturned(this, [this] { close(); });
+        return;
+    }
     if (m_panel && !m_panel->CanExecuteCommand(PanelCommands::Exit)) {
         event->ignore();
         return;

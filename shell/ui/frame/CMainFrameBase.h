@@ -50,8 +50,13 @@ public:
     ModuleRegistry& Modules() { return m_modules; }
 
     // ---- Commands ----
-    // Where every command goes: the panel's veto, the panel, the frame.
+    // Where every command goes: the panel's veto, the panel, the frame. One that leaves the
+    // panel (LeavesPanel) waits while a nested loop runs and runs once the loop has returned.
     void ExecuteCommand(int id);
+    // The updater's request to close: the exit command, with the panel's usual consent, when no
+    // nested loop runs. While a dialog or box is open it is refused (false), so that nothing it
+    // holds is lost; the updater then asks the user to close the program by hand.
+    bool RequestClose();
     // Whether a command's menu entry or button is enabled (and checked), on the same road.
     CommandState QueryCommandState(int id);
     // Menu entries carrying a command id in QAction::data() run it, and are enabled by the
@@ -177,6 +182,7 @@ protected:
     // The logged-on user: settings row, rights, colours and the users with their sharing. Before
     // a logon the frame stands as an administrator with every right and the default colours.
     UserSession m_session = NoUserSession();
+    quint64 m_userTableGeneration = 0; // of OutsideChanges, when the users were read
     bool m_navigationHidden = false;
     QFont m_uiFont;
     bool m_exitAtOnce = false;
@@ -189,6 +195,7 @@ private:
     static UserSession NoUserSession();
     // PanelSwitchHost
     int CurrentPanelCommand() const override { return m_currentPanelId; }
+    bool IsViewShown(int command) const override;
     void SetCurrentPanelCommand(int command) override { m_currentPanelId = command; }
     bool MayOpenView(int command) const override;
     bool HasPanel() const override { return m_panel != nullptr; }
@@ -197,6 +204,8 @@ private:
     void FinishSwitch() override;
 
     void navigate(NavigationHistory::Direction direction);
+    void holdCommand(int id);
+    void runHeldCommands();
     void updateMenuActions(QMenu* menu);
 
     QWidget* m_client = nullptr;
@@ -205,5 +214,6 @@ private:
     NavigationHistory m_history;
     int m_currentPanelId = 0;
     CCkCtrlWnd* m_panel = nullptr; // owned
+    QList<int> m_heldCommands;     // waiting for the nested loops to return
     bool m_startMaximized = false;
 };

@@ -13,6 +13,10 @@ class CDetectUpdateVersion : public COwnDialog
 {
     Q_OBJECT
 
+protected:
+    // OK writes nothing.
+    bool Store() override { return NoStore(); }
+
 public:
     explicit CDetectUpdateVersion(double version, const QString& description, QWidget* parent = nullptr);
 

@@ -7,6 +7,7 @@
 #include "foundation/db/DatabaseMaintenance.h"
 #include "foundation/settings/SettingKeys.h"
 #include "shell/CManualBackupDB.h"
+#include "shell/DatabaseStartCheck.h"
 
 #include <cstdlib>
 
@@ -37,27 +38,33 @@ void ExitMaintenance::Run(bool userDatabase)
     if (userDatabase) {
         // The settings keep the low 32 bits of the seconds.
         const quint32 now = quint32(Clock::now().toSecsSinceEpoch());
-        backUp(now);
-        compact(now);
-        CheckManualBackup();
+        if (backUp(now)) {
+            compact(now);
+            CheckManualBackup();
+        }
     }
     CloseDatabase();
 }
 
-void ExitMaintenance::backUp(quint32 now)
+bool ExitMaintenance::backUp(quint32 now)
 {
     QString reason;
     switch (AutoBackupDatabase(false, &reason)) {
     case AutoBackupDone:
         WriteSetting(SettingKeys::BackupTime, now);
-        return;
+        return true;
     case AutoBackupSwitchedOff:
-        return;
+        return true;
+    case AutoBackupDatabaseDamaged:
+        // The copy read every page and the book failed, not the folder: its newest sound backup
+        // is offered now; declined, the next start checks the book and offers it again.
+        DatabaseStartCheck::OfferSoundBackup(QStringLiteral("数据库自动备份失败！\n\n%1。").arg(reason), m_parent);
+        return false;
     default:
         OwnMessageBox(QStringLiteral("数据库自动备份失败！\n\n%1%2请在数据库管理中检查备份文件夹的设置。")
                           .arg(reason, reason.isEmpty() ? QString() : QStringLiteral("。\n\n")),
                       QString(), MB_ICONERROR, m_parent);
-        return;
+        return true;
     }
 }
 
@@ -79,12 +86,17 @@ void ExitMaintenance::CheckManualBackup()
         frequency = kDefaultFrequency;
     if (!ManualBackupDue(last, today, frequency))
         return;
-    if (last > 0) {
-        CManualBackupDB dialog(frequency, quint32(std::llabs(today - last)), m_parent);
-        dialog.SetFileChooser(m_chooser);
-        dialog.DoModal();
-        frequency = dialog.m_nFrequency;
+    const auto remember = [today](quint32 days) {
+        const bool day = WriteSetting(SettingKeys::ManualBackupTime, quint32(today));
+        return WriteSetting(SettingKeys::ManualBackupFreq, days) && day;
+    };
+    if (last <= 0) {
+        remember(frequency);
+        return;
     }
-    WriteSetting(SettingKeys::ManualBackupTime, quint32(today));
-    WriteSetting(SettingKeys::ManualBackupFreq, frequency);
+    // The dialog writes the interval before it closes, so that a refused write is said.
+    CManualBackupDB dialog(frequency, quint32(std::llabs(today - last)), m_parent);
+    dialog.SetFileChooser(m_chooser);
+    dialog.storeReminder = remember;
+    dialog.DoModal();
 }

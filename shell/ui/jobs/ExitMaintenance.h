@@ -34,7 +34,8 @@ public:
     void SetFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
 
 private:
-    void backUp(quint32 now);
+    // False when the book itself was found damaged: nothing more is done with it.
+    bool backUp(quint32 now);
     void compact(quint32 now);
 
     QWidget* m_parent;

@@ -11,6 +11,7 @@
 #include "foundation/text/StringTable.h"
 #include "shell/MakerPages.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace {
@@ -19,6 +20,16 @@ constexpr int ProgramIconId = 128;
 constexpr int LinkId = 2001;
 constexpr COLORREF LinkColor = 0xFF0000;
 const QRect LinkRect(QPoint(60, 145), QPoint(260, 160) - QPoint(1, 1));
+
+// The link's place, as tall as its text (measured as the link measures it) with the underline
+// one pixel below it and room for the pixel the text moves down while pressed.
+QRect LinkPlace(const QString& address)
+{
+    const QRect text = QFontMetrics(DefaultGuiFont()).boundingRect(LinkRect, Qt::AlignLeft | Qt::AlignTop, address);
+    QRect place = LinkRect;
+    place.setHeight(qMax(LinkRect.height(), text.height() + 2));
+    return place;
+}
 
 QLabel* text(const QString& content, const QRect& rect, QWidget* parent)
 {
@@ -51,7 +62,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     text(QStringLiteral("一家人共用的家庭理财与个人信息管理软件：记账、预算、通讯录、日记、提醒和万年历。"),
          QRect(60, 46, right, 40), this);
     text(QStringLiteral("版权所有 © Bramblecote 开发组。欢迎来信提出意见和建议。"), QRect(60, 92, right, 40), this);
-    text(QStringLiteral("网站："), QRect(16, LinkRect.top(), 44, LinkRect.height()), this);
+    text(QStringLiteral("网站："), QRect(16, LinkRect.top(), 44, LinkPlace(MakerPages::HomePage().toString()).height()), this);
 
     m_ok->setObjectName(QStringLiteral("1"));
     m_ok->setDefault(true);
@@ -71,7 +82,7 @@ void CAboutDlg::OnInitDialog()
     COwnDialog::OnInitDialog();
     m_link->SetURL(MakerPages::HomePage().toString());
     m_link->SetColors(ThemeBackColor(), LinkColor);
-    m_link->Create(this, LinkRect, LinkId);
+    m_link->Create(this, LinkPlace(m_link->url()), LinkId);
     m_title->setText(ProductTitleWithVersion());
     SetupButton(m_ok, 138, 0);
     m_ok->setFocus();

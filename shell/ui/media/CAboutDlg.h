@@ -11,6 +11,10 @@ class CAboutDlg : public COwnDialog
 {
     Q_OBJECT
 
+protected:
+    // OK writes nothing.
+    bool Store() override { return NoStore(); }
+
 public:
     explicit CAboutDlg(QWidget* parent = nullptr);
 

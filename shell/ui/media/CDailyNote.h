@@ -15,6 +15,10 @@ class CDailyNote : public COwnDialog
 {
     Q_OBJECT
 
+protected:
+    // OK writes nothing.
+    bool Store() override { return NoStore(); }
+
 public:
     explicit CDailyNote(int user, QWidget* parent = nullptr);
     ~CDailyNote() override;

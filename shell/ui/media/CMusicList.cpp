@@ -73,13 +73,13 @@ void CMusicList::OnInitDialog()
     m_list->setFocus();
 }
 
-void CMusicList::accept()
+bool CMusicList::Store()
 {
     const int row = m_list->GetCurSel();
     if (row < 0) {
         OwnMessageBoxId(565, 552, MB_ICONERROR, this);
-        return;
+        return false;
     }
     m_filePath = QDir(m_folder).filePath(m_list->GetItemText(row, 0));
-    COwnDialog::accept();
+    return NoStore();
 }

@@ -55,15 +55,14 @@ QCheckBox* CListPrintFormat::CheckBox(int column) const
     return column >= 0 && column < m_boxes.size() ? m_boxes[column] : nullptr;
 }
 
-void CListPrintFormat::accept()
+bool CListPrintFormat::Store()
 {
     for (const QCheckBox* box : m_boxes) {
-        if (box->isChecked()) {
-            COwnDialog::accept();
-            return;
-        }
+        if (box->isChecked())
+            return NoStore();
     }
     ShowPlainMessage(QStringLiteral("您没有选择任何列，请至少选择一列。"));
+    return false;
 }
 
 void CListPrintFormat::OnPrintMethod()

@@ -23,7 +23,7 @@ public:
     QCheckBox* CheckBox(int column) const;
 
 protected:
-    void accept() override;
+    bool Store() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

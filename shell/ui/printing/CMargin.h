@@ -13,6 +13,10 @@ class CMargin : public COwnDialog
 {
     Q_OBJECT
 
+protected:
+    // OK writes nothing.
+    bool Store() override { return NoStore(); }
+
 public:
     static constexpr int MinMargin = 5;
     static constexpr int MaxMargin = 50;

@@ -1,6 +1,7 @@
 #include "COwnPrintDialog.h"
 
 #include "controls/dialogs/MessageBoxTypes.h"
+#include "foundation/ModalGuard.h"
 #include "shell/CListPrintFormat.h"
 #include "shell/CMargin.h"
 
@@ -55,6 +56,7 @@ void COwnPrintDialog::SetColumns(std::vector<PrintColumn> columns, int count)
 
 int COwnPrintDialog::DoModal()
 {
+    const ModalGuard loop(this);
     if (runner())
         return runner()(*this);
     return exec() == QDialog::Accepted ? IDOK : IDCANCEL;

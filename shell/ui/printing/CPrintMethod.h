@@ -6,6 +6,10 @@ class CPrintMethod : public COwnDialog
 {
     Q_OBJECT
 
+protected:
+    // OK writes nothing.
+    bool Store() override { return NoStore(); }
+
 public:
     explicit CPrintMethod(QWidget* parent = nullptr);
 

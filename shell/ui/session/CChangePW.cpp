@@ -3,6 +3,7 @@
 #include "controls/buttons/ButtonSetup.h"
 #include "controls/buttons/ButtonST.h"
 #include "controls/dialogs/OwnMessageBox.h"
+#include "controls/fields/WholeCharacters.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,7 +16,7 @@ QLineEdit* passwordEdit(QWidget* parent, const char* id)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(id));
     edit->setEchoMode(QLineEdit::Password);
-    edit->setMaxLength(CChangePW::kMaxLength);
+    LimitWholeCharacters(edit, CChangePW::kMaxLength);
     return edit;
 }
 } // namespace
@@ -72,24 +73,24 @@ void CChangePW::OnInitDialog()
     m_old->setFocus();
 }
 
-void CChangePW::accept()
+bool CChangePW::Store()
 {
     switch (m_store.ChangePassword(m_nPersonNo, m_old->text(), m_new->text(), m_confirm->text())) {
     case PasswordChangeResult::Changed:
-        COwnDialog::accept();
-        return;
+        return true;
     case PasswordChangeResult::WrongOldPassword:
         OwnMessageBoxId(591, 0, MB_ICONINFORMATION, this);
         m_old->setFocus();
         m_old->selectAll();
-        return;
+        return false;
     case PasswordChangeResult::Mismatch:
         OwnMessageBoxId(592, 0, MB_ICONINFORMATION, this);
         m_new->setFocus();
         m_new->selectAll();
-        return;
+        return false;
     case PasswordChangeResult::NotSaved:
         OwnMessageBoxId(13004, 0, MB_ICONINFORMATION, this);
-        return;
+        return false;
     }
+    return false;
 }

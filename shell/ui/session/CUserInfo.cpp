@@ -29,8 +29,7 @@ QLineEdit* textEdit(QWidget* parent, const char* id)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(id));
-    edit->setMaxLength(MaxTextLength);
-    KeepWholeCharacters(edit);
+    LimitWholeCharacters(edit, MaxTextLength);
     return edit;
 }
 
@@ -269,7 +268,7 @@ void CUserInfo::browsePicture()
     m_picture->end(false);
 }
 
-void CUserInfo::accept()
+bool CUserInfo::Store()
 {
     stopPlaying();
     m_strWelcome = m_welcome->text();
@@ -283,8 +282,8 @@ void CUserInfo::accept()
     m_ownColors = m_model.OwnColors();
     m_curColors = m_model.CurrentColors();
     if (m_store && !m_store())
-        return;
-    COwnDialog::accept();
+        return false;
+    return true;
 }
 
 void CUserInfo::reject()

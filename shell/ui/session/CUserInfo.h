@@ -58,7 +58,7 @@ signals:
 
 protected:
     void OnInitDialog() override;
-    void accept() override;
+    bool Store() override;
     void reject() override;
 
 private:

@@ -47,10 +47,9 @@ CUserInput::CUserInput(bool editMode, QWidget* parent)
     m_cancel->setObjectName(QStringLiteral("2"));
     m_ok->setDefault(true);
     m_name->setObjectName(QStringLiteral("1019"));
-    m_name->setMaxLength(kMaxLength);
-    KeepWholeCharacters(m_name);
+    LimitWholeCharacters(m_name, kMaxLength);
     m_password->setObjectName(QStringLiteral("1015"));
-    m_password->setMaxLength(kMaxLength);
+    LimitWholeCharacters(m_password, kMaxLength);
     m_password->setEchoMode(QLineEdit::Password);
     m_normal->setObjectName(QStringLiteral("1033"));
     m_frozen->setObjectName(QStringLiteral("1034"));
@@ -154,21 +153,21 @@ void CUserInput::takeControls()
         m_rights.allow[size_t(i)] = m_rightBoxes[size_t(i)]->isChecked() ? 1 : 0;
 }
 
-void CUserInput::accept()
+bool CUserInput::Store()
 {
     takeControls();
     if (m_strName.isEmpty()) {
         OwnMessageBoxId(589, 0, MB_ICONINFORMATION, this);
         m_name->setFocus();
-        return;
+        return false;
     }
     if (UserAdmin().IsNameTaken(m_strName, m_bEditMode ? m_nPersonNo : 0)) {
         OwnMessageBoxId(604, 0, MB_ICONINFORMATION, this);
         m_name->setFocus();
         m_name->selectAll();
-        return;
+        return false;
     }
     if (m_store && !m_store())
-        return;
-    COwnDialog::accept();
+        return false;
+    return true;
 }

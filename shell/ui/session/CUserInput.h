@@ -45,7 +45,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    void accept() override;
+    bool Store() override;
 
 private:
     void loadUser();

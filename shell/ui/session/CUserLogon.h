@@ -14,6 +14,10 @@ class CUserLogon : public COwnDialog
 {
     Q_OBJECT
 
+protected:
+    // OK writes nothing.
+    bool Store() override { return NoStore(); }
+
 public:
     // What DoModal returns when a user logged on; anything else means nobody did.
     static constexpr int LoggedOn = 101;

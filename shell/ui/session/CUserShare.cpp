@@ -68,7 +68,7 @@ void CUserShare::OnInitDialog()
     }
 }
 
-void CUserShare::accept()
+bool CUserShare::Store()
 {
     // A module left without a choice keeps its value.
     for (int m = 0; m < ModuleCount; ++m) {
@@ -77,6 +77,6 @@ void CUserShare::accept()
             *valueOf(m) = checked;
     }
     if (m_store && !m_store())
-        return;
-    COwnDialog::accept();
+        return false;
+    return true;
 }

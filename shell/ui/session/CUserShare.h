@@ -33,7 +33,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    void accept() override;
+    bool Store() override;
 
 private:
     int* valueOf(int module);

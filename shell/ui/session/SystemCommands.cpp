@@ -39,6 +39,7 @@ bool SystemCommands::AddUser()
         return false;
     const int row = m_panel.m_users->AddItem();
     m_panel.fillUserRow(row, personNo, dialog.m_strName, 1, dialog.m_nState, dialog.m_rights);
+    m_panel.m_users->FitColumnToContents(3); // the new user's rights may be the longest
     m_panel.m_users->Refresh();
     for (int r = 0; r < m_panel.m_users->GetItemCount(); ++r) {
         if (m_panel.m_users->GetItemData(r).toInt() == personNo)
@@ -89,6 +90,7 @@ bool SystemCommands::EditUser(int row)
     if (dialog.DoModal() != IDOK)
         return false;
     m_panel.fillUserRow(row, personNo, dialog.m_strName, dialog.m_nLevel, dialog.m_nState, dialog.m_rights);
+    m_panel.m_users->FitColumnToContents(3);
     m_panel.selectRow(row);
     return true;
 }
