@@ -4,6 +4,7 @@
 #include "BookDatabase.h"
 
 #include "bookkeeping/AccountCommands.h"
+#include "bookkeeping/BudgetPeriod.h"
 #include "bookkeeping/BudgetStore.h"
 #include "bookkeeping/EntryTypes.h"
 #include "bookkeeping/HomeBudgetStore.h"

@@ -110,8 +110,8 @@ TEST_F(ForecastPanelTest, AddedItemsStandInTheirSortedPlaceAndMoveWhenChanged)
         // Next month to eleven months later by default.
         CDateTime start;
         CDateTime end;
-        dialog.findChild<CDateEditEx*>(QStringLiteral("1226"))->GetDate(&start);
-        dialog.findChild<CDateEditEx*>(QStringLiteral("1227"))->GetDate(&end);
+        ASSERT_TRUE(dialog.findChild<CDateEditEx*>(QStringLiteral("1226"))->GetDate(&start));
+        ASSERT_TRUE(dialog.findChild<CDateEditEx*>(QStringLiteral("1227"))->GetDate(&end));
         EXPECT_EQ(start, CDateTime(2030, 3, 1));
         EXPECT_EQ(end, CDateTime(2031, 2, 28));
         saveScreenshot(&dialog, QStringLiteral("forecast-item-dialog-income"));

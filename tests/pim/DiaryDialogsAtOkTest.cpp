@@ -145,7 +145,7 @@ TEST_F(DiaryDialogsAtOkTest, ThePageDialogAndTheSearchRefuseAnEarlyYearAtEveryOk
     DialogScript script;
     script.next([this](COwnDialog& d) {
         auto& info = static_cast<CSetDiaryInfo&>(d);
-        for (const QString year : {QStringLiteral("1899"), QStringLiteral("1800")}) {
+        for (const QString& year : {QStringLiteral("1899"), QStringLiteral("1800")}) {
             SCOPED_TRACE(year.toStdString());
             typeYear(info.dateField(), year);
             for (int press = 1; press <= 2; ++press) {

@@ -20,6 +20,15 @@
 #include <gtest/gtest.h>
 
 namespace {
+class PlainDialog : public COwnDialog
+{
+public:
+    using COwnDialog::COwnDialog;
+
+protected:
+    bool Store() override { return NoStore(); }
+};
+
 // Runs a nested loop whose caller is `owner` (a panel), and `inside` while it runs.
 using LoopRunner = std::function<void(QWidget* owner, const std::function<void()>& inside)>;
 
@@ -46,7 +55,7 @@ const LoopKind kLoops[] = {
      [](QWidget* owner, const std::function<void()>& inside) {
          DialogScript script;
          script.next([&](COwnDialog&) { inside(); });
-         COwnDialog dialog(owner); // on the caller's stack, as the panels keep theirs
+         PlainDialog dialog(owner); // on the caller's stack, as the panels keep theirs
          dialog.DoModal();
      }},
     {"MessageBox",

@@ -169,7 +169,7 @@ bool CCreditCardInput::Store()
     if (payItem.isEmpty()) {
         OwnMessageBoxId(PayItemMissingText, 552, MB_ICONSTOP, this);
         m_payItem->setFocus();
-        return;
+        return false;
     }
     if (!m_bEdit && m_strItemNo.size() > ItemCode::TopLength
         && ItemChartStore::HasVoucherLines(ItemCode::ParentOf(m_strItemNo))) {

@@ -91,7 +91,7 @@ bool CAddressColInput::Store()
 {
     QString caption;
     if (!TakeLimitedText(this, m_caption, &caption))
-        return;
+        return false;
     if (caption.trimmed().isEmpty()) {
         RefuseName(this, m_caption, 566);
         return false;

@@ -79,7 +79,7 @@ void CClassInput::OnInitDialog()
 bool CClassInput::Store()
 {
     if (!TakeLimitedText(this, m_name, &m_strName))
-        return;
+        return false;
     if (m_strName.isEmpty()) {
         RefuseName(this, m_name, 566);
         return false;

@@ -50,7 +50,7 @@ void CNewClass::OnInitDialog()
 bool CNewClass::Store()
 {
     if (!TakeLimitedText(this, m_name, &m_strName))
-        return;
+        return false;
     if (m_strName.isEmpty()) {
         RefuseName(this, m_name, 566);
         return false;
