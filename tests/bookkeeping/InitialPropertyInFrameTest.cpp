@@ -7,6 +7,7 @@
 #include "bookkeeping/ui/CCtrlWndAccountEasy.h"
 #include "bookkeeping/ui/InitialPropertyCommands.h"
 #include "controls/bars/CaptionInfo.h"
+#include "controls/buttons/ButtonST.h"
 #include "controls/dialogs/MessageBoxScript.h"
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "controls/lists/CListWnd.h"
@@ -192,13 +193,33 @@ struct AmountTyping
     const char* shown;
 };
 
+void PrintTo(const AmountTyping& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class InitialPropertyTyping : public InitialPropertyInFrameTest, public ::testing::WithParamInterface<AmountTyping>
-{};
+{
+protected:
+    // The plans due at logon show their windows, which take the focus; a person answers them
+    // before typing into the grid.
+    void answerPlanWindows()
+    {
+        auto& executor = *static_cast<BookkeepingPlanExecutor*>(frame.Modules().Plans());
+        while (QTest::qWaitFor([&] { return !executor.OpenWindows().isEmpty(); }, 500)) {
+            executor.OpenWindows().first()->OkButton()->click();
+            QCoreApplication::processEvents();
+        }
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    }
+};
 
 // What is typed over a cell replaces it, however the cell was opened; an amount shows in cents.
 TEST_P(InitialPropertyTyping, TheTypedAmountReplacesTheCell)
 {
     const AmountTyping& c = GetParam();
+    answerPlanWindows();
     frame.ExecuteCommand(32907);
     ASSERT_NE(ledger(), nullptr);
     const int row = blankRow(c.debt);

@@ -18,6 +18,7 @@
 #include "foundation/text/StringTable.h"
 #include "support/FaultyVfs.h"
 #include "support/TestDatabase.h"
+#include "support/Typing.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -76,7 +77,7 @@ TEST_F(EventDialogAtOkTest, SaveAndCloseKeepsTheDialogWhenTheWriteIsRefused)
     script.next([&](COwnDialog& d) {
         auto& dialog = static_cast<CEventInput&>(d);
         dialog.TextEdit()->setFocus();
-        QTest::keyClicks(dialog.TextEdit(), QStringLiteral("交水费"));
+        TypeCharacters(dialog.TextEdit(), QStringLiteral("交水费"));
         dialog.SolarDate()->SetDate(CDateTime(2027, 1, 5));
         dialog.LeadList()->SetCurSel(2);
         const QString lead = chosen(dialog.LeadList());
@@ -96,7 +97,7 @@ TEST_F(EventDialogAtOkTest, SaveAndCloseKeepsTheDialogWhenTheWriteIsRefused)
     ASSERT_EQ(events(), 1);
     CDBPack rs;
     rs.Open(QStringLiteral("SELECT YYear, MMonth, DDay FROM Event"));
-    EXPECT_EQ(rs.GetLong("YYear") * 10000 + rs.GetLong("MMonth") * 100 + rs.GetLong("DDay"), 20270105);
+    EXPECT_EQ(rs.GetShort("YYear") * 10000 + rs.GetShort("MMonth") * 100 + rs.GetShort("DDay"), 20270105);
 }
 
 TEST_F(EventDialogAtOkTest, AnEarlyYearIsRefusedAtEveryOkAndNothingIsStored)

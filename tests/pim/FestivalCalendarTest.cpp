@@ -135,7 +135,7 @@ TEST_F(FestivalCalendarTest, TableRoundTripAndNameChecks)
     FestivalRow read;
     ASSERT_TRUE(FestivalTable::Load(row.id, &read));
     EXPECT_EQ(read, row);
-    row.name = QStringLiteral("新年'); DROP TABLE Festa; --");
+    row.name = QStringLiteral("新');DROP TABLE Festa"); // at the name's limit
     ASSERT_TRUE(FestivalTable::Update(row));
     EXPECT_EQ(FestivalTable::LoadAll(), QList<FestivalRow>{row});
 

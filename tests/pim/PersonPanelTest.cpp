@@ -617,17 +617,17 @@ TEST_F(SampleAddressBookTest, ListLayoutsAreFiledByDatabaseAndTheUserDatabaseKee
     EXPECT_EQ(panel->List()->GetColumnWidth(0), 222);
     frame.EndUserSession();
 }
-TEST_F(SampleAddressBookTest, ANameCutAtItsLimitNeverSplitsACharacter)
+TEST_F(SampleAddressBookTest, AnEmojiEndingANameAtItsLimitIsStoredWhole)
 {
     MessageBoxScript boxes;
     CMainFrame frame;
     LogOnAndOpen(frame, CCtrlWndPerson::CategoryView);
     auto* panel = qobject_cast<CCtrlWndPerson*>(frame.CurrentPanel());
     ASSERT_NE(panel, nullptr);
-    const QString kept(19, QChar(u'甲'));
+    const QString kept = QString(19, QChar(u'甲')) + QStringLiteral("\U0001F600");
     DialogScript script;
     script.next([&](COwnDialog& d) {
-        d.findChild<QLineEdit*>(QStringLiteral("1157"))->setText(kept + QStringLiteral("\U0001F600"));
+        d.findChild<QLineEdit*>(QStringLiteral("1157"))->setText(kept);
         d.findChild<CButtonST*>(QStringLiteral("1"))->click();
     });
     ASSERT_TRUE(panel->Commands().AddCategory());

@@ -21,6 +21,7 @@
 #include "shell/PanelCommands.h"
 #include "support/CloseRequest.h"
 #include "support/TestDatabase.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](COwnDialog& dialog) {
                                      auto* entry = dynamic_cast<CChargeUp*>(&dialog);
                                      ASSERT_NE(entry, nullptr);
-                                     QTest::keyClicks(entry->ContentField(), QStringLiteral("晚饭"));
+                                     TypeCharacters(entry->ContentField(), QStringLiteral("晚饭"));
                                      entry->Amount1Field()->selectAll();
                                      QTest::keyClicks(entry->Amount1Field(), QStringLiteral("123.45"));
                                      EXPECT_EQ(entry->Amount1Field()->text(), QStringLiteral("123.45"));
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](COwnDialog& dialog) {
                                      QLineEdit* name = dialog.findChild<QLineEdit*>();
                                      ASSERT_NE(name, nullptr);
-                                     QTest::keyClicks(name, QStringLiteral("王小明"));
+                                     TypeCharacters(name, QStringLiteral("王小明"));
                                  }}),
     [](const ::testing::TestParamInfo<TypedEntry>& info) { return std::string(info.param.name); });
 

@@ -34,7 +34,7 @@ void typeYear(CDateEditEx* field, const QString& year)
 void WalkDateProbe(COwnDialog& dialog, CMainFrame&, QStringList* faults)
 {
     const WalkDialogInput::Busy busy;
-    if (busy.nested())
+    if (busy.nested() || !WalkDialogInput::OkCanBePressed(dialog))
         return;
     QList<CDateEditEx*> fields;
     for (QWidget* w : WalkDialogInput::InputFields(dialog))

@@ -68,6 +68,12 @@ bool PressOk(COwnDialog& dialog)
     return !dialog.isVisible();
 }
 
+bool OkCanBePressed(const COwnDialog& dialog)
+{
+    const auto* ok = dialog.findChild<QAbstractButton*>(QStringLiteral("1"));
+    return !ok || (ok->isEnabled() && ok->isVisible());
+}
+
 QString Name(const COwnDialog& dialog, const QWidget* field)
 {
     QString name = QString::fromLatin1(dialog.metaObject()->className());

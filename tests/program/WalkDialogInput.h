@@ -11,6 +11,9 @@ namespace WalkDialogInput {
 // Presses OK (the dialog base's store step) with the dialog's signals held back, so that a
 // dialog that closes ends, for its caller, as cancelled. True when OK closed the dialog.
 bool PressOk(COwnDialog& dialog);
+// False when the dialog's OK button is disabled or hidden (a record the user may only look at):
+// a person cannot press it, so a probe has nothing to press.
+bool OkCanBePressed(const COwnDialog& dialog);
 // "Class: field 1171 (日    期：)": the dialog's class, the field's id and the label beside it.
 QString Name(const COwnDialog& dialog, const QWidget* field);
 // The fields a person can type into or choose in, in the tab order.

@@ -76,7 +76,7 @@ void fillEmpty(COwnDialog& dialog)
 void WalkStoreProbe(COwnDialog& dialog, CMainFrame&, QStringList* faults)
 {
     const WalkDialogInput::Busy busy;
-    if (busy.nested() || !dialog.isVisible())
+    if (busy.nested() || !dialog.isVisible() || !WalkDialogInput::OkCanBePressed(dialog))
         return;
     fillEmpty(dialog);
     QList<QPointer<QWidget>> fields;

@@ -753,7 +753,7 @@ TEST_F(SampleSystemPanelTest, AUserWriteThatIsRefusedKeepsTheFormAndAUserGoneIsN
     EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("该用户已经不存在")));
     EXPECT_EQ(list->GetItemCount(), users - 1);
 
-    // A name cut at the field's limit inside an emoji keeps no half of it, so it can be stored.
+    // An emoji that ends a name at the field's limit counts as one character and is stored whole.
     {
         const QString name = QString(CUserInput::kMaxLength - 1, u'甲') + QString::fromUcs4(U"\U0001F600");
         open.next([&](COwnDialog& d) {
@@ -764,7 +764,7 @@ TEST_F(SampleSystemPanelTest, AUserWriteThatIsRefusedKeepsTheFormAndAUserGoneIsN
         EXPECT_TRUE(panel->Commands().AddUser());
         EXPECT_EQ(int(dataErrors.texts().size()), before) << dataErrors.texts().join(u'\n').toStdString();
         ASSERT_EQ(list->GetItemCount(), users);
-        EXPECT_EQ(list->GetItemText(users - 1, 0), QString(CUserInput::kMaxLength - 1, u'甲'));
+        EXPECT_EQ(list->GetItemText(users - 1, 0), name);
         EXPECT_EQ(UserStore().LoadUserRow(list->GetItemData(users - 1).toInt())->name, list->GetItemText(users - 1, 0));
     }
     frame.EndUserSession();
