@@ -35,17 +35,7 @@ bool isSameContent(const QString& first, const QString& second)
 {
     if (IsSameFile(first, second))
         return true;
-    QFile a(first);
-    QFile b(second);
-    if (QFileInfo(second).isSymLink() || !a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly)
-        || a.size() != b.size())
-        return false;
-    constexpr qint64 kChunk = 1 << 20;
-    while (!a.atEnd()) {
-        if (a.read(kChunk) != b.read(kChunk))
-            return false;
-    }
-    return true;
+    return !QFileInfo(second).isSymLink() && HaveSameBytes(first, second);
 }
 
 // The programs of the folder: an install replaces them, nothing ever removes them.

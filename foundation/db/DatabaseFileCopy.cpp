@@ -81,6 +81,20 @@ bool IsSameFile(const QString& first, const QString& second)
     return !ec && same;
 }
 
+bool HaveSameBytes(const QString& first, const QString& second)
+{
+    QFile a(first);
+    QFile b(second);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+        return false;
+    constexpr qint64 kChunk = 1 << 20;
+    while (!a.atEnd()) {
+        if (a.read(kChunk) != b.read(kChunk))
+            return false;
+    }
+    return true;
+}
+
 QString DatabaseContentText(DatabaseContent content)
 {
     switch (content) {

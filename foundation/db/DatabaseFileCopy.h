@@ -8,6 +8,8 @@ struct sqlite3;
 // Whether the two paths name one file, as the file system decides (links and other spellings
 // of one file count as the same). False when either does not exist.
 bool IsSameFile(const QString& first, const QString& second);
+// Whether the two files hold the same bytes; false when either cannot be read.
+bool HaveSameBytes(const QString& first, const QString& second);
 
 // Whether the file is a database of this program: it opens with the key, passes the integrity
 // check and holds the program's tables. The reason in the user's words when not.

@@ -60,20 +60,6 @@ bool backedUpToday()
 // The write-ahead log and shared memory beside a database file.
 bool dropLogOf(const QString& database, QString* error);
 
-bool sameBytes(const QString& first, const QString& second)
-{
-    QFile a(first);
-    QFile b(second);
-    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
-        return false;
-    constexpr qint64 kChunk = 1 << 20;
-    while (!a.atEnd()) {
-        if (a.read(kChunk) != b.read(kChunk))
-            return false;
-    }
-    return true;
-}
-
 // The user database as it is, for the restore, together with what its write-ahead log holds:
 // entries committed since the last checkpoint live only there. A file SQLite cannot read any
 // more is still kept byte for byte, its log beside it under the copy's name, so that whoever
@@ -84,7 +70,7 @@ bool keepSafetyCopy(const QString& database, QString* error)
     const QString log = database + QStringLiteral("-wal");
     // A restore cut off after its log went keeps the safety copy it made, which holds that log:
     // the book left behind without it must not replace it.
-    if (!QFileInfo::exists(log) && QFileInfo::exists(target) && sameBytes(database, target))
+    if (!QFileInfo::exists(log) && QFileInfo::exists(target) && HaveSameBytes(database, target))
         return true;
     // An earlier safety copy's log would be read as this one's.
     if (!dropLogOf(target, error))
