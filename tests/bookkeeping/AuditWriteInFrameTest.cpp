@@ -46,7 +46,7 @@ protected:
     MessageBoxScript boxes;
 };
 
-TEST_F(AuditWriteInFrameTest, AnAuditTheBookRefusesIsSaidOnceAndNotShown)
+TEST_F(AuditWriteInFrameTest, AnAuditOrUnauditTheBookRefusesIsSaidOnceAndNotShown)
 {
     const QList<int> rows = othersUnaudited();
     ASSERT_GE(rows.size(), 2);
@@ -71,6 +71,17 @@ TEST_F(AuditWriteInFrameTest, AnAuditTheBookRefusesIsSaidOnceAndNotShown)
         EXPECT_EQ(checker(list()->GetItemData(r).toInt()), 1);
     }
     EXPECT_EQ(plain.texts().size(), 1);
+
+    // 取消审核 refused the same way: said once, and the rows keep the audit the book holds.
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("CREATE TRIGGER RefuseAudit BEFORE UPDATE OF Checker_No ON Voucher "
+                                          "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")));
+    frame.ExecuteCommand(LedgerCommands::UnauditCheckedCommand);
+    EXPECT_EQ(plain.texts().size(), 2) << plain.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    for (int r : rows.mid(0, 2)) {
+        EXPECT_EQ(list()->GetItemText(r, auditorColumn()), QStringLiteral("张明")) << r;
+        EXPECT_EQ(checker(list()->GetItemData(r).toInt()), 1);
+    }
 }
 
 } // namespace

@@ -14,7 +14,9 @@
 #include "controls/lists/CListWnd.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/text/StringTable.h"
+#include "bookkeeping/PlanStore.h"
 #include "support/Screenshot.h"
+#include "support/Typing.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -272,6 +274,36 @@ TEST_F(PlanDialogTest, StoredPlanOpensAndSavesItsRule)
     EXPECT_EQ(result.plan.Input_Type, 10);
     EXPECT_EQ(result.entry.itemNo[2], QStringLiteral("10101"));
     EXPECT_DOUBLE_EQ(result.entry.amount2, 130.0);
+}
+
+// An emoji typed as the last character of the content is kept whole and the plan is stored with it.
+TEST_F(PlanDialogTest, AnEmojiAtTheContentsLimitIsStoredWhole)
+{
+    const QString content = QStringLiteral("a").repeated(99) + QString::fromUcs4(U"\U0001F600");
+    DialogScript dialogs;
+    dialogs.next([&](COwnDialog& dialog) {
+        auto& plan = static_cast<CChargeupPlan&>(dialog);
+        plan.ContentField()->clear();
+        plan.ContentField()->setFocus();
+        TypeCharacters(plan.ContentField(), content + QStringLiteral("b")); // one more is refused
+        EXPECT_EQ(plan.ContentField()->text(), content);
+        plan.OkButton()->click();
+    });
+    int stored = 0;
+    CChargeupPlan dialog(true, nullptr);
+    dialog.SetUser(1, false);
+    dialog.m_viewCommand = 32906;
+    dialog.m_planId = 7;
+    dialog.SetStoreHandler([&](CChargeUp& d) {
+        const PlanInput input = static_cast<CChargeupPlan&>(d).Result();
+        stored = PlanStore::SavePlan(input.plan, input.entry, 1, QDate(2026, 12, 17));
+        return stored > 0;
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    CDBPack rs;
+    rs.Open(QStringLiteral("SELECT Content FROM Detail_Plan WHERE PlanID = %d AND Line_No = 0"), {SqlArg::Int(stored)});
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.GetString("Content"), content);
 }
 
 TEST_F(PlanDialogTest, AnotherUsersPlanCannotBeChanged)

@@ -29,6 +29,7 @@
 #include "support/Eventually.h"
 #include "support/Screenshot.h"
 #include "support/TestDatabase.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -756,8 +757,12 @@ TEST_F(SampleSystemPanelTest, AUserWriteThatIsRefusedKeepsTheFormAndAUserGoneIsN
     // An emoji that ends a name at the field's limit counts as one character and is stored whole.
     {
         const QString name = QString(CUserInput::kMaxLength - 1, u'甲') + QString::fromUcs4(U"\U0001F600");
+        // The password too: typed whole at its limit, and the whole of it logs on.
+        const QString password = QStringLiteral("a").repeated(19) + QString::fromUcs4(U"\U0001F600");
         open.next([&](COwnDialog& d) {
             static_cast<CUserInput&>(d).nameField()->insert(name);
+            TypeCharacters(static_cast<CUserInput&>(d).passwordField(), password + QStringLiteral("b"));
+            EXPECT_EQ(static_cast<CUserInput&>(d).passwordField()->text(), password);
             d.findChild<CButtonST*>(QStringLiteral("1"))->click();
         });
         const int before = int(dataErrors.texts().size());
@@ -766,6 +771,7 @@ TEST_F(SampleSystemPanelTest, AUserWriteThatIsRefusedKeepsTheFormAndAUserGoneIsN
         ASSERT_EQ(list->GetItemCount(), users);
         EXPECT_EQ(list->GetItemText(users - 1, 0), name);
         EXPECT_EQ(UserStore().LoadUserRow(list->GetItemData(users - 1).toInt())->name, list->GetItemText(users - 1, 0));
+        EXPECT_EQ(UserStore().CheckLogon(list->GetItemData(users - 1).toInt(), password), LogonResult::Accepted);
     }
     frame.EndUserSession();
 }
