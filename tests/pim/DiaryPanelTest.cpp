@@ -650,6 +650,39 @@ TEST_F(SampleDiaryTest, ChangingThePropertiesOfAPageKeepsWhatWasTyped)
     frame.EndUserSession();
 }
 
+// A page whose category was deleted shows none in 更改属性 and keeps none at an unchanged 确定,
+// instead of being filed under the first category.
+TEST_F(SampleDiaryTest, APageWhoseCategoryWasDeletedKeepsNoneOnAnUnchangedOk)
+{
+    MessageBoxScript boxes;
+    CMainFrame frame;
+    LogOnAndOpen(frame, PanelCommands::TodayDiary);
+    auto* panel = qobject_cast<CCtrlWndDiary*>(frame.CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    const int key = ownPageOfUser1();
+    ASSERT_GE(key, 0);
+    const auto classOf = [](int logNo) {
+        CDBPack rs;
+        rs.Open(QStringLiteral("SELECT ClassID FROM Diary WHERE Log_No = %1").arg(logNo));
+        return rs.IsEOF() ? -1 : int(rs.GetLong("ClassID"));
+    };
+    const int category = classOf(key);
+    ASSERT_GT(category, 0);
+    ASSERT_TRUE(ExecuteSql(QStringLiteral("DELETE FROM Log_Class WHERE ClassID = %1").arg(category)));
+    ASSERT_TRUE(panel->ShowDiary(DiaryNavigator::ByKey, key, CDateTime(), 0, true));
+    DialogScript script;
+    script.next([](COwnDialog& d) {
+        auto& info = static_cast<CSetDiaryInfo&>(d);
+        EXPECT_EQ(info.categoryCombo()->GetCurSel(), -1);
+        info.findChild<CButtonST*>(QStringLiteral("1"))->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    frame.ExecuteCommand(CCtrlWndDiary::ChangeProperties);
+    EXPECT_EQ(script.ran(), QStringList{QStringLiteral("CSetDiaryInfo")});
+    EXPECT_EQ(classOf(key), 0);
+    frame.EndUserSession();
+}
+
 TEST_F(SampleDiaryTest, ChangingThePropertiesOfAPageDeletedMeanwhileSaysItIsGone)
 {
     MessageBoxScript boxes;

@@ -79,13 +79,15 @@ void CSetDiaryInfo::OnInitDialog()
 void CSetDiaryInfo::loadCategories()
 {
     m_category->ResetContent();
-    int chosen = 0;
+    // A page whose category is gone (or never had one) shows none and keeps none at an
+    // unchanged OK; a new page starts at the first.
+    int chosen = m_strClass.isEmpty() ? 0 : -1;
     for (const ClassEntry& e : DiaryCategories::Table().Load()) {
         const int row = m_category->AddItem(e.Class, quint32(e.ClassID));
         if (e.Class == m_strClass)
             chosen = row;
     }
-    if (m_category->GetCount() > 0)
+    if (chosen >= 0 && m_category->GetCount() > 0)
         m_category->SetCurSel(chosen);
 }
 
@@ -106,8 +108,12 @@ void CSetDiaryInfo::loadWeathers()
 bool CSetDiaryInfo::Store()
 {
     quint32 classId = 0;
-    if (!m_category->GetCurSelData(&classId) || !m_category->GetCurSelText(m_strClass))
+    if (m_category->GetCurSel() >= 0) {
+        if (!m_category->GetCurSelData(&classId) || !m_category->GetCurSelText(m_strClass))
+            return false;
+    } else if (m_strClass.isEmpty()) {
         return false; // no category to choose from
+    } // else the page keeps having none (classId 0)
     CDateTime date;
     if (!TakeDate(m_dateField, &date))
         return false;
