@@ -29,6 +29,7 @@
 #include "support/TestFolders.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -76,6 +77,13 @@ const ViewCase kCases[] = {
          press(d, "1");
      },
      CCtrlWndAccountBudget::PropertyView, 0, CCtrlWndAccountBudget::PropertyView},
+    {"LedgerSearch", 32900, 32999, 709,
+     [](COwnDialog& d) {
+         d.findChild<QCheckBox*>(QStringLiteral("1068"))->setChecked(true);
+         d.findChild<QLineEdit*>(QStringLiteral("1151"))->setText(QStringLiteral("工资"));
+         press(d, "1");
+     },
+     32900, 32900, 32900},
     {"EventSearch", 33100, 33101, 709,
      [](COwnDialog& d) {
          d.findChild<QLineEdit*>(QStringLiteral("1071"))->setText(QStringLiteral("周"));
@@ -264,8 +272,11 @@ TEST_F(ViewsThroughFrameTest, TheEventSearchResultAddsAndComesBackToEveryEvent)
     frame.ExecuteCommand(33100);
     ProgramWalk::Settle();
     const int all = frame.CurrentPanel()->ExportedList()->GetItemCount();
-    open(kCases[1]);
-    ASSERT_TRUE(showsResult(kCases[1]));
+    const ViewCase& events = *std::find_if(std::begin(kCases), std::end(kCases), [](const ViewCase& c) {
+        return QLatin1String(c.name) == QLatin1String("EventSearch");
+    });
+    open(events);
+    ASSERT_TRUE(showsResult(events));
     EXPECT_LT(frame.CurrentPanel()->ExportedList()->GetItemCount(), all);
 
     DialogScript dialogs;
