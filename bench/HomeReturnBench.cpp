@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <clocale>
@@ -90,6 +92,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "HomeReturnBench: the book could not be made\n");
         return 1;
     }
+    // The program's festivals beside the book, as the program has them (not the daily tips: their
+    // dialog would wait for the user).
+    const QDir built(QCoreApplication::applicationDirPath() + QStringLiteral("/Config"));
+    const QDir home(QString::fromLocal8Bit(qgetenv("COTEKEEP_HOME")) + QStringLiteral("/Config"));
+    QDir().mkpath(home.path());
+    QFile::copy(built.filePath(QStringLiteral("Festival.xml")), home.filePath(QStringLiteral("Festival.xml")));
     auto frame = std::make_unique<CMainFrame>();
     g_frame = frame.get();
     RegisterProgramModules(frame->Modules());
