@@ -79,8 +79,11 @@ bool writeNow()
             applyChange(s.values, change);
     }
     s.changes.clear();
-    QDir().mkpath(info.absolutePath());
-    const bool written = IniFile::Write(file, s.values);
+    // A file made read-only is refused, though its folder would take a new one in its place.
+    const bool written = SettingsStore::isWritable() && IniFile::Write(file, s.values);
+    if (!written)
+        // What the file refused is not kept either: reads give what the file holds.
+        s.values = IniFile::Read(file);
     noteFile(s, file);
     return written;
 }
@@ -130,11 +133,14 @@ void SettingsStore::load()
 bool SettingsStore::isWritable()
 {
     const QFileInfo file(filePath());
+    const QFileInfo folder(file.absolutePath());
     if (file.exists())
-        return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
+        return file.isWritable() && folder.isDir() && folder.isWritable();
     // The folder is made at the first write.
-    QDir().mkpath(file.absolutePath());
-    return QFileInfo(file.absolutePath()).isWritable();
+    if (!folder.exists() && !QDir().mkpath(folder.filePath()))
+        return false;
+    const QFileInfo made(folder.filePath());
+    return made.isDir() && made.isWritable();
 }
 
 SettingsStore::Value SettingsStore::read(const QString& keyPath, const QString& name)
