@@ -1,13 +1,13 @@
 #include "SettingsStore.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include "IniFile.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QMap>
-#include <utility>
 #include <QStandardPaths>
+#include <utility>
 
 namespace {
 // DWORDs are kept as "dword:0000000a", the way registry exports write them, so a number
