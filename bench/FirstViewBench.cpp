@@ -1,7 +1,8 @@
 // The first view of a kind after logon against the same view opened again, each run in a fresh
 // process on a generated book (`--vouchers=N`, default 200 000; its kept totals built; today is
 // 15 June 2022): the child starts, opens the book, logs on through the frame to the home page,
-// then opens the view (first), goes home and opens it again (again). The figures are the first
+// waits for the complete home page, then opens the view (first), goes home and opens it again
+// (again). The figures are the first
 // view's time and its ratio to the second. Goal: the ratio under 1.3.
 #include "bench/BenchDatabase.h"
 #include "bench/VoucherBook.h"
@@ -10,10 +11,13 @@
 #include "controls/dialogs/MessageBoxScript.h"
 #include "controls/dialogs/MessageBoxTypes.h"
 #include "foundation/calendar/Clock.h"
+#include "shell/CCtrlWndMain.h"
+#include "shell/CHomeWnd.h"
 #include "shell/CMainFrame.h"
 #include "shell/PanelCommands.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <benchmark/benchmark.h>
@@ -34,6 +38,19 @@ void drainAndPaint(CMainFrame& frame)
         QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frame.repaint();
+}
+
+// The home page reads and draws itself in stages from the event loop; a user looks at it
+// complete before choosing a view.
+void waitForHomePage(CMainFrame& frame)
+{
+    auto* home = qobject_cast<CCtrlWndMain*>(frame.CurrentPanel());
+    QDeadlineTimer deadline(10000);
+    while (home && home->Page() && !home->Page()->stages().IsComplete() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        frame.repaint();
+    }
+    drainAndPaint(frame);
 }
 
 void openView(CMainFrame& frame, const char* view)
@@ -62,6 +79,7 @@ int child(int argc, char** argv, const char* view)
     frame.SetRequestedUser(1);
     frame.StartUserSession();
     drainAndPaint(frame);
+    waitForHomePage(frame);
     qint64 times[2] = {0, 0};
     for (qint64& time : times) {
         QElapsedTimer timer;
@@ -71,6 +89,7 @@ int child(int argc, char** argv, const char* view)
         time = timer.nsecsElapsed();
         frame.ExecuteCommand(PanelCommands::Home);
         drainAndPaint(frame);
+        waitForHomePage(frame);
     }
     std::printf("%lld %lld\n", static_cast<long long>(times[0]), static_cast<long long>(times[1]));
     std::fflush(stdout);
