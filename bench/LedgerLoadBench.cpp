@@ -1,7 +1,9 @@
 // The ledger rows of the income and expense view on the generated book of 200 000 vouchers,
 // built and shown in the ledger's list: one month (goal: under 50 ms) and a whole year (under
 // 300 ms). And the entry search over the whole book: a text in the entries' descriptions
-// (under 200 ms), and a text that every entry holds narrowed by an amount tested in code.
+// (under 200 ms), a text that every entry holds narrowed by an amount tested in code, and a
+// rare text with an amount that nearly every entry passes (under 100 ms at 400 000).
+// `--vouchers=N` makes a book of N vouchers at the same density.
 #include "bench/BenchDatabase.h"
 #include "bench/VoucherBook.h"
 #include "bookkeeping/AccountCommands.h"
@@ -75,6 +77,17 @@ void ContentAndAmountSearchOverTheWholeBook(benchmark::State& state)
     Search(state, criteria);
 }
 
+void RareTextBroadAmountSearchOverTheWholeBook(benchmark::State& state)
+{
+    SearchCriteria criteria;
+    criteria.useContent = true;
+    criteria.content = QStringLiteral("电费");
+    criteria.useAmount = true;
+    criteria.comparison = AmountGreater;
+    criteria.amount1 = 1.0;
+    Search(state, criteria);
+}
+
 void OneMonthOfIncomeAndExpense(benchmark::State& state)
 {
     LoadRange(state, 201506, 201506);
@@ -91,13 +104,15 @@ BENCHMARK(OneMonthOfIncomeAndExpense)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneYearOfIncomeAndExpense)->Unit(benchmark::kMillisecond);
 BENCHMARK(ContentSearchOverTheWholeBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(ContentAndAmountSearchOverTheWholeBook)->Unit(benchmark::kMillisecond);
+BENCHMARK(RareTextBroadAmountSearchOverTheWholeBook)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    const int vouchers = TakeBookArguments(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     BenchDatabase database;
-    if (!database.ok() || sqlite3_exec(GetDatabaseHandle(), kGenerateVoucherBook, nullptr, nullptr, nullptr) != SQLITE_OK
+    if (!database.ok() || sqlite3_exec(GetDatabaseHandle(), VoucherBookSql(vouchers).constData(), nullptr, nullptr, nullptr) != SQLITE_OK
         || sqlite3_exec(GetDatabaseHandle(), kMarkBills, nullptr, nullptr, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "LedgerLoadBench: the book could not be made\n");
         return 1;

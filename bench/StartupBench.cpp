@@ -4,7 +4,8 @@
 // memory of the process once the home page is complete. The home page's month is the book's
 // last, so its figures are read from a full month and year.
 // Goals: each time under 0.5 s; resident memory after the logon under 120 MB; the start to the
-// logon dialog on the book under 0.3 s at 200 000 vouchers and under 0.4 s at 400 000.
+// logon dialog on the book under 0.3 s at 200 000 vouchers and under 0.4 s at 400 000. The first
+// logon builds the book's kept totals: its time is the counter first_logon_s (goal under 1.5 s).
 #include "app/ProgramModules.h"
 #include "bench/BenchDatabase.h"
 #include "bench/VoucherBook.h"
@@ -121,6 +122,7 @@ void StartToLogonDialog(benchmark::State& state)
 void LogonToHomePage(benchmark::State& state)
 {
     double resident = 0;
+    double first = -1; // the logon that builds the kept totals
     for (auto _ : state) {
         QTemporaryDir runtime;
         QProcess child;
@@ -132,9 +134,12 @@ void LogonToHomePage(benchmark::State& state)
         }
         const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
         state.SetIterationTime(figures.value(0).toDouble() / 1e9);
+        if (first < 0)
+            first = figures.value(0).toDouble() / 1e9;
         resident = std::max(resident, figures.value(1).toDouble());
     }
     state.counters["RSS_MB"] = resident;
+    state.counters["first_logon_s"] = first;
     state.counters["goal_s"] = kGoalSeconds;
     state.counters["goal_RSS_MB"] = kGoalResidentMB;
 }

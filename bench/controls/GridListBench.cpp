@@ -122,8 +122,10 @@ void sortBy(benchmark::State& state, int column)
 }
 
 void BM_SortTextColumn(benchmark::State& state) { sortBy(state, LedgerNameColumn); }
+void BM_SortDistinctTextColumn(benchmark::State& state) { sortBy(state, LedgerNoteColumn); }
 void BM_SortNumberColumn(benchmark::State& state) { sortBy(state, LedgerAmountColumn); }
 BENCHMARK(BM_SortTextColumn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortDistinctTextColumn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortNumberColumn)->Unit(benchmark::kMillisecond);
 
 void BM_PaintScreen(benchmark::State& state)

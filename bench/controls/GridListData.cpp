@@ -1,6 +1,7 @@
 #include "GridListData.h"
 
 #include <QStringList>
+#include <iterator>
 
 namespace {
 
@@ -25,6 +26,10 @@ const QStringList& accounts()
     return names;
 }
 
+// Characters of made-up names: three of them and the row's number make a note of its own.
+constexpr char16_t kNameCharacters[] = u"张王李赵刘陈杨黄周吴徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹彭曾肖田董袁潘蒋蔡余";
+constexpr int kNameCharacterCount = int(std::size(kNameCharacters)) - 1;
+
 } // namespace
 
 LedgerRow MakeLedgerRow(int index)
@@ -45,6 +50,11 @@ LedgerRow MakeLedgerRow(int index)
     row.cells[4] = QString::number(amount, 'f', 2);
     row.cells[5] = QString::number(amount * 3.5, 'f', 2);
     row.cells[6] = QString::fromUtf8((r & 1) ? "爸爸" : "妈妈");
-    row.cells[7] = QStringLiteral("第%1笔").arg(index);
+    // Distinct texts, sorted by pinyin and the number in them by value.
+    const quint32 n = mix(r);
+    const QChar name[3] = {QChar(kNameCharacters[n % kNameCharacterCount]),
+                           QChar(kNameCharacters[(n >> 8) % kNameCharacterCount]),
+                           QChar(kNameCharacters[(n >> 16) % kNameCharacterCount])};
+    row.cells[7] = QString(name, 3) + QStringLiteral("第%1笔").arg(index);
     return row;
 }

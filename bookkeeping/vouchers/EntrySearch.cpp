@@ -45,22 +45,65 @@ QString cashCondition(int comparison, double a, double b)
 
 } // namespace
 
+SearchLead SearchCriteria::EstimatedLead() const
+{
+    const QString lines = useAmount ? cashCondition(comparison, amount1, amount2) : QString();
+    if (!useContent || lines.isEmpty())
+        return useContent ? SearchLead::Text : SearchLead::Amount;
+    // About a thousand lines spread evenly over the book, read by their row numbers: the text is
+    // tested on the first lines among them, the amount on all of them.
+    CDBPack last;
+    if (!last.Open(QStringLiteral("SELECT max(rowid) AS Last FROM Detail_Voucher"), {}, SqlErrors::Quiet)
+        || last.IsEOF())
+        return SearchLead::Text;
+    const qint64 count = last.GetLong("Last");
+    const qint64 step = count / 1000 + 1;
+    CDBPack sample;
+    if (!sample.Open(SqlStatement(QStringLiteral("WITH RECURSIVE s(r) AS (SELECT 1 UNION ALL SELECT r + %d FROM s"
+                                                 " WHERE r + %d <= %d)"
+                                                 " SELECT total(Line_No = 0 AND Content LIKE %s) AS Texts,"
+                                                 " total(%s) AS Amounts"
+                                                 " FROM s INNER JOIN Detail_Voucher ON Detail_Voucher.rowid = s.r"),
+                                  {SqlArg::Int(step), SqlArg::Int(step), SqlArg::Int(count), SqlArg::Like(content),
+                                   SqlArg::Raw(lines)}),
+                     SqlErrors::Quiet)
+        || sample.IsEOF())
+        return SearchLead::Text;
+    return sample.GetDouble("Texts") <= sample.GetDouble("Amounts") ? SearchLead::Text : SearchLead::Amount;
+}
+
 SqlStatement SearchCriteria::Condition() const
 {
+    return Condition(EstimatedLead());
+}
+
+SqlStatement SearchCriteria::Condition(SearchLead lead) const
+{
+    // The amount each view tests is one of the voucher's line amounts: only vouchers with a
+    // line that passes the comparison are read, and MatchesAmountFilter decides on them.
+    const QString lines = useAmount ? cashCondition(comparison, amount1, amount2) : QString();
+    // The leading condition picks the vouchers in one pass over the lines; the other is looked up
+    // for each voucher it picked.
+    const QString textLines = QStringLiteral("Line_No = 0 AND Content LIKE %s");
+    const bool textLeads = lead == SearchLead::Text || lines.isEmpty();
     SqlStatement condition;
-    if (useAmount) {
-        // The amount each view tests is one of the voucher's line amounts: only vouchers with a
-        // line that passes the comparison are read, and MatchesAmountFilter decides on them.
-        // First: SQLite walks the vouchers of the first list, and an amount narrows more than
-        // a text that every entry may hold.
-        const QString lines = cashCondition(comparison, amount1, amount2);
-        if (!lines.isEmpty())
+    if (useContent && textLeads)
+        condition.append(QStringLiteral(" AND A.Voucher_No IN (SELECT Voucher_No FROM Detail_Voucher WHERE %1)")
+                             .arg(textLines),
+                         {SqlArg::Like(content)});
+    if (!lines.isEmpty()) {
+        if (useContent && textLeads)
+            condition.append(QStringLiteral(" AND EXISTS (SELECT 1 FROM Detail_Voucher M"
+                                            " WHERE M.Voucher_No = A.Voucher_No AND %s)"),
+                             {SqlArg::Raw(lines)});
+        else
             condition.append(QStringLiteral(" AND A.Voucher_No IN (SELECT Voucher_No FROM Detail_Voucher WHERE %s)"),
                              {SqlArg::Raw(lines)});
     }
-    if (useContent)
-        condition.append(QStringLiteral(" AND A.Voucher_No IN (SELECT Voucher_No FROM Detail_Voucher"
-                                        " WHERE Line_No = 0 AND Content LIKE %s)"),
+    if (useContent && !textLeads)
+        condition.append(QStringLiteral(" AND EXISTS (SELECT 1 FROM Detail_Voucher T"
+                                        " WHERE T.Voucher_No = A.Voucher_No AND %1)")
+                             .arg(textLines),
                          {SqlArg::Like(content)});
     if (useTime)
         // Whole days: a time of day stored with the date still counts for its day.

@@ -12,6 +12,10 @@
 // How the amount criterion compares.
 enum AmountComparison : int { AmountEqual = 0, AmountGreater = 1, AmountLess = 2, AmountBetween = 3 };
 
+// Which condition of a search with both a text and an amount picks the vouchers; the other is
+// then tested on each voucher picked. Either gives the same rows.
+enum class SearchLead { Text, Amount };
+
 struct SearchCriteria
 {
     // The entry view searched (0 until the dialog fills it).
@@ -31,8 +35,13 @@ struct SearchCriteria
     // entry lines; the text and the days are bound values. A voucher matches the text through
     // its own description (its first line), so that it comes with all its lines. With the
     // amount criterion only vouchers with a line that passes it are read (the amount a view
-    // tests is one of them); MatchesAmountFilter still decides.
+    // tests is one of them); MatchesAmountFilter still decides. With a text and an amount the
+    // one that seems to narrow more leads (EstimatedLead).
     SqlStatement Condition() const;
+    SqlStatement Condition(SearchLead lead) const;
+    // The text leads when, on a sample of the book's lines spread over it, it matches no more
+    // lines than the amount does; with one of the two criteria that one leads.
+    SearchLead EstimatedLead() const;
     // 记账说明中包含“电费”，时间从2012-01-01到2012-03-31，金额大于100.00: the criteria that
     // are on, joined by "，".
     QString Describe() const;

@@ -1,6 +1,7 @@
 #include "bookkeeping/KeptTotals.h"
 
 #include "foundation/db/DBPack.h"
+#include "foundation/db/Database.h"
 #include "foundation/db/SqlTexts.h"
 #include "foundation/db/SqlTransaction.h"
 
@@ -45,7 +46,9 @@ bool Ensure()
         if (rs.GetLong("Kept") != 0 || rs.GetLong("Lines") == 0)
             return true;
     }
-    return Rebuild();
+    const bool built = Rebuild();
+    ReleaseCacheMemory();
+    return built;
 }
 
 bool Rebuild()

@@ -12,6 +12,9 @@
 #include <string_view>
 #include <cmath>
 #include <cstdlib>
+#include <future>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 double ListTextToNumber(const QString& text)
@@ -109,6 +112,79 @@ struct TextKey
     int row;
 };
 
+constexpr size_t kMostSortParts = 4;
+
+// Collators for the threads that sort beside the list's own thread, made once: opening one
+// costs more than sorting a part. One sort uses them at a time.
+QCollator& PartCollator(size_t part)
+{
+    static std::array<QCollator, kMostSortParts - 1> collators = {MakeChineseCollator(), MakeChineseCollator(),
+                                                                  MakeChineseCollator()};
+    return collators[part - 1];
+}
+
+std::mutex& PartCollatorsInUse()
+{
+    static std::mutex inUse;
+    return inUse;
+}
+
+// The indexes of the texts in collation order (then ordinal), each text's collation key made
+// once. Many texts are split into parts that get their keys and are sorted on threads of their
+// own, each with a collator of its own; the sorted parts are merged in pairs, also side by side.
+std::vector<int> DistinctTextOrder(const std::vector<QStringView>& texts)
+{
+    constexpr size_t kTextsPerPart = 16384;
+    const size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    const size_t parts = std::clamp<size_t>(texts.size() / kTextsPerPart, 1, std::min(cores, kMostSortParts));
+    std::vector<size_t> bounds;
+    for (size_t p = 0; p <= parts; ++p)
+        bounds.push_back(texts.size() * p / parts);
+    std::vector<int> order(texts.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    std::vector<const QCollatorSortKey*> keyOf(texts.size());
+    auto less = [&](int a, int b) {
+        const int c = keyOf[size_t(a)]->compare(*keyOf[size_t(b)]);
+        return c != 0 ? c < 0 : texts[size_t(a)].compare(texts[size_t(b)], Qt::CaseSensitive) < 0;
+    };
+    auto at = [&](size_t bound) { return order.begin() + qsizetype(bounds[bound]); };
+    std::vector<std::vector<QCollatorSortKey>> keys(parts);
+    auto sortPart = [&](size_t part, const QCollator& collator) {
+        std::vector<QCollatorSortKey>& own = keys[part];
+        own.reserve(bounds[part + 1] - bounds[part]);
+        for (size_t i = bounds[part]; i < bounds[part + 1]; ++i)
+            own.push_back(collator.sortKey(texts[i].toString()));
+        for (size_t i = bounds[part]; i < bounds[part + 1]; ++i)
+            keyOf[i] = &own[i - bounds[part]];
+        std::sort(at(part), at(part + 1), less);
+    };
+    if (parts == 1) {
+        sortPart(0, ChineseCollator());
+        return order;
+    }
+    const std::lock_guard<std::mutex> collators(PartCollatorsInUse());
+    std::vector<std::future<void>> others;
+    for (size_t part = 1; part < parts; ++part)
+        others.push_back(std::async(std::launch::async, [&, part] { sortPart(part, PartCollator(part)); }));
+    sortPart(0, ChineseCollator());
+    for (std::future<void>& other : others)
+        other.get();
+    // Runs of `width` parts are merged into runs of twice that many.
+    for (size_t width = 1; width < parts; width *= 2) {
+        std::vector<std::future<void>> merges;
+        for (size_t first = 0; first + width < parts; first += 2 * width) {
+            const size_t middle = first + width;
+            const size_t last = std::min(parts, first + 2 * width);
+            merges.push_back(std::async(first == 0 ? std::launch::deferred : std::launch::async,
+                                        [&, first, middle, last] { std::inplace_merge(at(first), at(middle), at(last), less); }));
+        }
+        for (std::future<void>& merge : merges)
+            merge.get();
+    }
+    return order;
+}
+
 } // namespace
 
 QList<int> SortedRowOrder(const QList<ListRow>& rows, const ListColumnTexts& column, const CellKind& kind,
@@ -139,7 +215,7 @@ QList<int> SortedRowOrder(const QList<ListRow>& rows, const ListColumnTexts& col
         // Columns repeat their texts (accounts, dates, people): each distinct text is compared
         // once, and the rows are sorted by its rank.
         QHash<QStringView, int> distinct;
-        distinct.reserve(rows.size() / 4 + 16);
+        distinct.reserve(rows.size());
         std::vector<int> textOf(size_t(rows.size()));
         for (int i = 0; i < rows.size(); ++i) {
             const QStringView text(cell(i));
@@ -151,18 +227,15 @@ QList<int> SortedRowOrder(const QList<ListRow>& rows, const ListColumnTexts& col
         std::vector<QStringView> texts(size_t(distinct.size()));
         for (auto it = distinct.cbegin(); it != distinct.cend(); ++it)
             texts[size_t(it.value())] = it.key();
-        // Each distinct text gets its collation key once; keys compare as plain bytes.
-        std::vector<QCollatorSortKey> sortKeys;
-        sortKeys.reserve(texts.size());
-        for (const QStringView text : texts)
-            sortKeys.push_back(ChineseCollator().sortKey(text.toString()));
-        std::vector<int> byText(texts.size());
-        for (size_t i = 0; i < byText.size(); ++i)
-            byText[i] = int(i);
-        std::sort(byText.begin(), byText.end(), [&](int a, int b) {
-            const int c = sortKeys[size_t(a)].compare(sortKeys[size_t(b)]);
-            return c != 0 ? c < 0 : texts[size_t(a)].compare(texts[size_t(b)], Qt::CaseSensitive) < 0;
-        });
+        const std::vector<int> byText = DistinctTextOrder(texts);
+        if (texts.size() == size_t(rows.size())) {
+            // No two rows share a text: the texts' order is the rows' order.
+            if (ascending)
+                order.append(QList<int>(byText.begin(), byText.end()));
+            else
+                order.append(QList<int>(byText.rbegin(), byText.rend()));
+            return order;
+        }
         std::vector<int> rank(texts.size());
         for (size_t i = 0; i < byText.size(); ++i)
             rank[size_t(byText[i])] = int(i);

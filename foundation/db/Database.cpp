@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -156,6 +157,16 @@ bool applyConnectionSettings(sqlite3* db)
     return true;
 }
 } // namespace
+
+void ReleaseCacheMemory()
+{
+    sqlite3* db = layer().db;
+    if (!db)
+        return;
+    sqlite3_db_release_memory(db);
+    // The freed pages lie all over the heap; the C library hands them back only when asked.
+    malloc_trim(0);
+}
 
 QString SqliteErrorText(sqlite3* db)
 {

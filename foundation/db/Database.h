@@ -49,6 +49,10 @@ qint64 LastInsertRowId();
 // Rows changed by the last INSERT, UPDATE or DELETE.
 int ChangedRowCount();
 
+// Gives back the memory of the pages the connection holds in its cache, after a step that read the
+// whole book once (building its kept totals): later views read again only the pages they need.
+void ReleaseCacheMemory();
+
 // Empty texts can always be stored here; true when the column exists.
 bool SetAllowZeroLength(const QString& table, const QString& column);
 

@@ -1,8 +1,5 @@
 #pragma once
 #include <QString>
-#include <memory>
-
-class QSettings;
 
 // The one place where the program's settings are kept: an INI file under the user's
 // config folder (or a file that a test names). Keys are paths such as "User3/T001";
@@ -40,6 +37,6 @@ public:
     static int commitCount();
 
 private:
-    static QSettings& settings();
+    static void load();
     static bool store(const QString& fullName, const QString& raw);
 };

@@ -4,13 +4,17 @@
 
 // The Chinese collation orders Han characters by pinyin. Qt takes it from ICU's own data, so it
 // needs no locale installed on the system.
+QCollator MakeChineseCollator()
+{
+    QCollator c(QLocale(QLocale::Chinese, QLocale::China));
+    c.setCaseSensitivity(Qt::CaseSensitive);
+    c.setNumericMode(true);
+    return c;
+}
+
 const QCollator& ChineseCollator()
 {
-    static const QCollator collator = [] {
-        QCollator c(QLocale(QLocale::Chinese, QLocale::China));
-        c.setCaseSensitivity(Qt::CaseSensitive);
-        return c;
-    }();
+    static const QCollator collator = MakeChineseCollator();
     return collator;
 }
 

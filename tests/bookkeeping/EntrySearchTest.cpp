@@ -7,9 +7,11 @@
 #include "bookkeeping/LedgerModel.h"
 #include "bookkeeping/VoucherLines.h"
 #include "foundation/db/DBPack.h"
+#include "foundation/db/SqlTexts.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
 
@@ -269,6 +271,60 @@ TEST_F(EntrySearchBookTest, TheListTestsTheAmountItsViewShows)
     both.useContent = true;
     both.content = QStringLiteral("聚");
     EXPECT_EQ(found(IncomeExpense, both), (QStringList{key(meal)}));
+}
+
+TEST_F(EntrySearchBookTest, EitherConditionLeadingFindsTheSameVouchers)
+{
+    // Many meals of every amount and a few bills: a rare text with a broad amount, and a
+    // common text with a narrow one.
+    QList<int> bills;
+    QList<int> meals;
+    for (int i = 0; i < 60; ++i) {
+        const CDateTime day(2024, 1 + i % 12, 1 + i / 12); // later days for later entries: no renumbering
+        meals.append(addEntry(day, EntryType::Expense, QStringLiteral("午饭%1").arg(i), {"20101", "301"}, 10.0 + i));
+        if (i % 20 == 0)
+            bills.append(addEntry(day, EntryType::Expense, QStringLiteral("电费"), {"20102", "301"}, 100.0 + i));
+    }
+    const auto vouchers = [](const SearchCriteria& c, SearchLead lead) {
+        const SqlStatement statement(LoadSqlText(629),
+                                     {SqlArg::Int(0), SqlArg::Int(999912999),
+                                      SqlArg::Raw(GetInputTypeFilter(IncomeExpense, false, false)),
+                                      SqlArg::Fragment(c.Condition(lead))});
+        QList<int> numbers;
+        CDBPack rs;
+        EXPECT_TRUE(rs.Open(statement)) << statement.text().toStdString();
+        for (; !rs.IsEOF(); rs.MoveNext())
+            if (rs.GetShort("Line_No") == 0)
+                numbers.append(int(rs.GetLong("Voucher_No")));
+        return numbers;
+    };
+    struct
+    {
+        const char* name;
+        const char* text;
+        int comparison;
+        double a;
+        double b;
+        QList<int> expected;
+        SearchLead estimated;
+    } cases[] = {
+        {"RareTextBroadAmount", "电费", AmountGreater, 0.0, 0.0, bills, SearchLead::Text},
+        {"CommonTextNarrowAmount", "午饭", AmountBetween, 30.5, 32.5, {meals[21], meals[22]}, SearchLead::Amount},
+        {"NothingMatchesBoth", "电费", AmountLess, 50.0, 0.0, {}, SearchLead::Text},
+    };
+    for (auto& c : cases) {
+        std::sort(c.expected.begin(), c.expected.end());
+        SearchCriteria criteria = amount(c.comparison, c.a, c.b);
+        criteria.useContent = true;
+        criteria.content = QString::fromUtf8(c.text);
+        EXPECT_EQ(vouchers(criteria, SearchLead::Text), c.expected) << c.name;
+        EXPECT_EQ(vouchers(criteria, SearchLead::Amount), c.expected) << c.name;
+        EXPECT_EQ(criteria.EstimatedLead(), c.estimated) << c.name;
+        QStringList keys;
+        for (int number : c.expected)
+            keys.append(key(number));
+        EXPECT_EQ(found(IncomeExpense, criteria), keys) << c.name;
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "controls/lists/ListSorter.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -67,11 +69,41 @@ TEST(ListTextNumbers, ReadsLongTexts)
     EXPECT_DOUBLE_EQ(ListTextToNumber(QString(70, QLatin1Char('0')) + QStringLiteral("7")), 7);
 }
 
-TEST(ListSorter, TextColumnSortsByCollationWithNumbersAsText)
+TEST(ListSorter, TextColumnSortsByCollationWithNumbersByValue)
 {
     const SortRows rows = {{"9", "a"}, {"10", "b"}, {"b", "c"}, {"B", "d"}, {"", "e"}};
-    EXPECT_EQ(keysInOrder(rows, CellKind::Text, true), (QList<QString>{"e", "b", "a", "c", "d"}));
-    EXPECT_EQ(keysInOrder(rows, CellKind::Text, false), (QList<QString>{"d", "c", "a", "b", "e"}));
+    EXPECT_EQ(keysInOrder(rows, CellKind::Text, true), (QList<QString>{"e", "a", "b", "c", "d"}));
+    EXPECT_EQ(keysInOrder(rows, CellKind::Text, false), (QList<QString>{"d", "c", "b", "a", "e"}));
+    // Numbers inside names, with a repeated name so the rows are ranked by their texts.
+    const SortRows notes = {{"第10000笔", "1"}, {"第9笔", "2"}, {"第10笔", "3"}, {"第9笔", "4"}, {"账户2", "5"},
+                            {"账户10", "6"}};
+    EXPECT_EQ(keysInOrder(notes, CellKind::Text, true), (QList<QString>{"2", "4", "3", "1", "5", "6"}));
+    EXPECT_LT(CompareListTexts(u"第9笔", u"第10000笔"), 0);
+}
+
+TEST(ListSorter, ManyDistinctTextsSortAsOneByOneComparison)
+{
+    // Enough texts for the sort to split them into parts; every text differs, and some differ
+    // only in case or in the number inside them.
+    const char16_t names[] = u"张王李赵刘陈杨黄周吴";
+    QList<ListRow> rows;
+    QList<QString> texts;
+    for (int i = 0; i < 70000; ++i) {
+        ListRow row;
+        row.key = i;
+        rows.append(row);
+        const int n = (i * 7919) % 70000;
+        texts.append(QString(QChar(names[n % 10])) + QString(QChar(names[n / 10 % 10]))
+                     + QStringLiteral("%1第%2笔").arg(n % 3 ? QStringLiteral("a") : QStringLiteral("A")).arg(n / 7));
+    }
+    QList<int> expected(texts.size());
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](int a, int b) { return CompareListTexts(texts.at(a), texts.at(b)) < 0; });
+    const ListColumnTexts column{texts.constData(), 1, texts.size()};
+    EXPECT_EQ(SortedRowOrder(rows, column, CellKind::Text, true), expected);
+    std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(SortedRowOrder(rows, column, CellKind::Text, false), expected);
 }
 
 TEST(ListSorter, ChineseNamesSortByPinyinNotByCodePoint)

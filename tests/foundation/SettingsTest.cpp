@@ -5,6 +5,7 @@
 #include "foundation/settings/SettingsStore.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 class SettingsTest : public ProgramTest {};
 
@@ -119,4 +120,31 @@ TEST_F(SettingsTest, ABatchWritesTheFileOnceAtItsOutermostEnd)
     EXPECT_TRUE(inFile(QStringLiteral("SortCol")));
     { const SettingsBatch unused; }
     EXPECT_EQ(SettingsStore::commitCount(), before + 1) << "a batch without writes writes nothing";
+}
+
+// The updater writes the file too: a write of this program keeps what another program wrote
+// since, and what this program removed stays removed.
+TEST_F(SettingsTest, AWriteKeepsWhatAnotherProgramWroteMeanwhile)
+{
+    WriteSetting(SettingKeys::Width, 1024);
+    SettingsStore::writeString(QString(), QStringLiteral("Gone"), QStringLiteral("x"));
+    const auto fileText = [&] {
+        QFile file(settingsFile.path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    {
+        // Another process: its own reading of the file, a section added.
+        QSaveFile other(settingsFile.path());
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write(fileText() + "\n[Updater]\nVersion=2.10\n");
+        ASSERT_TRUE(other.commit());
+    }
+    SettingsStore::removeValue(QString(), QStringLiteral("Gone"));
+    WriteSetting(SettingKeys::ManualBackupFreq, 3);
+    const QByteArray text = fileText();
+    EXPECT_TRUE(text.contains("Updater\\Version=\"2.10\"")) << text.constData();
+    EXPECT_FALSE(text.contains("Gone")) << text.constData();
+    SettingsStore::setFileForTesting(settingsFile.path());
+    EXPECT_EQ(ReadSetting(SettingKeys::Width), 1024u);
+    EXPECT_EQ(ReadSetting(SettingKeys::ManualBackupFreq), 3u);
 }
