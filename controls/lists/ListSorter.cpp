@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <future>
+#include <system_error>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -129,6 +130,17 @@ std::mutex& PartCollatorsInUse()
     return inUse;
 }
 
+// Runs `work` on a thread of its own, or later on the caller's when no thread can be started.
+template<typename Work>
+std::future<void> aside(const Work& work)
+{
+    try {
+        return std::async(std::launch::async, work);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, work);
+    }
+}
+
 // The indexes of the texts in collation order (then ordinal), each text's collation key made
 // once. Many texts are split into parts that get their keys and are sorted on threads of their
 // own, each with a collator of its own; the sorted parts are merged in pairs, also side by side.
@@ -166,7 +178,7 @@ std::vector<int> DistinctTextOrder(const std::vector<QStringView>& texts)
     const std::lock_guard<std::mutex> collators(PartCollatorsInUse());
     std::vector<std::future<void>> others;
     for (size_t part = 1; part < parts; ++part)
-        others.push_back(std::async(std::launch::async, [&, part] { sortPart(part, PartCollator(part)); }));
+        others.push_back(aside([&, part] { sortPart(part, PartCollator(part)); }));
     sortPart(0, ChineseCollator());
     for (std::future<void>& other : others)
         other.get();
@@ -176,8 +188,8 @@ std::vector<int> DistinctTextOrder(const std::vector<QStringView>& texts)
         for (size_t first = 0; first + width < parts; first += 2 * width) {
             const size_t middle = first + width;
             const size_t last = std::min(parts, first + 2 * width);
-            merges.push_back(std::async(first == 0 ? std::launch::deferred : std::launch::async,
-                                        [&, first, middle, last] { std::inplace_merge(at(first), at(middle), at(last), less); }));
+            const auto merge = [&, first, middle, last] { std::inplace_merge(at(first), at(middle), at(last), less); };
+            merges.push_back(first == 0 ? std::async(std::launch::deferred, merge) : aside(merge));
         }
         for (std::future<void>& merge : merges)
             merge.get();
