@@ -11,11 +11,6 @@
 
 namespace {
 
-bool pairAt(const QString& text, qsizetype i)
-{
-    return i + 1 < text.size() && text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate();
-}
-
 // Sits in the edit's validator slot, so that every way text arrives (keys, input methods,
 // paste, drop, insert) passes it before the edit or anyone listening sees the text.
 class WholeCharacterValidator : public QValidator
@@ -55,23 +50,11 @@ public:
 private:
     static void dropHalves(QString& input, int& pos)
     {
-        QString whole;
-        whole.reserve(input.size());
-        int cursor = pos;
-        for (qsizetype i = 0; i < input.size(); ++i) {
-            if (pairAt(input, i)) {
-                whole += input.at(i);
-                whole += input.at(++i);
-            } else if (!input.at(i).isSurrogate()) {
-                whole += input.at(i);
-            } else if (i < pos) {
-                --cursor;
-            }
-        }
-        if (whole.size() != input.size()) {
-            input = whole;
-            pos = cursor;
-        }
+        const QString whole = WithWholeCharacters(input);
+        if (whole.size() == input.size())
+            return;
+        pos = int(WithWholeCharacters(input.left(pos)).size());
+        input = whole;
     }
 
     // What the user brought in is what differs from the text before; only as many of its whole
@@ -104,21 +87,6 @@ private:
 };
 
 } // namespace
-
-QString WithWholeCharacters(const QString& text)
-{
-    QString whole;
-    whole.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (pairAt(text, i)) {
-            whole += text.at(i);
-            whole += text.at(++i);
-        } else if (!text.at(i).isSurrogate()) {
-            whole += text.at(i);
-        }
-    }
-    return whole;
-}
 
 void LimitWholeCharacters(QLineEdit* edit, int maxCharacters)
 {

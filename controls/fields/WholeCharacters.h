@@ -5,12 +5,12 @@
 // cuts the text the program sets. This limit counts characters, lets only whole ones in on
 // typing, paste and drop, keeps the selection, and shows a text the program sets whole however
 // long it is: such a text is refused when the dialog takes it (TakeLimitedText), never cut.
+#include "foundation/text/WholeText.h"
+
 class QLineEdit;
 class QString;
 class QWidget;
 
-// The text without unpaired surrogates.
-QString WithWholeCharacters(const QString& text);
 // From now on the user can bring at most maxCharacters characters into the edit, and only
 // whole ones (0: whole ones, no count). Replaces any limit set before; an edit's validator
 // set before keeps its say.

@@ -1,25 +1,38 @@
 #include "WholeText.h"
 
-namespace {
-bool pairAt(const QString& text, qsizetype i)
+bool IsPairAt(const QString& text, qsizetype i)
 {
     return i + 1 < text.size() && text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate();
 }
-} // namespace
 
 int CharacterCount(const QString& text)
 {
     int characters = 0;
     for (qsizetype i = 0; i < text.size(); ++i, ++characters)
-        if (pairAt(text, i))
+        if (IsPairAt(text, i))
             ++i;
     return characters;
+}
+
+QString WithWholeCharacters(const QString& text)
+{
+    QString whole;
+    whole.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (IsPairAt(text, i)) {
+            whole += text.at(i);
+            whole += text.at(++i);
+        } else if (!text.at(i).isSurrogate()) {
+            whole += text.at(i);
+        }
+    }
+    return whole;
 }
 
 bool HasOnlyWholeCharacters(const QString& text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (pairAt(text, i))
+        if (IsPairAt(text, i))
             ++i;
         else if (text.at(i).isSurrogate())
             return false;
