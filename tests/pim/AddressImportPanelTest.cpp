@@ -1,6 +1,7 @@
 // The address book's import through the real panel on the sample database: date cells as
 // spreadsheet programs write them, a renamed name field, sheets that would bring nobody in,
 // the count said at the end and the progress of a long write.
+#include "foundation/ModalGuard.h"
 #include "pim/AddressSchema.h"
 #include "pim/ui/CCtrlWndPerson.h"
 #include "pim/ui/ImportWriteProgress.h"
@@ -254,6 +255,7 @@ TEST_F(SampleImportTest, ALongWriteShowsItsProgress)
     ImportWriteProgress::SetShowDelayForTesting(0);
     QList<int> seen;
     bool modal = false;
+    bool guarded = false;
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -264,6 +266,7 @@ TEST_F(SampleImportTest, ALongWriteShowsItsProgress)
                 saveScreenshot(progress, QStringLiteral("address_import_write_progress"));
             seen.append(progress->Bar()->value());
             modal = modal || QApplication::activeModalWidget() == progress;
+            guarded = guarded || ModalGuard::Depth() > 0;
         }
     });
     look.start(0);
@@ -277,5 +280,6 @@ TEST_F(SampleImportTest, ALongWriteShowsItsProgress)
     EXPECT_LT(seen.first(), 50);
     EXPECT_GT(seen.last(), 50);
     EXPECT_TRUE(modal) << "nothing else takes input meanwhile";
+    EXPECT_TRUE(guarded) << "a switch or a panel's delete asked for meanwhile waits";
 }
 } // namespace

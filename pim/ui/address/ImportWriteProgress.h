@@ -2,7 +2,10 @@
 // Shows how far the writing of an import has come. The rows are written on the GUI thread,
 // where the database lives, so at each step the windows are repainted. The dialog is
 // modal to the whole application: input reaches it alone, and the session's jobs wait
-// for it to close; requests from other processes wait until the writing is over.
+// for it to close; requests from other processes wait until the writing is over. Its steps run
+// queued events, so it counts as a nested loop: what would delete its caller waits.
+#include "foundation/ModalGuard.h"
+
 #include <QDialog>
 #include <QElapsedTimer>
 
@@ -28,6 +31,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    const ModalGuard m_loop{this};
     QProgressBar* m_bar;
     QElapsedTimer m_clock;
     int m_percent = -1;
