@@ -79,9 +79,9 @@ void CSetDiaryInfo::OnInitDialog()
 void CSetDiaryInfo::loadCategories()
 {
     m_category->ResetContent();
-    // A page whose category is gone (or never had one) shows none and keeps none at an
-    // unchanged OK; a new page starts at the first.
-    int chosen = m_strClass.isEmpty() ? 0 : -1;
+    // A stored page whose category is gone (or never had one) shows none and keeps none at an
+    // unchanged OK; a new page starts at the first, also when the category proposed is gone.
+    int chosen = m_strClass.isEmpty() || m_nMode != 0 ? 0 : -1;
     for (const ClassEntry& e : DiaryCategories::Table().Load()) {
         const int row = m_category->AddItem(e.Class, quint32(e.ClassID));
         if (e.Class == m_strClass)
