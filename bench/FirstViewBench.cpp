@@ -5,6 +5,7 @@
 // (again). The figures are the first
 // view's time and its ratio to the second. Goal: the ratio under 1.3.
 #include "bench/BenchDatabase.h"
+#include "bench/FrameSettle.h"
 #include "bench/VoucherBook.h"
 #include "bookkeeping/KeptTotals.h"
 #include "bookkeeping/ui/BookkeepingModule.h"
@@ -32,25 +33,10 @@ namespace {
 
 QString g_self;
 
-void drainAndPaint(CMainFrame& frame)
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    frame.repaint();
-}
-
-// The home page reads and draws itself in stages from the event loop; a user looks at it
-// complete before choosing a view.
 void waitForHomePage(CMainFrame& frame)
 {
-    auto* home = qobject_cast<CCtrlWndMain*>(frame.CurrentPanel());
-    QDeadlineTimer deadline(10000);
-    while (home && home->Page() && !home->Page()->stages().IsComplete() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents();
-        frame.repaint();
-    }
-    drainAndPaint(frame);
+    WaitForHomePage(frame);
+    DrainAndPaint(frame);
 }
 
 void openView(CMainFrame& frame, const char* view)
@@ -78,17 +64,17 @@ int child(int argc, char** argv, const char* view)
     frame.show();
     frame.SetRequestedUser(1);
     frame.StartUserSession();
-    drainAndPaint(frame);
+    DrainAndPaint(frame);
     waitForHomePage(frame);
     qint64 times[2] = {0, 0};
     for (qint64& time : times) {
         QElapsedTimer timer;
         timer.start();
         openView(frame, view);
-        drainAndPaint(frame);
+        DrainAndPaint(frame);
         time = timer.nsecsElapsed();
         frame.ExecuteCommand(PanelCommands::Home);
-        drainAndPaint(frame);
+        DrainAndPaint(frame);
         waitForHomePage(frame);
     }
     std::printf("%lld %lld\n", static_cast<long long>(times[0]), static_cast<long long>(times[1]));

@@ -5,6 +5,7 @@
 // books a voucher of today first. Goal: under 20 ms.
 #include "app/ProgramModules.h"
 #include "bench/BenchDatabase.h"
+#include "bench/FrameSettle.h"
 #include "bench/VoucherBook.h"
 #include "bookkeeping/KeptTotals.h"
 #include "controls/dialogs/MessageBoxScript.h"
@@ -29,34 +30,17 @@ namespace {
 
 CMainFrame* g_frame = nullptr;
 
-void drainAndPaint()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    g_frame->repaint();
-}
-
-// The home page's stages run from the event loop; the page is complete when they are done.
 bool goHome()
 {
     g_frame->ExecuteCommand(PanelCommands::Home);
-    auto* home = qobject_cast<CCtrlWndMain*>(g_frame->CurrentPanel());
-    if (!home || !home->Page())
-        return false;
-    QDeadlineTimer deadline(10000);
-    while (!home->Page()->stages().IsComplete() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents();
-        g_frame->repaint();
-    }
-    return home->Page()->stages().IsComplete();
+    return WaitForHomePage(*g_frame);
 }
 
 void ReturnHome(benchmark::State& state, bool change)
 {
     for (auto _ : state) {
         g_frame->ExecuteCommand(32900); // the ledger's month
-        drainAndPaint();
+        DrainAndPaint(*g_frame);
         if (change
             && sqlite3_exec(GetDatabaseHandle(),
                             "UPDATE Detail_Voucher SET Cash = Cash + 1 WHERE Voucher_No = 202206001", nullptr,
@@ -105,7 +89,7 @@ int main(int argc, char** argv)
     frame->show();
     g_frame->SetRequestedUser(1);
     g_frame->StartUserSession();
-    drainAndPaint();
+    DrainAndPaint(*g_frame);
     goHome();
 
     for (const bool change : {false, true})

@@ -9,6 +9,7 @@
 // twice warm; at 400 000 within 20 % of 50 000; a new voucher under 30 ms with the month shown
 // and under 50 ms with the year; a new voucher before the month shown reads the widened range once.
 #include "bench/BenchDatabase.h"
+#include "bench/FrameSettle.h"
 #include "bench/VoucherBook.h"
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/KeptTotals.h"
@@ -40,26 +41,18 @@ namespace {
 
 CMainFrame* g_frame = nullptr;
 
-void drainAndPaint()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    g_frame->repaint();
-}
-
 void logOn()
 {
     g_frame->SetRequestedUser(1);
     g_frame->StartUserSession();
-    drainAndPaint();
+    DrainAndPaint(*g_frame);
 }
 
 // A fresh open of the book: the page cache and the item cache start empty.
 void reopenAndLogOn()
 {
     g_frame->EndUserSession();
-    drainAndPaint();
+    DrainAndPaint(*g_frame);
     CloseDatabase();
     ClearItemCache();
     OpenDatabase(0);
@@ -74,12 +67,12 @@ void run(benchmark::State& state, const std::function<void()>& open, bool cold)
         } else {
             open(); // the book's pages of this view read once before
             g_frame->ExecuteCommand(PanelCommands::Home);
-            drainAndPaint();
+            DrainAndPaint(*g_frame);
         }
         QElapsedTimer timer;
         timer.start();
         open();
-        drainAndPaint();
+        DrainAndPaint(*g_frame);
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         if (!g_frame->CurrentPanel()) {
             state.SkipWithError("no view opened");
@@ -126,7 +119,7 @@ void NewVoucher(benchmark::State& state, void (*showLedger)(), int month = 6)
 {
     for (auto _ : state) {
         showLedger();
-        drainAndPaint();
+        DrainAndPaint(*g_frame);
         QElapsedTimer timer;
         DialogScript dialogs;
         dialogs.next([&timer, month](COwnDialog& dialog) {
@@ -139,7 +132,7 @@ void NewVoucher(benchmark::State& state, void (*showLedger)(), int month = 6)
             entry.OkButton()->click();
         });
         g_frame->ExecuteCommand(LedgerCommands::NewEntryCommand);
-        drainAndPaint();
+        DrainAndPaint(*g_frame);
         if (dialogs.ran().size() != 1 || !timer.isValid()) {
             state.SkipWithError("the entry dialog did not run");
             return;

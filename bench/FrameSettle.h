@@ -1,0 +1,33 @@
+#pragma once
+// Letting the frame finish what a command started, as a user waits for it, for the benchmarks
+// that time views through the frame.
+#include "shell/CCtrlWndMain.h"
+#include "shell/CHomeWnd.h"
+#include "shell/CMainFrame.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+// Queued work, deferred deletes and a paint.
+inline void DrainAndPaint(CMainFrame& frame)
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frame.repaint();
+}
+
+// The home page reads and draws itself in stages from the event loop; a user looks at it
+// complete before choosing a view. False when it did not complete within 10 s.
+inline bool WaitForHomePage(CMainFrame& frame)
+{
+    auto* home = qobject_cast<CCtrlWndMain*>(frame.CurrentPanel());
+    if (!home || !home->Page())
+        return false;
+    QDeadlineTimer deadline(10000);
+    while (!home->Page()->stages().IsComplete() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        frame.repaint();
+    }
+    return home->Page()->stages().IsComplete();
+}
