@@ -1,5 +1,6 @@
 // Cotekeep, the main program.
 #include "ProgramModules.h"
+#include "controls/dialogs/PageCheckWait.h"
 #include "controls/dialogs/PlainMessageBox.h"
 #include "foundation/paint/FontMapping.h"
 #include "shell/CCotekeepApp.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     // The data layer's failures reach the user in a message box.
     InstallPlainMessageBox();
+    // The full check after an exit that did not finish shows a window instead of nothing.
+    PageCheckWait::Install();
     UseProgramFonts();
 
     CCotekeepApp app;

@@ -33,6 +33,8 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 constexpr double kGoalSeconds = 0.5;
@@ -52,6 +54,16 @@ double residentMB()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
     return -1;
+}
+
+// Drops the file's pages from the system's cache, as after a reboot (no dirty page is left: the
+// program that wrote it has ended).
+bool dropFromCache(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return ::fdatasync(file.handle()) == 0 && ::posix_fadvise(file.handle(), 0, 0, POSIX_FADV_DONTNEED) == 0;
 }
 
 // The program's files beside it, without the programs and, when asked, without its databases.
@@ -119,6 +131,50 @@ void StartToLogonDialog(benchmark::State& state)
     state.counters["goal_s"] = kGoalSeconds;
 }
 
+// After an exit that did not finish, with the book in the system's cache (cache:1) or out of it
+// (cache:0): from the start to the first window the user sees, the page check's wait window or
+// the logon dialog (goal under 0.3 s); the counter to_logon_s is the time to the logon dialog.
+void StartAfterUnfinishedExitToFirstWindow(benchmark::State& state)
+{
+    const QString database = g_bookFolder + QStringLiteral("/Larkmere.mdb");
+    double toLogon = 0;
+    for (auto _ : state) {
+        OpenMarker::Forget(OpenMarker::LeftBehind(database));
+        QFile(OpenMarker::PathFor(database, 99999999)).open(QIODevice::WriteOnly);
+        if (state.range(0) == 0 && !dropFromCache(database)) {
+            state.SkipWithError("the book could not be dropped from the system's cache");
+            return;
+        }
+        QTemporaryDir runtime;
+        QProcess program;
+        QProcessEnvironment env = programEnvironment(g_bookFolder, runtime);
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("cotekeep.startup.debug=true"));
+        program.setProcessEnvironment(env);
+        QElapsedTimer timer;
+        timer.start();
+        program.start(QStringLiteral(COTEKEEP_PROGRAM), {});
+        QByteArray log;
+        double first = -1;
+        QDeadlineTimer deadline(60000);
+        while (!log.contains("logon dialog shown") && program.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            program.waitForReadyRead(5);
+            log += program.readAllStandardError();
+            if (first < 0 && (log.contains("page check window shown") || log.contains("logon dialog shown")))
+                first = double(timer.nsecsElapsed()) / 1e9;
+        }
+        toLogon += double(timer.nsecsElapsed()) / 1e9;
+        program.kill();
+        program.waitForFinished(5000);
+        if (!log.contains("logon dialog shown")) {
+            state.SkipWithError("the logon dialog did not show");
+            return;
+        }
+        state.SetIterationTime(first);
+    }
+    state.counters["to_logon_s"] = benchmark::Counter(toLogon, benchmark::Counter::kAvgIterations);
+    state.counters["goal_s"] = 0.3;
+}
+
 void LogonToHomePage(benchmark::State& state)
 {
     double resident = 0;
@@ -179,6 +235,7 @@ int logOnOnce(int argc, char** argv)
 } // namespace
 
 BENCHMARK(StartToLogonDialog)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"book"})->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartAfterUnfinishedExitToFirstWindow)->Arg(0)->Arg(1)->ArgNames({"cache"})->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(LogonToHomePage)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

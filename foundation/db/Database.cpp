@@ -27,6 +27,7 @@ struct DataLayer
     QString openPath; // the file of `db`, whose open marker goes at the close
     DatabaseProblem problem = DatabaseProblem::None;
     bool damageMet = false; // a statement met a damaged page: the next open reads every page
+    PageCheckRunner pageCheckRunner;
 };
 
 DataLayer& layer()
@@ -309,7 +310,14 @@ bool OpenDatabase(int which)
         // for the restore of a backup. Every page is read only after an exit that did not
         // finish or a run that met a damaged page; otherwise the header, the key and the schema, and a page damaged later is
         // reported by the statement that reads it.
-        const DatabaseContent content = CheckDatabaseContent(db, unfinished.isEmpty() ? PageCheck::Schema : PageCheck::Quick);
+        const PageCheck pages = unfinished.isEmpty() ? PageCheck::Schema : PageCheck::Quick;
+        DatabaseContent content = DatabaseContent::Unreadable;
+        const auto check = [&content, db, pages] { content = CheckDatabaseContent(db, pages); };
+        // Nothing else uses the new connection while the runner's thread reads with it.
+        if (pages == PageCheck::Quick && s.pageCheckRunner)
+            s.pageCheckRunner(filePath, check);
+        else
+            check();
         if (content == DatabaseContent::NotDatabase) {
             s.problem = DatabaseProblem::NotDatabase;
             reason = QStringLiteral("“%1”不是本系统的数据库").arg(QDir::toNativeSeparators(filePath));
@@ -349,6 +357,11 @@ bool OpenDatabase(int which)
     OpenMarker::Forget(unfinished);
     OpenMarker::Place(filePath);
     return true;
+}
+
+void SetPageCheckRunner(PageCheckRunner runner)
+{
+    layer().pageCheckRunner = std::move(runner);
 }
 
 DatabaseProblem LastOpenProblem()

@@ -11,6 +11,7 @@
 #include "SqlStatement.h"
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
 
 struct sqlite3;
@@ -32,6 +33,13 @@ enum class DatabaseProblem {
     Unreadable,  // it cannot be read, the disk is full or its log cannot be written: the message says which
 };
 DatabaseProblem LastOpenProblem();
+
+// After an exit that did not finish, the open reads every page of the file: seconds on a large
+// book out of the system's cache. It runs that check through the runner the application
+// installs, which runs `check` on another thread and shows the user the wait until it returns;
+// without one (an empty runner) the check runs on the calling thread.
+using PageCheckRunner = std::function<void(const QString& filePath, const std::function<void()>& check)>;
+void SetPageCheckRunner(PageCheckRunner runner);
 void CloseDatabase();
 bool IsDatabaseOpen();
 // -1 before a database was chosen, else 0 or 1 (kept over a close).

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <gtest/gtest.h>
 
@@ -337,6 +338,35 @@ TEST_F(DatabaseConnection, ASoundFileCheckedAfterAnUnfinishedExitForgetsTheExit)
     ASSERT_TRUE(OpenDatabase(0));
     EXPECT_TRUE(OpenMarker::LeftBehind(database).isEmpty());
     EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// The full check goes through the application's runner, which runs it on another thread; its
+// verdict counts as if it ran here. An open after a finished exit never calls the runner.
+TEST_F(DatabaseConnection, TheFullCheckRunsThroughTheInstalledRunner)
+{
+    ASSERT_TRUE(CreateTestDatabase(0));
+    const QString database = programFolder.filePath(QStringLiteral("Larkmere.mdb"));
+    QStringList checked;
+    SetPageCheckRunner([&checked](const QString& path, const std::function<void()>& check) {
+        checked.append(path);
+        std::thread worker(check);
+        worker.join();
+    });
+    ASSERT_TRUE(OpenDatabase(0));
+    EXPECT_TRUE(checked.isEmpty());
+    CloseDatabase();
+
+    leaveUnfinishedExit(database);
+    ASSERT_TRUE(OpenDatabase(0));
+    EXPECT_EQ(checked, QStringList{database});
+    CloseDatabase();
+
+    damageLastPage(programFolder.path(), database);
+    leaveUnfinishedExit(database);
+    EXPECT_FALSE(OpenDatabase(0));
+    EXPECT_EQ(LastOpenProblem(), DatabaseProblem::Damaged);
+    EXPECT_EQ(checked.size(), 2);
+    SetPageCheckRunner({});
 }
 
 TEST_F(DatabaseConnection, MissingFileNamesThePathItLookedFor)
