@@ -92,41 +92,63 @@ QProcessEnvironment programEnvironment(const QString& folder, const QTemporaryDi
     return env;
 }
 
+// Seconds from the start of the program on `folder` to the first window it shows (the page
+// check's wait window or the logon dialog) and to its logon dialog; the program is killed there.
+// Negative when the logon dialog did not show.
+struct StartTimes
+{
+    double firstWindow = -1;
+    double logonDialog = -1;
+};
+
+StartTimes startToLogonDialog(const QString& folder)
+{
+    QTemporaryDir runtime;
+    QProcess program;
+    QProcessEnvironment env = programEnvironment(folder, runtime);
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("cotekeep.startup.debug=true"));
+    program.setProcessEnvironment(env);
+    QElapsedTimer timer;
+    timer.start();
+    program.start(QStringLiteral(COTEKEEP_PROGRAM), {});
+    QByteArray log;
+    StartTimes times;
+    QDeadlineTimer deadline(60000);
+    while (!log.contains("logon dialog shown") && program.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        program.waitForReadyRead(5);
+        log += program.readAllStandardError();
+        if (times.firstWindow < 0 && (log.contains("page check window shown") || log.contains("logon dialog shown")))
+            times.firstWindow = double(timer.nsecsElapsed()) / 1e9;
+    }
+    if (log.contains("logon dialog shown"))
+        times.logonDialog = double(timer.nsecsElapsed()) / 1e9;
+    program.kill();
+    program.waitForFinished(5000);
+    return times;
+}
+
+// The run before was killed at its logon dialog, which leaves its open marker as an exit that
+// did not finish would: it is forgotten, or left as an unfinished exit whose open reads every page.
+void leaveEarlierExit(const QString& folder, bool finished)
+{
+    const QString database = folder + QStringLiteral("/Larkmere.mdb");
+    OpenMarker::Forget(OpenMarker::LeftBehind(database));
+    if (!finished)
+        QFile(OpenMarker::PathFor(database, 99999999)).open(QIODevice::WriteOnly);
+}
+
 void StartToLogonDialog(benchmark::State& state)
 {
     const QString folder = state.range(0) == 0 ? g_newFolder : g_bookFolder;
     for (auto _ : state) {
-        // The run before was killed at its logon dialog, which leaves its open marker as an exit
-        // that did not finish would: a user's earlier exit finished (books 0 and 1), or did not
-        // (book 2, whose open reads every page).
-        const QString database = folder + QStringLiteral("/Larkmere.mdb");
-        OpenMarker::Forget(OpenMarker::LeftBehind(database));
-        if (state.range(0) == 2) {
-            QFile marker(OpenMarker::PathFor(database, 99999999));
-            marker.open(QIODevice::WriteOnly);
-        }
-        QTemporaryDir runtime;
-        QProcess program;
-        QProcessEnvironment env = programEnvironment(folder, runtime);
-        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("cotekeep.startup.debug=true"));
-        program.setProcessEnvironment(env);
-        QElapsedTimer timer;
-        timer.start();
-        program.start(QStringLiteral(COTEKEEP_PROGRAM), {});
-        QByteArray log;
-        QDeadlineTimer deadline(30000);
-        while (!log.contains("logon dialog shown") && program.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-            program.waitForReadyRead(5);
-            log += program.readAllStandardError();
-        }
-        const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        program.kill();
-        program.waitForFinished(5000);
-        if (!log.contains("logon dialog shown")) {
+        // A user's earlier exit finished (books 0 and 1), or did not (book 2).
+        leaveEarlierExit(folder, state.range(0) != 2);
+        const StartTimes times = startToLogonDialog(folder);
+        if (times.logonDialog < 0) {
             state.SkipWithError("the logon dialog did not show");
             return;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(times.logonDialog);
     }
     state.counters["goal_s"] = kGoalSeconds;
 }
@@ -136,40 +158,20 @@ void StartToLogonDialog(benchmark::State& state)
 // the logon dialog (goal under 0.3 s); the counter to_logon_s is the time to the logon dialog.
 void StartAfterUnfinishedExitToFirstWindow(benchmark::State& state)
 {
-    const QString database = g_bookFolder + QStringLiteral("/Larkmere.mdb");
     double toLogon = 0;
     for (auto _ : state) {
-        OpenMarker::Forget(OpenMarker::LeftBehind(database));
-        QFile(OpenMarker::PathFor(database, 99999999)).open(QIODevice::WriteOnly);
-        if (state.range(0) == 0 && !dropFromCache(database)) {
+        leaveEarlierExit(g_bookFolder, false);
+        if (state.range(0) == 0 && !dropFromCache(g_bookFolder + QStringLiteral("/Larkmere.mdb"))) {
             state.SkipWithError("the book could not be dropped from the system's cache");
             return;
         }
-        QTemporaryDir runtime;
-        QProcess program;
-        QProcessEnvironment env = programEnvironment(g_bookFolder, runtime);
-        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("cotekeep.startup.debug=true"));
-        program.setProcessEnvironment(env);
-        QElapsedTimer timer;
-        timer.start();
-        program.start(QStringLiteral(COTEKEEP_PROGRAM), {});
-        QByteArray log;
-        double first = -1;
-        QDeadlineTimer deadline(60000);
-        while (!log.contains("logon dialog shown") && program.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-            program.waitForReadyRead(5);
-            log += program.readAllStandardError();
-            if (first < 0 && (log.contains("page check window shown") || log.contains("logon dialog shown")))
-                first = double(timer.nsecsElapsed()) / 1e9;
-        }
-        toLogon += double(timer.nsecsElapsed()) / 1e9;
-        program.kill();
-        program.waitForFinished(5000);
-        if (!log.contains("logon dialog shown")) {
+        const StartTimes times = startToLogonDialog(g_bookFolder);
+        if (times.logonDialog < 0) {
             state.SkipWithError("the logon dialog did not show");
             return;
         }
-        state.SetIterationTime(first);
+        toLogon += times.logonDialog;
+        state.SetIterationTime(times.firstWindow);
     }
     state.counters["to_logon_s"] = benchmark::Counter(toLogon, benchmark::Counter::kAvgIterations);
     state.counters["goal_s"] = 0.3;
