@@ -18,16 +18,22 @@ inline void DrainAndPaint(CMainFrame& frame)
 }
 
 // The home page reads and draws itself in stages from the event loop; a user looks at it
-// complete before choosing a view. False when it did not complete within 10 s.
+// complete before choosing a view. Each stage's drawing is complete in itself, so the page is
+// complete once the last stage is drawn and none is due. False when it did not complete
+// within 10 s.
 inline bool WaitForHomePage(CMainFrame& frame)
 {
     auto* home = qobject_cast<CCtrlWndMain*>(frame.CurrentPanel());
     if (!home || !home->Page())
         return false;
+    const CHomeWnd& page = *home->Page();
+    const auto complete = [&page] {
+        return page.stages().IsComplete() && !page.stages().WantsNextStage() && !page.isStagePending();
+    };
     QDeadlineTimer deadline(10000);
-    while (!home->Page()->stages().IsComplete() && !deadline.hasExpired()) {
+    while (!complete() && !deadline.hasExpired()) {
         QCoreApplication::processEvents();
         frame.repaint();
     }
-    return home->Page()->stages().IsComplete();
+    return complete();
 }

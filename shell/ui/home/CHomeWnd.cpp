@@ -290,6 +290,8 @@ void CHomeWnd::DrawContentLayers()
         m_stages.SetFlag(HomePageStages::ContentDrawn);
         if (!m_prepared || m_stages.WantsNextStage())
             scheduleStage();
+        else if (m_stages.IsComplete())
+            emit pageComplete();
     }
     if (QImage* layer = GetMemDC(BodyLayer)) {
         QPainter painter(layer);
