@@ -3,6 +3,44 @@
 #include "TaskPanePainter.h"
 #include "controls/base/LayerMemory.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Enough for a detail table of a year of a busy item and the database pages it reads.
+constexpr std::size_t HeapReserve = 8 * 1024 * 1024;
+
+// The heap is grown and touched once, and the C library keeps that much free at its top
+// instead of handing it back, so the small blocks of a view come from touched memory.
+void reserveHeap(std::size_t bytes)
+{
+#ifdef __GLIBC__
+    mallopt(M_TOP_PAD, int(bytes));
+    // Blocks well below the size from which the C library maps memory apart from the heap.
+    constexpr std::size_t block = 64 * 1024;
+    std::vector<void*> blocks;
+    blocks.reserve(bytes / block);
+    for (std::size_t done = 0; done < bytes; done += block) {
+        void* p = std::malloc(block);
+        if (!p)
+            break;
+        std::memset(p, 0, block);
+        blocks.push_back(p);
+    }
+    for (void* p : blocks)
+        std::free(p);
+#else
+    Q_UNUSED(bytes);
+#endif
+}
+
+} // namespace
+
 void PrepareFirstView(const QFont& paneFont, QSize contentSize)
 {
     static bool done = false;
@@ -15,4 +53,5 @@ void PrepareFirstView(const QFont& paneFont, QSize contentSize)
     metrics.measure(QStringLiteral("明细表"), area, true);
     metrics.measure(QStringLiteral("现金明细表"), area, false);
     LayerMemory::Prepare(contentSize);
+    reserveHeap(HeapReserve);
 }

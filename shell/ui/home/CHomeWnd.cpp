@@ -1,5 +1,6 @@
 #include "CHomeWnd.h"
 
+#include "controls/base/LayerMemory.h"
 #include "controls/pictures/CPictureEx.h"
 #include "foundation/calendar/Clock.h"
 #include "foundation/paint/AlphaDrawing.h"
@@ -303,7 +304,7 @@ void CHomeWnd::drawBody(const QRect& clip)
 {
     const QSize size = bodyRect().size().expandedTo(QSize(1, 1));
     if (m_body.size() != size)
-        m_body = QImage(size, QImage::Format_RGB32);
+        m_body = LayerMemory::Image(size);
     const int scrollY = GetScrollOrigin().y();
     QPainter painter(&m_body);
     if (!clip.isNull())
