@@ -18,10 +18,25 @@ inline void DrainAndPaint(CMainFrame& frame)
 }
 
 // The home page reads and draws itself in stages from the event loop; a user looks at it
-// complete before choosing a view. Each stage's drawing is complete in itself, so the page is
-// complete once the last stage is drawn and none is due. False when it did not complete
-// within 10 s.
+// complete before choosing a view. False when it did not complete within 10 s.
 inline bool WaitForHomePage(CMainFrame& frame)
+{
+    auto* home = qobject_cast<CCtrlWndMain*>(frame.CurrentPanel());
+    if (!home || !home->Page())
+        return false;
+    QDeadlineTimer deadline(10000);
+    while (!home->Page()->stages().IsComplete() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        frame.repaint();
+    }
+    return home->Page()->stages().IsComplete();
+}
+
+// The home page as a user looks at it before choosing a view after logon: its last stage drawn
+// and none due, and what the program queued once it was (a user takes longer to click than the
+// event loop takes to run that). WaitForHomePage stops at the first stage drawn. False when the
+// page did not complete within 10 s.
+inline bool WaitForLastHomeStage(CMainFrame& frame)
 {
     auto* home = qobject_cast<CCtrlWndMain*>(frame.CurrentPanel());
     if (!home || !home->Page())
@@ -35,5 +50,6 @@ inline bool WaitForHomePage(CMainFrame& frame)
         QCoreApplication::processEvents();
         frame.repaint();
     }
+    DrainAndPaint(frame);
     return complete();
 }
