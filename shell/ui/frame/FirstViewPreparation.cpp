@@ -14,12 +14,19 @@ namespace {
 
 // Enough for a detail table of a year of a busy item and the database pages it reads.
 constexpr std::size_t HeapReserve = 8 * 1024 * 1024;
+#ifdef __GLIBC__
+// The largest block the C library takes from the heap once it has freed mapped blocks that big.
+constexpr int MaxHeapBlock = 32 * 1024 * 1024;
+#endif
 
 // The heap is grown and touched once, and the C library keeps that much free at its top
 // instead of handing it back, so the small blocks of a view come from touched memory.
 void reserveHeap(std::size_t bytes)
 {
 #ifdef __GLIBC__
+    // Setting the pad stops the C library from raising by itself, as blocks are freed, the size
+    // from which it maps memory apart from the heap; it is set where it would end up.
+    mallopt(M_MMAP_THRESHOLD, MaxHeapBlock);
     mallopt(M_TOP_PAD, int(bytes));
     // Blocks well below the size from which the C library maps memory apart from the heap.
     constexpr std::size_t block = 64 * 1024;
