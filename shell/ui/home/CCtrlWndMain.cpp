@@ -105,7 +105,7 @@ void CCtrlWndMain::BuildPanel()
         ApplyBackground(frame->LoadBackgroundSetting(BackgroundPlace));
     SetContentWindows(m_page);
     m_page->SetMenu(PageMenu);
-    // The first view of the session finds the pane's fonts and its layers' memory ready.
+    // The first view of the session finds the pane's fonts and fresh memory ready.
     connect(m_page, &CHomeWnd::pageComplete, this, [this] {
         QTimer::singleShot(0, this, [this] {
             if (const CMainFrameBase* main = GetMainFrame())
