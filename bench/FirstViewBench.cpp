@@ -35,8 +35,7 @@ QString g_self;
 
 void waitForHomePage(CMainFrame& frame)
 {
-    WaitForHomePage(frame);
-    DrainAndPaint(frame);
+    WaitForLastHomeStage(frame);
 }
 
 void openView(CMainFrame& frame, const char* view)

@@ -31,3 +31,25 @@ inline bool WaitForHomePage(CMainFrame& frame)
     }
     return home->Page()->stages().IsComplete();
 }
+
+// The home page as a user looks at it before choosing a view after logon: its last stage drawn
+// and none due, and what the program queued once it was (a user takes longer to click than the
+// event loop takes to run that). WaitForHomePage stops at the first stage drawn. False when the
+// page did not complete within 10 s.
+inline bool WaitForLastHomeStage(CMainFrame& frame)
+{
+    auto* home = qobject_cast<CCtrlWndMain*>(frame.CurrentPanel());
+    if (!home || !home->Page())
+        return false;
+    const CHomeWnd& page = *home->Page();
+    const auto complete = [&page] {
+        return page.stages().IsComplete() && !page.stages().WantsNextStage() && !page.isStagePending();
+    };
+    QDeadlineTimer deadline(10000);
+    while (!complete() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        frame.repaint();
+    }
+    DrainAndPaint(frame);
+    return complete();
+}

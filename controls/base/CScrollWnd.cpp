@@ -1,5 +1,6 @@
 #include "CScrollWnd.h"
 
+#include "LayerMemory.h"
 #include "ScrollBorder.h"
 #include "foundation/paint/ColorMath.h"
 #include "foundation/text/ConstTexts.h"
@@ -65,7 +66,7 @@ QImage* CScrollWnd::GetMemDC(int layer)
     QImage& image = layer == HeaderLayer ? m_headerLayer : m_bodyLayer;
     const QSize size = layer == HeaderLayer ? m_geometry.headerRect().size() : m_geometry.bodyRect().size();
     if (image.size() != size)
-        image = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        image = LayerMemory::Image(size);
     return &image;
 }
 

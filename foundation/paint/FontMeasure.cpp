@@ -59,9 +59,24 @@ TextMeasure WidthIn(const QFont& font)
 QFont FontFittingHeight(const QFont& font, int height)
 {
     QFont fitted = font;
-    int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    fitted.setPixelSize(std::max(1, size));
-    while (size > 6 && QFontMetrics(fitted).height() > height)
-        fitted.setPixelSize(--size);
+    const int own = std::max(1, font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize());
+    const auto lineHeight = [&fitted](int size) {
+        fitted.setPixelSize(size);
+        return QFontMetrics(fitted).height();
+    };
+    const int ownHeight = lineHeight(own);
+    if (own <= 6 || ownHeight <= height)
+        return fitted;
+    // Each size tried is a font engine to load. The line height grows with the size, nearly in
+    // proportion: start near the answer rather than step down from the font's own size.
+    int size = std::clamp(own * height / ownHeight, 6, own - 1);
+    if (lineHeight(size) > height) {
+        while (size > 6 && lineHeight(size) > height)
+            --size;
+    } else {
+        while (size + 1 < own && lineHeight(size + 1) <= height)
+            ++size;
+    }
+    fitted.setPixelSize(size);
     return fitted;
 }

@@ -30,7 +30,9 @@ SwitchOutcome SwitchPanel(PanelSwitchHost& host, NavigationHistory& history, int
     } else {
         history.cancelPendingTarget();
     }
-    host.UpdateHistoryButtons();
+    // Laid out before the history buttons repaint: their repaint draws the whole window, and
+    // would draw the new panel at a size it is about to lose.
     host.FinishSwitch();
+    host.UpdateHistoryButtons();
     return outcome;
 }

@@ -88,6 +88,26 @@ TEST(FontMeasure, AverageCharSize)
     EXPECT_GT(GetDefaultFontAveCharWidth(), 0);
 }
 
+// The largest size at most the font's own whose line fits, as found by stepping down one
+// size at a time; never below 6.
+TEST(FontMeasure, FittingHeightIsTheLargestSizeThatFits)
+{
+    for (const QString& face : {MapFontFace(QStringLiteral("宋体")), DefaultGuiFont().family()}) {
+        for (int own : {9, 12, 16, 24}) {
+            QFont font(face);
+            font.setPixelSize(own);
+            for (int height = 1; height <= 40; ++height) {
+                QFont expected = font;
+                int size = own;
+                while (size > 6 && QFontMetrics(expected).height() > height)
+                    expected.setPixelSize(--size);
+                EXPECT_EQ(FontFittingHeight(font, height).pixelSize(), size)
+                    << face.toStdString() << " " << own << " px in " << height << " px";
+            }
+        }
+    }
+}
+
 TEST(IconTable, LoadsIconsByNumber)
 {
     EXPECT_TRUE(HasIconId(IconQuestion));

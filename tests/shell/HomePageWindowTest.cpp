@@ -154,6 +154,18 @@ TEST_F(HomePageWindowTest, ShowsTextFirstThenFiguresThenBandsAndBackground)
     saveScreenshot(&page, QStringLiteral("home-page-stage-11-background"));
 }
 
+// What waits for the page as the user sees it hears of it after the last stage only, not after
+// the first stages nor on a paint that only copies the body.
+TEST_F(HomePageWindowTest, TellsWhenTheLastStageIsDrawn)
+{
+    QList<unsigned> stagesTold;
+    QObject::connect(&page, &CHomeWnd::pageComplete, [&] { stagesTold << page.stages().stage(); });
+    showComplete();
+    EXPECT_EQ(stagesTold, QList<unsigned>{0x11});
+    page.repaint();
+    EXPECT_EQ(stagesTold.size(), 1);
+}
+
 TEST_F(HomePageWindowTest, ABackgroundPictureThatCannotBeReadLeavesThePlainColour)
 {
     page.SetBackgroundPicture(folder.filePath(QStringLiteral("missing.png")), 2, 50);

@@ -8,11 +8,13 @@
 #include "shell/HomeCardSection.h"
 #include "shell/HomeFinanceSection.h"
 #include "shell/CMainFrame.h"
+#include "shell/FirstViewPreparation.h"
 #include "shell/HistoryEntry.h"
 #include "shell/HomeNavigation.h"
 #include "shell/UserSettingsCommands.h"
 
 #include <QMenu>
+#include <QTimer>
 
 namespace {
 void fillPageMenu(QMenu& menu)
@@ -103,6 +105,13 @@ void CCtrlWndMain::BuildPanel()
         ApplyBackground(frame->LoadBackgroundSetting(BackgroundPlace));
     SetContentWindows(m_page);
     m_page->SetMenu(PageMenu);
+    // The first view of the session finds the pane's fonts and fresh memory ready.
+    connect(m_page, &CHomeWnd::pageComplete, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (const CMainFrameBase* main = GetMainFrame())
+                PrepareFirstView(main->UIFont(), m_page->size());
+        });
+    });
     m_page->EnableMenuItem(PromptCommand, HasPromptDialog());
 }
 

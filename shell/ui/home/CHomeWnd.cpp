@@ -1,5 +1,6 @@
 #include "CHomeWnd.h"
 
+#include "controls/base/LayerMemory.h"
 #include "controls/pictures/CPictureEx.h"
 #include "foundation/calendar/Clock.h"
 #include "foundation/paint/AlphaDrawing.h"
@@ -290,6 +291,8 @@ void CHomeWnd::DrawContentLayers()
         m_stages.SetFlag(HomePageStages::ContentDrawn);
         if (!m_prepared || m_stages.WantsNextStage())
             scheduleStage();
+        else if (m_stages.IsComplete())
+            emit pageComplete();
     }
     if (QImage* layer = GetMemDC(BodyLayer)) {
         QPainter painter(layer);
@@ -301,7 +304,7 @@ void CHomeWnd::drawBody(const QRect& clip)
 {
     const QSize size = bodyRect().size().expandedTo(QSize(1, 1));
     if (m_body.size() != size)
-        m_body = QImage(size, QImage::Format_RGB32);
+        m_body = LayerMemory::Image(size);
     const int scrollY = GetScrollOrigin().y();
     QPainter painter(&m_body);
     if (!clip.isNull())

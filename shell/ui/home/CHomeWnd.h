@@ -75,6 +75,10 @@ public:
     // Runs the next stage at once (the event loop runs it otherwise).
     void RunStage();
 
+signals:
+    // The last stage is drawn: the page is there as the user sees it.
+    void pageComplete();
+
 protected:
     void DrawContentLayers() override;
     void OnVScroll(ScrollCode code, int pos) override;
