@@ -97,12 +97,43 @@ bool RenumberMonth(int from, bool up)
     SqlTransaction transaction;
     if (!transaction.IsActive())
         return false;
+    // The lines move in one pass by one number, their indexes parked meanwhile: each line is
+    // written twice, but its item index only once.
+    const int bound = VoucherNumber::BlockEnd(from);
+    const SqlArg sign = SqlArg::Raw(up ? QStringLiteral("+") : QStringLiteral("-"));
+    if (!ExecuteSql(LoadSqlText(414), {SqlArg::Int(from), SqlArg::Int(bound)})
+        || !ExecuteSql(LoadSqlText(415), {sign, SqlArg::Int(from), SqlArg::Int(bound)}))
+        return false;
+    int count = 0;
+    int first = 0;
+    int last = 0;
+    bool opening = false;
+    {
+        CDBPack rs;
+        if (!rs.Open(LoadSqlText(416), {SqlArg::Int(from), SqlArg::Int(bound)}) || rs.IsEOF())
+            return false;
+        count = int(rs.GetLong("N"));
+        first = int(rs.GetLong("First"));
+        last = int(rs.GetLong("Last"));
+        opening = rs.GetLong("Opening") != 0;
+    }
+    if (count == 0)
+        return transaction.Commit();
+    if (!opening && last - first + 1 == count) {
+        // Each header of the unbroken run is copied onto its next number in one pass; the
+        // first (moving up) or the last (moving down) is then left over.
+        if (!ExecuteSql(LoadSqlText(417), {sign, SqlArg::Int(from), SqlArg::Int(bound)}))
+            return false;
+        const bool removed = ExecuteSql(LoadSqlText(256), {SqlArg::Int(up ? first : last)});
+        return removed && transaction.Commit();
+    }
+    // An opening entry's header written anew would count its lines as opening once more, and a
+    // run with gaps would leave more than one header over: these headers go through the
+    // distant block instead.
     for (const RenumberStep& step : GetRenumberSteps(from, up)) {
-        for (int statement : {412, 411}) {
-            if (!ExecuteSql(LoadSqlText(statement), {SqlArg::Raw(QString(QLatin1Char(step.sign))), SqlArg::Int(step.offset),
-                                                     SqlArg::Int(step.lower), SqlArg::Int(step.bound)}))
-                return false;
-        }
+        if (!ExecuteSql(LoadSqlText(411), {SqlArg::Raw(QString(QLatin1Char(step.sign))), SqlArg::Int(step.offset),
+                                           SqlArg::Int(step.lower), SqlArg::Int(step.bound)}))
+            return false;
     }
     return transaction.Commit();
 }
