@@ -12,14 +12,30 @@ namespace {
 // Renumbering parks a month's numbers 1000 years earlier; no voucher may live there.
 constexpr int kFirstBookYear = 1100;
 
-bool readMonth(const CDateTime& date, QList<VoucherSlot>* vouchers)
+// The vouchers of a date's month in number order; with `upTo`, only up to the first one dated
+// after the date, as the number a voucher of that date takes depends on no later one.
+bool readMonth(const CDateTime& date, QList<VoucherSlot>* vouchers, bool upTo = false)
 {
     CDBPack rs;
     if (!rs.Open(LoadSqlText(413),
                  {SqlArg::Int(VoucherNumber::MonthFirstOf(date)), SqlArg::Int(VoucherNumber::MonthLastOf(date))}))
         return false;
-    for (; !rs.IsEOF(); rs.MoveNext())
+    for (; !rs.IsEOF(); rs.MoveNext()) {
         vouchers->append({int(rs.GetLong("Voucher_No")), rs.GetDate("Input_Time")});
+        if (upTo && vouchers->last().time > date)
+            break;
+    }
+    return true;
+}
+
+bool countMonth(const CDateTime& date, int* count)
+{
+    CDBPack rs;
+    if (!rs.Open(LoadSqlText(418),
+                 {SqlArg::Int(VoucherNumber::MonthFirstOf(date)), SqlArg::Int(VoucherNumber::MonthLastOf(date))})
+        || rs.IsEOF())
+        return false;
+    *count = int(rs.GetLong("N"));
     return true;
 }
 
@@ -87,7 +103,7 @@ QList<VoucherSlot> ReadMonthVouchers(const CDateTime& date)
 int NextVoucherNo(const CDateTime& date, int current)
 {
     QList<VoucherSlot> vouchers;
-    if (!readMonth(date, &vouchers))
+    if (!readMonth(date, &vouchers, true))
         return 0;
     return ChooseVoucherNo(vouchers, date, current);
 }
@@ -161,14 +177,19 @@ int AllocateVoucherNo(const CDateTime& when, int current, QString* refusal)
         setRefusal(refusal, VoucherStoreText::VoucherGone());
         return 0;
     }
-    QList<VoucherSlot> vouchers;
-    if (!readMonth(date, &vouchers))
-        return 0;
     const int monthKey = VoucherNumber::MonthKeyOf(date);
-    if (NeedsNewSequence(monthKey, current) && vouchers.size() >= VoucherNumber::MaxSequence) {
-        setRefusal(refusal, VoucherStoreText::MonthFull());
-        return 0;
+    if (NeedsNewSequence(monthKey, current)) {
+        int count = 0;
+        if (!countMonth(date, &count))
+            return 0;
+        if (count >= VoucherNumber::MaxSequence) {
+            setRefusal(refusal, VoucherStoreText::MonthFull());
+            return 0;
+        }
     }
+    QList<VoucherSlot> vouchers;
+    if (!readMonth(date, &vouchers, true))
+        return 0;
     const int number = ChooseVoucherNo(vouchers, date, current);
     if (current > 0 && !(DeleteVoucher(current) && RenumberMonth(current, false)))
         return 0;
