@@ -124,18 +124,21 @@ bool RenumberMonth(int from, bool up)
     int first = 0;
     int last = 0;
     bool opening = false;
+    bool taken = false;
     {
         CDBPack rs;
-        if (!rs.Open(LoadSqlText(416), {SqlArg::Int(from), SqlArg::Int(bound)}) || rs.IsEOF())
+        if (!rs.Open(LoadSqlText(416), {SqlArg::Int(from), SqlArg::Int(from), SqlArg::Int(bound)}) || rs.IsEOF())
             return false;
         count = int(rs.GetLong("N"));
         first = int(rs.GetLong("First"));
         last = int(rs.GetLong("Last"));
         opening = rs.GetLong("Opening") != 0;
+        taken = rs.GetLong("Taken") != 0;
     }
     if (count == 0)
         return transaction.Commit();
-    if (!opening && last - first + 1 == count) {
+    // Moving down onto a number still taken must fail as it always did, not overwrite it.
+    if (!opening && last - first + 1 == count && (up || !taken)) {
         // Each header of the unbroken run is copied onto its next number in one pass; the
         // first (moving up) or the last (moving down) is then left over.
         if (!ExecuteSql(LoadSqlText(417), {sign, SqlArg::Int(from), SqlArg::Int(bound)}))
@@ -145,7 +148,7 @@ bool RenumberMonth(int from, bool up)
     }
     // An opening entry's header written anew would count its lines as opening once more, and a
     // run with gaps would leave more than one header over: these headers go through the
-    // distant block instead.
+    // distant block instead (which refuses a number still taken).
     for (const RenumberStep& step : GetRenumberSteps(from, up)) {
         if (!ExecuteSql(LoadSqlText(411), {SqlArg::Raw(QString(QLatin1Char(step.sign))), SqlArg::Int(step.offset),
                                            SqlArg::Int(step.lower), SqlArg::Int(step.bound)}))

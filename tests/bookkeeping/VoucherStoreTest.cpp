@@ -171,6 +171,19 @@ TEST_F(VoucherStoreTest, RenumberingCarriesEveryColumnOfHeadersAndLines)
     }
 }
 
+// Closing up onto a number that is still taken (a header without lines) is refused and changes
+// nothing, as the distant block has always refused it.
+TEST_F(VoucherStoreTest, MovingDownOntoATakenNumberIsRefused)
+{
+    march();
+    exec(QStringLiteral("DELETE FROM Detail_Voucher WHERE Voucher_No = 202403001"));
+    const QStringList before = book();
+    EXPECT_FALSE(RenumberMonth(202403001, false));
+    EXPECT_EQ(book(), before);
+    EXPECT_EQ(messages.texts().size(), 1);
+    messages.clear();
+}
+
 TEST_F(VoucherStoreTest, LoadsTheHeaderAndLinesThatWereSaved)
 {
     VoucherHeader header;
