@@ -373,10 +373,14 @@ void LedgerEditor::syncYearRows()
     // such year (the first year of the range when none) to the range's end.
     QSet<int> entryYears;
     int lastEntryYear = 0;
+    int previousYear = 0;
     for (int i = 0; i < rows().size(); ++i) {
         if (!isEntryRow(rows()[i]))
             continue;
         const int year = VoucherNumber::Year(NumberOf(i));
+        if (year == previousYear)
+            continue; // the rows of a year mostly follow one another
+        previousYear = year;
         entryYears.insert(year);
         lastEntryYear = std::max(lastEntryYear, year);
     }
