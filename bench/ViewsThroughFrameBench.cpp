@@ -6,8 +6,9 @@
 // `--lines` times the views summing every earlier line instead, for comparison.
 // Goals at 200 000 (warm): ledger year under 150 ms, year detail table under 60 ms, month
 // balance table under 50 ms, the first statistics view after logon under 100 ms; cold under
-// twice warm; at 400 000 within 20 % of 50 000; a new voucher under 30 ms with the month shown
-// and under 50 ms with the year; a new voucher before the month shown reads the widened range once.
+// twice warm; at 400 000 within 20 % of 50 000; a new voucher within 20 ms with the month shown
+// and within 30 ms with the year (medians of single saves: a save now and then also copies the
+// log into the book); a new voucher before the month shown reads the widened range once.
 #include "bench/BenchDatabase.h"
 #include "bench/FrameSettle.h"
 #include "bench/VoucherBook.h"
@@ -191,7 +192,9 @@ int main(int argc, char** argv)
     for (const auto& [name, show] : {std::pair{"NewVoucherMonthShown", &LedgerMonth}, std::pair{"NewVoucherYearShown", &LedgerYear}})
         benchmark::RegisterBenchmark(name, [show = show](benchmark::State& state) { NewVoucher(state, show); })
             ->UseManualTime()
-            ->Iterations(10)
+            ->Iterations(1)
+            ->Repetitions(21)
+            ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("NewVoucherBeforeTheMonthShown",
                                  [](benchmark::State& state) { NewVoucher(state, &LedgerJuneAlone, 5); })

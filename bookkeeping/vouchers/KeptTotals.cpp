@@ -12,6 +12,9 @@ bool unusedForTesting = false;
 
 bool createObjects()
 {
+    // The retired line trigger would count a change twice beside the one that replaced it.
+    if (!ExecuteSql(LoadSqlText(1077)))
+        return false;
     for (int statement = 1061; statement <= 1067; ++statement) {
         if (!ExecuteSql(LoadSqlText(statement)))
             return false;
@@ -31,11 +34,23 @@ namespace KeptTotals {
 bool Ensure()
 {
     bool complete = false;
+    bool retiredOnly = false;
     {
         CDBPack rs;
         if (!rs.Open(LoadSqlText(1070)) || rs.IsEOF())
             return false;
-        complete = rs.GetLong("N") == kObjectCount;
+        const bool retired = rs.GetLong("Retired") != 0;
+        complete = !retired && rs.GetLong("N") == kObjectCount;
+        // A book kept by the line trigger that ran on every change of a line: it kept the same
+        // totals, so its successor takes over without summing the lines again.
+        retiredOnly = retired && rs.GetLong("LineChange") == 0 && rs.GetLong("N") == kObjectCount - 1;
+    }
+    if (retiredOnly) {
+        SqlTransaction transaction;
+        if (!transaction.IsActive() || !ExecuteSql(LoadSqlText(1077)) || !ExecuteSql(LoadSqlText(1064))
+            || !transaction.Commit())
+            return false;
+        complete = true;
     }
     if (complete) {
         CDBPack rs;

@@ -4,6 +4,7 @@
 #include "bookkeeping/EntryTypes.h"
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/ItemTypes.h"
+#include "bookkeeping/MoneyText.h"
 #include "bookkeeping/VoucherAudit.h"
 #include "bookkeeping/VoucherNumber.h"
 #include "bookkeeping/VoucherNumbering.h"
@@ -23,12 +24,12 @@ const QString kCumulativeKey = QStringLiteral("99");
 
 QString money(double value)
 {
-    return QString::asprintf("%.2f", value);
+    return MoneyText::Format(value);
 }
 
 double amountIn(const LedgerRow& row, int column)
 {
-    return column >= 0 && column < row.cells.size() ? row.cells[column].toDouble() : 0.0;
+    return column >= 0 && column < row.cells.size() ? MoneyText::Parse(row.cells[column]) : 0.0;
 }
 
 bool isEntryRow(const LedgerRow& row)
@@ -57,7 +58,7 @@ int LedgerEditor::NumberOf(int row) const
 {
     if (row < 0 || row >= rows().size() || !isEntryRow(rows()[row]))
         return 0;
-    return std::abs(GetKeyPart(rows()[row].key, 0).toInt());
+    return std::abs(GetKeyNumber(rows()[row].key));
 }
 
 bool LedgerEditor::RowShowsVoucher(int row) const
@@ -215,12 +216,17 @@ int LedgerEditor::FindInsertRow(int number) const
 
 void LedgerEditor::ShiftRowKeys(int from, bool up)
 {
-    QStringList keys;
-    for (const LedgerRow& row : rows())
-        keys.append(row.key);
-    ::ShiftRowKeys(keys, from, up, m_model.view() == OpeningEntry);
-    for (int i = 0; i < keys.size(); ++i)
-        rows()[i].key = keys[i];
+    // Only the keys that change are written: the rest of a long list stays shared with what
+    // the list shows.
+    const bool parted = m_model.view() == OpeningEntry;
+    const QList<LedgerRow>& shown = rows();
+    for (int i = 0; i < shown.size(); ++i) {
+        QString key = shown[i].key;
+        if (!::ShiftRowKey(key, from, up, parted))
+            break;
+        if (key != shown[i].key)
+            rows()[i].key = key;
+    }
 }
 
 void LedgerEditor::AdjustBalances(int fromRow, double delta)
@@ -231,7 +237,7 @@ void LedgerEditor::AdjustBalances(int fromRow, double delta)
     for (int i = std::max(fromRow, 0); i < rows().size(); ++i) {
         LedgerRow& row = rows()[i];
         if (isEntryRow(row) && column < row.cells.size())
-            row.cells[column] = money(row.cells[column].toDouble() + delta);
+            row.cells[column] = money(MoneyText::Parse(row.cells[column]) + delta);
     }
 }
 
@@ -367,10 +373,14 @@ void LedgerEditor::syncYearRows()
     // such year (the first year of the range when none) to the range's end.
     QSet<int> entryYears;
     int lastEntryYear = 0;
+    int previousYear = 0;
     for (int i = 0; i < rows().size(); ++i) {
         if (!isEntryRow(rows()[i]))
             continue;
         const int year = VoucherNumber::Year(NumberOf(i));
+        if (year == previousYear)
+            continue; // the rows of a year mostly follow one another
+        previousYear = year;
         entryYears.insert(year);
         lastEntryYear = std::max(lastEntryYear, year);
     }

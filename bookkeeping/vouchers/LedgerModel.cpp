@@ -8,6 +8,7 @@
 #include "bookkeeping/ItemCache.h"
 #include "bookkeeping/LedgerColumns.h"
 #include "bookkeeping/ItemTypes.h"
+#include "bookkeeping/MoneyText.h"
 #include "bookkeeping/StatRowCaptions.h"
 #include "bookkeeping/VoucherNumber.h"
 #include "foundation/db/DBPack.h"
@@ -25,7 +26,7 @@ constexpr int kSearchLast = 999912999;
 
 QString money(double value)
 {
-    return QString::asprintf("%.2f", value);
+    return MoneyText::Format(value);
 }
 
 QString dateText(const CDateTime& date)

@@ -57,32 +57,51 @@ QString GetKeyPart(const QString& key, int index)
 {
     if (index < 0 || index > 2)
         return {};
-    const QStringList parts = key.split(QLatin1Char(','));
-    return index < parts.size() ? parts[index] : QString();
+    qsizetype from = 0;
+    for (int part = 0; part < index; ++part) {
+        const qsizetype comma = key.indexOf(QLatin1Char(','), from);
+        if (comma < 0)
+            return {};
+        from = comma + 1;
+    }
+    const qsizetype comma = key.indexOf(QLatin1Char(','), from);
+    return key.mid(from, comma < 0 ? -1 : comma - from);
+}
+
+int GetKeyNumber(const QString& key)
+{
+    const qsizetype comma = key.indexOf(QLatin1Char(','));
+    return QStringView(key).left(comma < 0 ? key.size() : comma).toInt();
+}
+
+bool ShiftRowKey(QString& key, int from, bool up, bool partedKeys)
+{
+    const int end = VoucherNumber::BlockEnd(from);
+    if (key.isEmpty() || key.startsWith(QLatin1Char(',')))
+        return true;
+    const bool negative = key.startsWith(QLatin1Char('-'));
+    const int number = std::abs(GetKeyNumber(key));
+    if (number > end)
+        return false;
+    if (number <= from || number >= end)
+        return true;
+    QString shifted = QString::number(up ? number + 1 : number - 1);
+    if (negative)
+        shifted.prepend(QLatin1Char('-'));
+    if (partedKeys) {
+        shifted += QLatin1Char(',') + GetKeyPart(key, 1);
+        const QString third = GetKeyPart(key, 2);
+        if (!third.isEmpty())
+            shifted += QLatin1Char(',') + third;
+    }
+    key = shifted;
+    return true;
 }
 
 void ShiftRowKeys(QStringList& keys, int from, bool up, bool partedKeys)
 {
-    const int end = VoucherNumber::BlockEnd(from);
     for (QString& key : keys) {
-        const QString numberText = partedKeys ? GetKeyPart(key, 0) : key;
-        if (numberText.isEmpty())
-            continue;
-        const bool negative = numberText.startsWith(QLatin1Char('-'));
-        const int number = std::abs(numberText.toInt());
-        if (number > end)
+        if (!ShiftRowKey(key, from, up, partedKeys))
             break;
-        if (number <= from || number >= end)
-            continue;
-        QString shifted = QString::number(up ? number + 1 : number - 1);
-        if (negative)
-            shifted.prepend(QLatin1Char('-'));
-        if (partedKeys) {
-            shifted += QLatin1Char(',') + GetKeyPart(key, 1);
-            const QString third = GetKeyPart(key, 2);
-            if (!third.isEmpty())
-                shifted += QLatin1Char(',') + third;
-        }
-        key = shifted;
     }
 }

@@ -40,7 +40,12 @@ std::array<RenumberStep, 2> GetRenumberSteps(int from, bool up);
 
 // Part `index` (0 to 2) of a ledger row key "number[,second[,third]]"; empty when missing.
 QString GetKeyPart(const QString& key, int index);
+// The number in the first part of a ledger row key, with its sign; 0 when it holds none.
+int GetKeyNumber(const QString& key);
 // Shifts the voucher numbers held in ledger row keys after `from` in its month by one, as the
 // database was shifted; keys must be in ascending order. `partedKeys` for the opening view,
 // whose keys carry further parts after the number.
 void ShiftRowKeys(QStringList& keys, int from, bool up, bool partedKeys);
+// The same for one key of that walk: false once the key lies past the month, where the walk
+// stops.
+bool ShiftRowKey(QString& key, int from, bool up, bool partedKeys);

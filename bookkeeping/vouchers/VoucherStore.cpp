@@ -12,14 +12,30 @@ namespace {
 // Renumbering parks a month's numbers 1000 years earlier; no voucher may live there.
 constexpr int kFirstBookYear = 1100;
 
-bool readMonth(const CDateTime& date, QList<VoucherSlot>* vouchers)
+// The vouchers of a date's month in number order; with `upTo`, only up to the first one dated
+// after the date, as the number a voucher of that date takes depends on no later one.
+bool readMonth(const CDateTime& date, QList<VoucherSlot>* vouchers, bool upTo = false)
 {
     CDBPack rs;
     if (!rs.Open(LoadSqlText(413),
                  {SqlArg::Int(VoucherNumber::MonthFirstOf(date)), SqlArg::Int(VoucherNumber::MonthLastOf(date))}))
         return false;
-    for (; !rs.IsEOF(); rs.MoveNext())
+    for (; !rs.IsEOF(); rs.MoveNext()) {
         vouchers->append({int(rs.GetLong("Voucher_No")), rs.GetDate("Input_Time")});
+        if (upTo && vouchers->last().time > date)
+            break;
+    }
+    return true;
+}
+
+bool countMonth(const CDateTime& date, int* count)
+{
+    CDBPack rs;
+    if (!rs.Open(LoadSqlText(418),
+                 {SqlArg::Int(VoucherNumber::MonthFirstOf(date)), SqlArg::Int(VoucherNumber::MonthLastOf(date))})
+        || rs.IsEOF())
+        return false;
+    *count = int(rs.GetLong("N"));
     return true;
 }
 
@@ -87,7 +103,7 @@ QList<VoucherSlot> ReadMonthVouchers(const CDateTime& date)
 int NextVoucherNo(const CDateTime& date, int current)
 {
     QList<VoucherSlot> vouchers;
-    if (!readMonth(date, &vouchers))
+    if (!readMonth(date, &vouchers, true))
         return 0;
     return ChooseVoucherNo(vouchers, date, current);
 }
@@ -97,12 +113,46 @@ bool RenumberMonth(int from, bool up)
     SqlTransaction transaction;
     if (!transaction.IsActive())
         return false;
+    // The lines move in one pass by one number, their indexes parked meanwhile: each line is
+    // written twice, but its item index only once.
+    const int bound = VoucherNumber::BlockEnd(from);
+    const SqlArg sign = SqlArg::Raw(up ? QStringLiteral("+") : QStringLiteral("-"));
+    if (!ExecuteSql(LoadSqlText(414), {SqlArg::Int(from), SqlArg::Int(bound)})
+        || !ExecuteSql(LoadSqlText(415), {sign, SqlArg::Int(from), SqlArg::Int(bound)}))
+        return false;
+    int count = 0;
+    int first = 0;
+    int last = 0;
+    bool opening = false;
+    bool taken = false;
+    {
+        CDBPack rs;
+        if (!rs.Open(LoadSqlText(416), {SqlArg::Int(from), SqlArg::Int(from), SqlArg::Int(bound)}) || rs.IsEOF())
+            return false;
+        count = int(rs.GetLong("N"));
+        first = int(rs.GetLong("First"));
+        last = int(rs.GetLong("Last"));
+        opening = rs.GetLong("Opening") != 0;
+        taken = rs.GetLong("Taken") != 0;
+    }
+    if (count == 0)
+        return transaction.Commit();
+    // Moving down onto a number still taken must fail as it always did, not overwrite it.
+    if (!opening && last - first + 1 == count && (up || !taken)) {
+        // Each header of the unbroken run is copied onto its next number in one pass; the
+        // first (moving up) or the last (moving down) is then left over.
+        if (!ExecuteSql(LoadSqlText(417), {sign, SqlArg::Int(from), SqlArg::Int(bound)}))
+            return false;
+        const bool removed = ExecuteSql(LoadSqlText(256), {SqlArg::Int(up ? first : last)});
+        return removed && transaction.Commit();
+    }
+    // An opening entry's header written anew would count its lines as opening once more, and a
+    // run with gaps would leave more than one header over: these headers go through the
+    // distant block instead (which refuses a number still taken).
     for (const RenumberStep& step : GetRenumberSteps(from, up)) {
-        for (int statement : {412, 411}) {
-            if (!ExecuteSql(LoadSqlText(statement), {SqlArg::Raw(QString(QLatin1Char(step.sign))), SqlArg::Int(step.offset),
-                                                     SqlArg::Int(step.lower), SqlArg::Int(step.bound)}))
-                return false;
-        }
+        if (!ExecuteSql(LoadSqlText(411), {SqlArg::Raw(QString(QLatin1Char(step.sign))), SqlArg::Int(step.offset),
+                                           SqlArg::Int(step.lower), SqlArg::Int(step.bound)}))
+            return false;
     }
     return transaction.Commit();
 }
@@ -130,14 +180,19 @@ int AllocateVoucherNo(const CDateTime& when, int current, QString* refusal)
         setRefusal(refusal, VoucherStoreText::VoucherGone());
         return 0;
     }
-    QList<VoucherSlot> vouchers;
-    if (!readMonth(date, &vouchers))
-        return 0;
     const int monthKey = VoucherNumber::MonthKeyOf(date);
-    if (NeedsNewSequence(monthKey, current) && vouchers.size() >= VoucherNumber::MaxSequence) {
-        setRefusal(refusal, VoucherStoreText::MonthFull());
-        return 0;
+    if (NeedsNewSequence(monthKey, current)) {
+        int count = 0;
+        if (!countMonth(date, &count))
+            return 0;
+        if (count >= VoucherNumber::MaxSequence) {
+            setRefusal(refusal, VoucherStoreText::MonthFull());
+            return 0;
+        }
     }
+    QList<VoucherSlot> vouchers;
+    if (!readMonth(date, &vouchers, true))
+        return 0;
     const int number = ChooseVoucherNo(vouchers, date, current);
     if (current > 0 && !(DeleteVoucher(current) && RenumberMonth(current, false)))
         return 0;

@@ -307,6 +307,54 @@ TEST_F(EntryInFrameTest, AuditingTenRowsOfWhichThreeAreAuditedTellsOnce)
     EXPECT_EQ(boxes.last().text, QStringLiteral("记账数据还未审核，不需要取消审核。"));
 }
 
+// The related detail tables follow the current row: a row whose voucher has the same items as
+// the row before keeps the group, one with other items gets its own, a statistics row none.
+TEST_F(EntryInFrameTest, TheRelatedTablesFollowTheCurrentRowThroughAlikeAndOtherVouchers)
+{
+    MessageBoxScript boxes;
+    boxes.answerAlways(IDOK);
+    {
+        DialogScript dialogs;
+        dialogs.next([&](COwnDialog& dialog) {
+            auto& d = static_cast<CChargeUp&>(dialog);
+            fill(d, true, QStringLiteral("早饭"), QStringLiteral("8"), 2);
+            d.SaveAndNewButton()->click();
+            fill(d, true, QStringLiteral("午饭"), QStringLiteral("30"), 3);
+            d.SaveAndNewButton()->click();
+            fill(d, false, QStringLiteral("奖金"), QStringLiteral("500"), 4);
+            d.OkButton()->click();
+        });
+        frame.ExecuteCommand(LedgerCommands::NewEntryCommand);
+        ASSERT_EQ(dialogs.ran(), QStringList{"CChargeUp"});
+    }
+    const auto shownItems = [&] {
+        QStringList items;
+        if (const PaneItem* group = ledger()->FindItem(nullptr, CCtrlWndAccountEasy::RelatedTablesPosition)) {
+            for (const auto& item : group->children)
+                items << item->text + QLatin1Char('=') + item->valueText(2);
+        }
+        return items;
+    };
+    const auto voucherItems = [](int number) {
+        QList<VoucherLine> lines;
+        LoadVoucher(number, nullptr, &lines);
+        QStringList items;
+        for (const VoucherLine& line : lines)
+            items << GetItemName(line.itemNo) + QLatin1Char('=') + line.itemNo;
+        return items;
+    };
+    ASSERT_EQ(voucherItems(202603001), voucherItems(202603002));
+    ASSERT_NE(voucherItems(202603001), voucherItems(202603003));
+    for (int number : {202603001, 202603002, 202603003, 202603001}) {
+        list()->SetCurSel(rowOf(number));
+        ASSERT_EVENTUALLY(shownItems() == voucherItems(number)) << number;
+    }
+    list()->SetCurSel(rowOf(202603));
+    ASSERT_EVENTUALLY(shownItems().isEmpty());
+    list()->SetCurSel(rowOf(202603002));
+    ASSERT_EVENTUALLY(shownItems() == voucherItems(202603002));
+}
+
 TEST_F(EntryInFrameTest, InterestRowsReferToTheirViewAndTheCurrentRowShowsItsDetailTables)
 {
     MessageBoxScript boxes;

@@ -7,6 +7,7 @@
 #include "bookkeeping/VoucherNumber.h"
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
+#include "foundation/db/SqlTexts.h"
 #include "shell/SampleDateShift.h"
 #include "support/FaultyVfs.h"
 #include "support/TestDatabase.h"
@@ -151,7 +152,7 @@ TEST_F(KeptTotalsTest, EnsureRebuildsWhatWasMissedAndLeavesAKeptTableAlone)
     };
     for (const Damage& damage : {Damage{"no table", "DROP TABLE Period_Total"},
                                  Damage{"a trigger missing, a line missed",
-                                        "DROP TRIGGER Period_Total_Line_Update; UPDATE Detail_Voucher SET Cash = 1"},
+                                        "DROP TRIGGER Period_Total_Line_Change; UPDATE Detail_Voucher SET Cash = 1"},
                                  Damage{"empty on a book with lines", "DELETE FROM Period_Total"}}) {
         exec(QString::fromLatin1(damage.sql));
         ASSERT_TRUE(KeptTotals::Ensure()) << damage.name;
@@ -164,6 +165,52 @@ TEST_F(KeptTotalsTest, EnsureRebuildsWhatWasMissedAndLeavesAKeptTableAlone)
     exec(QStringLiteral("UPDATE Period_Total SET Debit = 1 WHERE Item_No = '20101'"));
     ASSERT_TRUE(KeptTotals::Ensure());
     EXPECT_NE(describe(KeptTotals::ReadAll()), expected);
+}
+
+// A book kept by the line trigger that ran on every change of a line, even of its index: the
+// trigger is replaced at once, without summing the lines again, and the totals stay those of
+// every line through renumbering, changes, deletions and transfers.
+TEST_F(KeptTotalsTest, AnOldBooksLineTriggerIsReplacedAndTheTotalsKept)
+{
+    for (int day : {3, 9, 20, 27})
+        addVoucher(CDateTime(2024, 3, day), 3, QStringLiteral("餐"), QStringLiteral("20101"), QStringLiteral("301"), day);
+    addVoucher(CDateTime(2024, 3, 25), 1, QStringLiteral("初"), QStringLiteral("301"), QStringLiteral("10103"), 100.0);
+    QString retired = LoadSqlText(1064);
+    const QString narrowed = QStringLiteral("Period_Total_Line_Change AFTER UPDATE OF Voucher_No, Item_No, Cash, IsDebit ON");
+    ASSERT_TRUE(retired.contains(narrowed));
+    retired.replace(narrowed, QStringLiteral("Period_Total_Line_Update AFTER UPDATE ON"));
+    exec(QStringLiteral("DROP TRIGGER Period_Total_Line_Change"));
+    exec(retired);
+    // Kept totals that a rebuild would change show whether Ensure summed the lines again.
+    exec(QStringLiteral("UPDATE Period_Total SET Debit = Debit + 1 WHERE Item_No = '20101'"));
+
+    ASSERT_TRUE(KeptTotals::Ensure());
+    CDBPack rs;
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT group_concat(name) AS Names FROM (SELECT name FROM sqlite_master WHERE "
+                                       "type = 'trigger' AND name LIKE 'Period_Total_Line%%' ORDER BY name)")));
+    EXPECT_EQ(rs.GetString("Names").toStdString(), "Period_Total_Line_Change,Period_Total_Line_Delete,Period_Total_Line_Insert");
+    const QList<KeptTotal> kept = KeptTotals::ReadAll();
+    const auto meals = std::find_if(kept.begin(), kept.end(), [](const KeptTotal& t) { return t.Item_No == QLatin1String("20101"); });
+    ASSERT_NE(meals, kept.end());
+    EXPECT_EQ(meals->debit, 5901) << "summed again";
+    exec(QStringLiteral("UPDATE Period_Total SET Debit = Debit - 1 WHERE Item_No = '20101'"));
+
+    QString refusal;
+    VoucherHeader header;
+    header.Input_Time = CDateTime(2024, 3, 5);
+    header.Input_Type = 3;
+    header.Person_No = 1;
+    ASSERT_EQ(SaveVoucher(header, {{0, QStringLiteral("新"), QStringLiteral("20102"), 7.5, true}, {1, QStringLiteral("新"), QStringLiteral("301"), 7.5, false}}, 0, &refusal),
+              202403002);
+    expectEqualToRebuild(QStringLiteral("a new voucher early in the month"));
+    header.Input_Time = CDateTime(2024, 4, 2);
+    ASSERT_NE(SaveVoucher(header, {{0, QStringLiteral("改"), QStringLiteral("20101"), 3.0, true}, {1, QStringLiteral("改"), QStringLiteral("302"), 3.0, false}}, 202403001, &refusal),
+              0);
+    expectEqualToRebuild(QStringLiteral("a voucher moved to the next month"));
+    ASSERT_TRUE(RemoveVoucher(202403002));
+    expectEqualToRebuild(QStringLiteral("a voucher removed"));
+    ASSERT_TRUE(ItemChartStore::TransferData(QStringLiteral("20102"), QStringLiteral("20101"), false));
+    expectEqualToRebuild(QStringLiteral("an item's lines transferred"));
 }
 
 TEST_F(KeptTotalsTest, PartMonthsAtTheEdgesOfARangeAreSummedFromTheirLines)

@@ -2,8 +2,10 @@
 
 #include "bookkeeping/VoucherNumber.h"
 #include "foundation/db/DBPack.h"
+#include "foundation/db/SchemaSync.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -88,6 +90,98 @@ TEST_F(VoucherStoreTest, DeletingAVoucherThatIsGoneChangesNothing)
     for (int stale : {202403000, 202403004, -202403001})
         EXPECT_FALSE(RemoveVoucher(stale)) << stale;
     EXPECT_EQ(book(), before);
+}
+
+// Every column of every header and line goes with its voucher, whichever way the headers move:
+// copied onto the next number, or through the distant block for a run with a gap (a book
+// written elsewhere) or with an opening entry.
+TEST_F(VoucherStoreTest, RenumberingCarriesEveryColumnOfHeadersAndLines)
+{
+    march();
+    ASSERT_EQ(add(3, 20, QStringLiteral("d")), 202403004);
+    ASSERT_EQ(add(4, 3, QStringLiteral("x")), 202404001);
+    QStringList columns;
+    for (const SchemaSync::Column& column : SchemaSync::ReadColumns(QStringLiteral("Voucher"))) {
+        if (!column.primaryKey)
+            columns.append(column.name);
+    }
+    ASSERT_GE(columns.size(), 6);
+    // A value of its own in every column; none of them is an opening entry's type.
+    for (const QString& column : columns)
+        exec(QStringLiteral("UPDATE Voucher SET \"%1\" = '%1 of ' || Voucher_No").arg(column));
+    exec(QStringLiteral("UPDATE Detail_Voucher SET Content = Content || Line_No, Cash = Voucher_No % 1000 + Line_No"));
+    const auto snapshot = [&] {
+        QStringList rows;
+        CDBPack rs;
+        rs.Open(QStringLiteral("SELECT * FROM Voucher ORDER BY Voucher_No"));
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            QString row = QString::number(rs.GetLong("Voucher_No"));
+            for (const QString& column : columns)
+                row += QLatin1Char('|') + rs.GetFieldValue(column).toString();
+            rows.append(row);
+        }
+        CDBPack lines;
+        lines.Open(QStringLiteral("SELECT Voucher_No, Line_No, Content, Item_No, Cash, IsDebit FROM Detail_Voucher "
+                                  "ORDER BY Voucher_No, Line_No"));
+        for (; !lines.IsEOF(); lines.MoveNext())
+            rows.append(QStringLiteral("%1:%2 %3 %4 %5 %6")
+                            .arg(lines.GetLong("Voucher_No"))
+                            .arg(lines.GetShort("Line_No"))
+                            .arg(lines.GetString("Content"), lines.GetString("Item_No"))
+                            .arg(lines.GetDouble("Cash"))
+                            .arg(lines.GetLong("IsDebit")));
+        return rows;
+    };
+    const auto moved = [](QStringList rows, int from, int by) {
+        for (QString& row : rows) {
+            const int number = row.section(QRegularExpression(QStringLiteral("[|:]")), 0, 0).toInt();
+            if (number > from && number / 1000 == from / 1000)
+                row.replace(0, 9, QString::number(number + by));
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](const QString& a, const QString& b) { return a.left(9) < b.left(9); });
+        return rows;
+    };
+    const auto sorted = [](QStringList rows) {
+        std::stable_sort(rows.begin(), rows.end(), [](const QString& a, const QString& b) { return a.left(9) < b.left(9); });
+        return rows;
+    };
+
+    struct Step
+    {
+        const char* name;
+        const char* damage; // a change made before the step, or nothing
+        int from;
+        bool up;
+    };
+    const Step steps[] = {
+        {"copied up", nullptr, 202403001, true},                 // 001 003 004 005
+        {"copied down into a free number", nullptr, 202403002, false}, // 001 002 003 004
+        {"a run with a gap", "UPDATE Voucher SET Voucher_No = 202403005 WHERE Voucher_No = 202403003; "
+                             "UPDATE Detail_Voucher SET Voucher_No = 202403005 WHERE Voucher_No = 202403003",
+         202403001, true},                                      // 001 003 005 006 (001 002 004 005 before)
+        {"a run with an opening entry", "UPDATE Voucher SET Input_Type = 1 WHERE Voucher_No = 202403005", 202403003,
+         false},                                                // 001 003 004 005
+    };
+    for (const Step& step : steps) {
+        if (step.damage)
+            exec(QString::fromLatin1(step.damage));
+        const QStringList before = snapshot();
+        ASSERT_TRUE(RenumberMonth(step.from, step.up)) << step.name;
+        EXPECT_EQ(sorted(snapshot()), moved(before, step.from, step.up ? 1 : -1)) << step.name;
+    }
+}
+
+// Closing up onto a number that is still taken (a header without lines) is refused and changes
+// nothing, as the distant block has always refused it.
+TEST_F(VoucherStoreTest, MovingDownOntoATakenNumberIsRefused)
+{
+    march();
+    exec(QStringLiteral("DELETE FROM Detail_Voucher WHERE Voucher_No = 202403001"));
+    const QStringList before = book();
+    EXPECT_FALSE(RenumberMonth(202403001, false));
+    EXPECT_EQ(book(), before);
+    EXPECT_EQ(messages.texts().size(), 1);
+    messages.clear();
 }
 
 TEST_F(VoucherStoreTest, LoadsTheHeaderAndLinesThatWereSaved)
@@ -177,7 +271,10 @@ class VoucherStoreFailure : public VoucherStoreTest, public ::testing::WithParam
 TEST_P(VoucherStoreFailure, LeavesTheBookAsItWas)
 {
     march();
-    ASSERT_EQ(add(4, 3, QStringLiteral("x")), 202404001);
+    // An opening entry: April's headers are renumbered through the distant block, March's are
+    // copied onto their next numbers.
+    ASSERT_EQ(addVoucher(CDateTime(2024, 4, 3), 1, QStringLiteral("x"), QStringLiteral("201"), QStringLiteral("101"), 10.0),
+              202404001);
     exec(QStringLiteral("CREATE TEMP TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
              .arg(QString::fromLatin1(GetParam().trigger)));
 
@@ -187,7 +284,10 @@ TEST_P(VoucherStoreFailure, LeavesTheBookAsItWas)
     const QList<VoucherLine> lines = {{0, QStringLiteral("b"), QStringLiteral("201"), 1.0, true},
                                       {1, QStringLiteral("b"), QStringLiteral("101"), 1.0, false}};
     QString refusal;
+    VoucherHeader early = header;
+    early.Input_Time = CDateTime(2024, 3, 1);
     const std::function<bool()> operations[] = {
+        [&] { return SaveVoucher(early, lines, 0, &refusal) != 0; }, // March's 002 and 003 move up
         [&] { return SaveVoucher(header, lines, 202403002, &refusal) != 0; }, // moved to another month
         [&] { return SaveVoucher(header, lines, 0, &refusal) != 0; },
         [&] { return RemoveVoucher(202403001); },
@@ -209,8 +309,11 @@ INSTANTIATE_TEST_SUITE_P(
     Writes, VoucherStoreFailure,
     ::testing::Values(FailurePoint{"HeaderInsert", "BEFORE INSERT ON Voucher"},
                       FailurePoint{"SecondLineInsert", "BEFORE INSERT ON Detail_Voucher WHEN NEW.Line_No = 1"},
-                      FailurePoint{"HeaderRenumber", "BEFORE UPDATE ON Voucher"},
-                      FailurePoint{"LineRenumberBack", "BEFORE UPDATE ON Detail_Voucher WHEN NEW.Voucher_No > 200000000"},
+                      FailurePoint{"HeaderRenumberThroughTheDistantBlock", "BEFORE UPDATE ON Voucher"},
+                      FailurePoint{"HeaderCopiedOntoTheNextNumber",
+                                   "BEFORE INSERT ON Voucher WHEN EXISTS (SELECT 1 FROM Voucher WHERE Voucher_No = NEW.Voucher_No)"},
+                      FailurePoint{"LineRenumber", "BEFORE UPDATE ON Detail_Voucher WHEN NEW.Voucher_No > 200000000"},
+                      FailurePoint{"LineMoveAfterItsIndexWasParked", "BEFORE UPDATE OF Voucher_No ON Detail_Voucher"},
                       FailurePoint{"LineDelete", "BEFORE DELETE ON Detail_Voucher"},
                       FailurePoint{"HeaderDelete", "BEFORE DELETE ON Voucher"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -293,8 +293,8 @@ bool sameRow(const LedgerRow& a, const LedgerRow& b)
     return a.kind == b.kind && a.key == b.key && a.cells == b.cells;
 }
 
-// Writes a row of the list anew: key and every cell; a row of another kind (colour, check box)
-// is made afresh in its place.
+// Writes a row of the list anew: key and the cells that differ; a row of another kind (colour,
+// check box) is made afresh in its place.
 void rewriteRow(CListWnd* list, int r, const LedgerRow& row)
 {
     const COLORREF back = rowColour(row);
@@ -304,9 +304,14 @@ void rewriteRow(CListWnd* list, int r, const LedgerRow& row)
         if (back == CCtrlWndAccountEasy::StatisticsColor)
             list->SetItemCheckable(r, false);
     }
-    list->SetItemData(r, row.key);
-    for (int c = 0; c < list->GetColumnCount(); ++c)
-        list->SetItemText(r, c, c < row.cells.size() ? row.cells.at(c) : QString());
+    if (list->model().keyText(r) != row.key)
+        list->SetItemData(r, row.key);
+    const ListModel& shown = list->model();
+    for (int c = 0; c < list->GetColumnCount(); ++c) {
+        const QString& text = c < row.cells.size() ? row.cells.at(c) : QString();
+        if (shown.text(r, c) != text)
+            list->SetItemText(r, c, text);
+    }
 }
 } // namespace
 

@@ -451,21 +451,41 @@ void LedgerCommands::AuditEntries(const QList<int>& listRows, bool audit)
 
 void LedgerCommands::ShowRelatedTables()
 {
-    m_panel.RemoveItem(nullptr, CCtrlWndAccountEasy::RelatedTablesPosition);
     const int key = std::abs(m_panel.RowKey(m_panel.CurrentRow()));
-    if (!m_panel.IsSearchView() && CCtrlWndAccountEasy::IsEntryKey(key)) {
-        QList<VoucherLine> lines;
-        if (LoadVoucher(key, nullptr, &lines)) {
-            PaneItem* group = m_panel.AddItem(nullptr, CCtrlWndAccountEasy::RelatedTablesPosition, QStringLiteral("相关明细表"), 0);
-            int position = 1;
-            for (const VoucherLine& line : lines) {
-                PaneItem* item = m_panel.AddItem(group, position++, GetItemName(line.itemNo), 0, RelatedTablesIcon);
-                PaneTree::MakeValueItem(item, ItemLinkMessage, 2, 0, unsigned(PaneItem::TextValue) << 16, QString(),
-                                        line.itemNo);
-            }
-            m_panel.SetItemExpanded(group, true);
+    QList<VoucherLine> lines;
+    const bool related = !m_panel.IsSearchView() && CCtrlWndAccountEasy::IsEntryKey(key) && LoadVoucher(key, nullptr, &lines);
+    if (showsRelatedTables(related ? &lines : nullptr))
+        return; // the pane shows that group already: nothing to lay out and draw again
+    m_panel.RemoveItem(nullptr, CCtrlWndAccountEasy::RelatedTablesPosition);
+    if (related) {
+        PaneItem* group = m_panel.AddItem(nullptr, CCtrlWndAccountEasy::RelatedTablesPosition, QStringLiteral("相关明细表"), 0);
+        int position = 1;
+        for (const VoucherLine& line : lines) {
+            PaneItem* item = m_panel.AddItem(group, position++, GetItemName(line.itemNo), 0, RelatedTablesIcon);
+            PaneTree::MakeValueItem(item, ItemLinkMessage, 2, 0, unsigned(PaneItem::TextValue) << 16, QString(),
+                                    line.itemNo);
         }
+        m_panel.SetItemExpanded(group, true);
     }
     m_panel.ForgetRemovedItems();
     m_panel.Refresh();
+}
+
+bool LedgerCommands::showsRelatedTables(const QList<VoucherLine>* lines) const
+{
+    const PaneItem* group = m_panel.FindItem(nullptr, CCtrlWndAccountEasy::RelatedTablesPosition);
+    if (!lines)
+        return !group;
+    if (!group || group->text != QStringLiteral("相关明细表") || !group->expanded
+        || group->children.size() != size_t(lines->size()))
+        return false;
+    for (qsizetype i = 0; i < lines->size(); ++i) {
+        const PaneItem& item = *group->children[size_t(i)];
+        const VoucherLine& line = lines->at(i);
+        if (item.position != i + 1 || item.type != PaneItem::ValueItem || item.command != ItemLinkMessage
+            || item.iconId != RelatedTablesIcon || item.valueText(1) != QLatin1String("2")
+            || item.valueText(2) != line.itemNo || item.text != GetItemName(line.itemNo))
+            return false;
+    }
+    return true;
 }

@@ -70,6 +70,8 @@ private:
     LedgerEditor editor();
     // Shows the model's rows; with the rows the list shows, only the rows that changed.
     void showRows(int currentRow, const QList<LedgerRow>* shown = nullptr);
+    // Whether the pane shows the related tables of these lines already (with no lines: none).
+    bool showsRelatedTables(const QList<VoucherLine>* lines) const;
     // The right-clicked row, or message 238 and -1.
     int rightClickRow() const;
     // Whether every entry row still shows the voucher under its key; otherwise says so, reloads
