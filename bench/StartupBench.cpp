@@ -1,13 +1,15 @@
 // The main program's start, each run in a fresh process as a user starts it: from the process's
 // start to its logon dialog (on the user database the build makes, and on the generated book of
 // 200 000 vouchers, or as many as --vouchers=N asks), and from the logon to a complete home page on that book, with the resident
-// memory of the process once the home page is complete. The home page's month is the book's
+// memory of the process once the home page shows (RSS_MB) and once its last stage is drawn and
+// the program's idle work after it done (RSS_settled_MB). The home page's month is the book's
 // last, so its figures are read from a full month and year.
 // Goals: each time under 0.5 s; resident memory after the logon under 120 MB; the start to the
 // logon dialog on the book under 0.3 s at 200 000 vouchers and under 0.4 s at 400 000. The first
 // logon builds the book's kept totals: its time is the counter first_logon_s (goal under 1.5 s).
 #include "app/ProgramModules.h"
 #include "bench/BenchDatabase.h"
+#include "bench/FrameSettle.h"
 #include "bench/VoucherBook.h"
 #include "controls/dialogs/DialogScript.h"
 #include "controls/dialogs/MessageBoxScript.h"
@@ -180,6 +182,7 @@ void StartAfterUnfinishedExitToFirstWindow(benchmark::State& state)
 void LogonToHomePage(benchmark::State& state)
 {
     double resident = 0;
+    double settled = 0; // the same once the home page is complete and the program idle
     double first = -1; // the logon that builds the kept totals
     for (auto _ : state) {
         QTemporaryDir runtime;
@@ -195,8 +198,10 @@ void LogonToHomePage(benchmark::State& state)
         if (first < 0)
             first = figures.value(0).toDouble() / 1e9;
         resident = std::max(resident, figures.value(1).toDouble());
+        settled = std::max(settled, figures.value(2).toDouble());
     }
     state.counters["RSS_MB"] = resident;
+    state.counters["RSS_settled_MB"] = settled;
     state.counters["first_logon_s"] = first;
     state.counters["goal_s"] = kGoalSeconds;
     state.counters["goal_RSS_MB"] = kGoalResidentMB;
@@ -230,7 +235,11 @@ int logOnOnce(int argc, char** argv)
     const qint64 nanoseconds = timer.nsecsElapsed();
     if (!home->Page()->stages().IsComplete())
         return 3;
-    std::printf("%lld %.1f\n", static_cast<long long>(nanoseconds), residentMB());
+    const double resident = residentMB();
+    // And once the page's last stage is drawn and the program's idle work after it done.
+    if (!WaitForLastHomeStage(*app.MainFrame()))
+        return 4;
+    std::printf("%lld %.1f %.1f\n", static_cast<long long>(nanoseconds), resident, residentMB());
     std::fflush(stdout);
     return app.ExitInstance(0);
 }
