@@ -285,10 +285,12 @@ bool OpenDatabase(int which)
     const QByteArray path = QFile::encodeName(filePath);
     const bool walBefore = QFileInfo::exists(filePath + QStringLiteral("-wal"));
     const bool shmBefore = QFileInfo::exists(filePath + QStringLiteral("-shm"));
-    const auto openKeyed = [&](int flags, sqlite3** out) {
-        int rc = sqlite3_open_v2(path.constData(), out, flags, s.vfs.isEmpty() ? nullptr : s.vfs.constData());
+    // Read here once: the full check may open a connection of its own on another thread.
+    const QByteArray key = DatabaseKey().toUtf8();
+    const QByteArray vfs = s.vfs;
+    const auto openKeyed = [&path, &key, &vfs](int flags, sqlite3** out) {
+        int rc = sqlite3_open_v2(path.constData(), out, flags, vfs.isEmpty() ? nullptr : vfs.constData());
         if (rc == SQLITE_OK) {
-            const QByteArray key = DatabaseKey().toUtf8();
             rc = sqlite3_key(*out, key.constData(), static_cast<int>(key.size()));
         }
         return rc;
@@ -312,12 +314,21 @@ bool OpenDatabase(int which)
         // reported by the statement that reads it.
         const PageCheck pages = unfinished.isEmpty() ? PageCheck::Schema : PageCheck::Quick;
         DatabaseContent content = DatabaseContent::Unreadable;
-        const auto check = [&content, db, pages] { content = CheckDatabaseContent(db, pages); };
-        // Nothing else uses the new connection while the runner's thread reads with it.
-        if (pages == PageCheck::Quick && s.pageCheckRunner)
-            s.pageCheckRunner(filePath, check);
-        else
-            check();
+        if (pages == PageCheck::Quick && s.pageCheckRunner) {
+            // The runner's thread reads every page through a connection of its own, as every
+            // worker thread does; this one then reads the schema.
+            const int flags = logLeft ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+            s.pageCheckRunner(filePath, [&content, &openKeyed, flags] {
+                sqlite3* checking = nullptr;
+                if (openKeyed(flags, &checking) == SQLITE_OK)
+                    content = CheckDatabaseContent(checking, PageCheck::Quick);
+                sqlite3_close(checking);
+            });
+            if (content == DatabaseContent::Sound)
+                content = CheckDatabaseContent(db, PageCheck::Schema);
+        } else {
+            content = CheckDatabaseContent(db, pages);
+        }
         if (content == DatabaseContent::NotDatabase) {
             s.problem = DatabaseProblem::NotDatabase;
             reason = QStringLiteral("“%1”不是本系统的数据库").arg(QDir::toNativeSeparators(filePath));
