@@ -1,21 +1,19 @@
 #include "PageCheckWait.h"
 
 #include "foundation/ModalGuard.h"
+#include "foundation/ThreadedWork.h"
 #include "foundation/db/Database.h"
 #include "foundation/text/StringTable.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QProgressBar>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <memory>
 
 namespace {
 // The start's own category: the start's benchmark reads when the first window shows.
@@ -52,19 +50,9 @@ void PageCheckWait::Run(const QString& filePath, const std::function<void()>& ch
     // The wait is a nested loop: requests that would delete its caller wait until it is over.
     const ModalGuard loop(&window);
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    std::unique_ptr<QThread> worker(QThread::create(check));
-    QEventLoop wait;
-    QObject::connect(worker.get(), &QThread::finished, &wait, &QEventLoop::quit);
     window.show();
     QTimer::singleShot(0, &window, [] { qCDebug(lcStartWait) << "page check window shown"; });
-    worker->start();
-    if (worker->isRunning() || worker->isFinished()) {
-        if (!worker->isFinished())
-            wait.exec();
-        worker->wait();
-    } else {
-        check();
-    }
+    RunOnThreadWhileLooping(check);
     QApplication::restoreOverrideCursor();
 }
 

@@ -1,18 +1,16 @@
 #include "SheetReadProgress.h"
 
 #include "foundation/ModalGuard.h"
+#include "foundation/ThreadedWork.h"
 #include "foundation/sheets/SheetReader.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QProgressDialog>
-#include <QThread>
 #include <QTimer>
 
 #include <atomic>
-#include <memory>
 
 namespace {
 // Keeps input away from every window but the progress dialog for the whole read. The dialog
@@ -81,9 +79,6 @@ bool SheetReadProgress::Read(const QString& path, SheetCells* cells, QString* er
     bool read = false;
     QString reason;
     SheetCells result;
-    std::unique_ptr<QThread> worker(
-        QThread::create([&] { read = ReadFirstSheet(path, &result, &reason, &control); }));
-
     QProgressDialog progress(QStringLiteral("正在读取电子表格“%1”...").arg(QFileInfo(path).fileName()),
                              QStringLiteral("取消"), 0, 100, m_parent);
     progress.setObjectName(QStringLiteral("SheetReadProgress"));
@@ -105,14 +100,9 @@ bool SheetReadProgress::Read(const QString& path, SheetCells* cells, QString* er
         else
             progress.setValue(qBound(0, percent.load(std::memory_order_relaxed), 99));
     });
-    QEventLoop wait;
-    QObject::connect(worker.get(), &QThread::finished, &wait, &QEventLoop::quit);
-    worker->start();
     tick.start(50);
     progress.setValue(0);
-    if (!worker->isFinished())
-        wait.exec();
-    worker->wait();
+    RunOnThreadWhileLooping([&] { read = ReadFirstSheet(path, &result, &reason, &control); });
     tick.stop();
     // Closing the dialog says "canceled" too: what the user did is known before.
     const bool cancelled = control.Cancelled() && !read;
