@@ -16,6 +16,7 @@ enum : int {
     SearchResult = 32999,
     FirstDetailTable = 32930,
     FirstBalanceTable = 32940,
+    CashBalanceTable = 32945,
 };
 } // namespace AccountCommand
 

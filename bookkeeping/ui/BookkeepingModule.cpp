@@ -77,6 +77,8 @@ void RegisterBookkeepingModule(ModuleRegistry& registry)
 {
     registry.SetBookkeepingServices(std::make_unique<BookkeepingServicesImpl>());
     registry.SetPlanExecutor(std::make_unique<BookkeepingPlanExecutor>());
+    // This month's cash balances read only the kept totals of a month.
+    registry.SetRehearsalView(AccountCommand::CashBalanceTable);
     registry.RegisterPanel(PanelKind::Ledger, [] { return std::make_unique<CCtrlWndAccountEasy>(); });
     LedgerCommands::RegisterMenu();
     registry.RegisterPanel(PanelKind::Graph, [] { return std::make_unique<CCtrlWndAccountGraph>(); });

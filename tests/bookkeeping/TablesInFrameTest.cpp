@@ -5,6 +5,8 @@
 #include "bookkeeping/ui/CBalanceEasyWnd.h"
 #include "bookkeeping/ui/CCtrlWndAccountQuery.h"
 #include "bookkeeping/ui/CSelectDetailScope.h"
+#include "controls/bars/CCaptionWnd.h"
+#include "controls/bars/CDToolBar.h"
 #include "controls/dialogs/DialogScript.h"
 #include "controls/dialogs/MessageBoxScript.h"
 #include "controls/lists/CListWnd.h"
@@ -12,10 +14,14 @@
 #include "foundation/db/DBPack.h"
 #include "foundation/db/Database.h"
 #include "shell/CMainFrame.h"
+#include "shell/ViewRehearsal.h"
 #include "support/Screenshot.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
@@ -117,6 +123,47 @@ TEST_F(TablesInFrameTest, BalanceHeaderCaptionsFitTheirBoxes)
         }
         saveScreenshot(balance, QStringLiteral("fit-balance-header-%1").arg(view));
     }
+}
+
+// The view the frame draws off screen while the user looks at the home page.
+TEST_F(TablesInFrameTest, AViewDrawnOffScreenLeavesNothingShownSavedOrRecorded)
+{
+    const auto settings = [this] {
+        QFile file(settingsFile.path());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    struct ShowCounter : QObject {
+        int shown = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            shown += event->type() == QEvent::Show;
+            return false;
+        }
+    } counter;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString stored = settings();
+    CCkCtrlWnd* home = frame.CurrentPanel();
+    const QString caption = frame.CaptionBar()->caption().title;
+    const int homeCommand = frame.GetCurrentPanelID();
+    const QObjectList children = frame.ClientArea()->children();
+    const int buttons = frame.ModuleToolbar()->buttons().buttons().size();
+
+    qApp->installEventFilter(&counter);
+    ASSERT_TRUE(RehearseView(frame, frame.Modules().RehearsalView()));
+    EXPECT_TRUE(RehearseView(frame, 32935)); // a detail table
+    qApp->removeEventFilter(&counter);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(counter.shown, 0);
+    EXPECT_EQ(frame.CurrentPanel(), home);
+    EXPECT_EQ(frame.GetCurrentPanelID(), homeCommand);
+    EXPECT_FALSE(frame.History().canGoBack());
+    EXPECT_EQ(frame.ClientArea()->children(), children);
+    EXPECT_EQ(frame.ModuleToolbar()->buttons().buttons().size(), buttons);
+    EXPECT_EQ(frame.CaptionBar()->caption().title, caption);
+    // The tables' column widths are stored only for a table the user has seen.
+    EXPECT_EQ(settings(), stored);
+
+    EXPECT_FALSE(RehearseView(frame, 33000)); // no module here serves the calendar
 }
 
 TEST_F(TablesInFrameTest, SwitchingDetailToBalanceToIncomeSwapsTheWindowsAndBackRestoresThem)

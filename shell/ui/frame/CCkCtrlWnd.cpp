@@ -130,6 +130,8 @@ bool CCkCtrlWnd::SaveListColumns(CListWnd* list, int tableId)
 {
     if (!list)
         return false;
+    if (m_offScreen)
+        return true;
     const SettingsBatch batch;
     const int user = CurrentUser();
     const SettingsDatabaseScope database(m_settingsDatabase);
@@ -154,6 +156,8 @@ bool CCkCtrlWnd::SaveHiddenColumns(CListWnd* list, int tableId)
 {
     if (!list)
         return false;
+    if (m_offScreen)
+        return true;
     const int user = CurrentUser();
     const SettingsDatabaseScope database(m_settingsDatabase);
     QList<bool> hidden;

@@ -23,6 +23,9 @@ public:
 
     CCkCtrlWnd();
 
+    // The panel is built and drawn only off screen, then dropped; it saves nothing.
+    void SetOffScreen() { m_offScreen = true; }
+
     // The panel's open routine: shows the view of the command; true when it opened a view.
     // historyNavigation says that the frame is reopening a step of the history.
     virtual bool OpenView(int command, bool historyNavigation);
@@ -54,7 +57,8 @@ public:
     // The logged-on user's stored layout of a list, by its table id (the view command that
     // shows it). Nothing happens for a null list.
     void LoadListColumns(CListWnd* list, int tableId, bool redraw);
-    // False when the settings file refused the layout.
+    // False when the settings file refused the layout. A panel drawn only off screen saves
+    // none: the user never saw it to change it.
     bool SaveListColumns(CListWnd* list, int tableId);
     bool SaveHiddenColumns(CListWnd* list, int tableId);
     void LoadHiddenColumns(CListWnd* list, int tableId);
@@ -88,4 +92,5 @@ private:
     // session that created it, also when it is deleted after a re-logon.
     mutable int m_sessionUser = -1;
     mutable int m_settingsDatabase = -1;
+    bool m_offScreen = false;
 };

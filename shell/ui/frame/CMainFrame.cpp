@@ -118,15 +118,17 @@ QList<ToolbarButtonSpec> CMainFrame::MainToolbarButtonSpecs() const
 void CMainFrame::SetupModuleToolbar(int fontSize)
 {
     CMainFrameBase::SetupModuleToolbar(fontSize);
-    const int view = GetCurrentPanelID();
+    CDToolBar* bar = ModuleToolbar();
+    for (const ToolbarButtonSpec& b : ModuleToolbarSpecs(GetCurrentPanelID(), CurrentPanel()))
+        AddToolbarButton(*bar, b);
+    bar->repaint();
+}
+
+QList<ToolbarButtonSpec> CMainFrame::ModuleToolbarSpecs(int view, const CCkCtrlWnd* panel) const
+{
     const BookkeepingServices* books = Modules().Bookkeeping();
     const int kind = books ? books->GetAccountCommandKind(view) : 0;
-    const int ledger = CurrentPanel() ? CurrentPanel()->LedgerCommand() : 0;
-    CDToolBar* bar = ModuleToolbar();
-    for (const ToolbarButtonSpec& b : ModuleToolbarButtons(view, kind, ledger))
-        bar->AddButton(unsigned(b.id), b.separator ? ToolBarSeparatorKind : ToolBarButtonKind,
-                       unsigned(b.captionId), unsigned(b.tooltipId), unsigned(b.iconId), unsigned(b.command));
-    bar->repaint();
+    return ModuleToolbarButtons(view, kind, panel ? panel->LedgerCommand() : 0);
 }
 
 bool CMainFrame::IsViewAllowed(int command) const

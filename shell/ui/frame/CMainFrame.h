@@ -37,6 +37,7 @@ public:
     void FreeUserData() override;
     void SetupMenu() override;
     void SetupModuleToolbar(int fontSize) override;
+    QList<ToolbarButtonSpec> ModuleToolbarSpecs(int view, const CCkCtrlWnd* panel) const override;
     // A view opens, and a command runs, only for a user with the right to it.
     bool IsViewAllowed(int command) const override;
     // Brings the open database up to the program's release; false, after telling the user,

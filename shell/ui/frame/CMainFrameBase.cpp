@@ -6,6 +6,7 @@
 #include "controls/base/CWndWithMenu.h"
 #include "controls/dialogs/DialogTheme.h"
 #include "controls/bars/MenuEx.h"
+#include "foundation/HeapPolicy.h"
 #include "foundation/ModalGuard.h"
 #include "foundation/calendar/Clock.h"
 #include "foundation/db/OutsideChanges.h"
@@ -38,6 +39,8 @@ constexpr COLORREF MenuHighlight = 0x32B4FA;
 CMainFrameBase::CMainFrameBase(QWidget* parent)
     : QMainWindow(parent), m_menu(std::make_unique<CMenuEx>()), m_router(*this)
 {
+    // Before the first panel: a dropped home page then frees heap blocks, not mapped ones.
+    HeapPolicy::KeepBigBlocksInHeap();
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("FrameClient"));
     m_client->setAutoFillBackground(true);
@@ -344,12 +347,17 @@ void CMainFrameBase::DestroyCurrentPanel()
 
 void CMainFrameBase::ApplyPanelStyle()
 {
-    if (!m_panel)
-        return;
-    m_panel->SetPaneFont(m_uiFont);
-    m_panel->SetPaneColors(m_session.colors.colors.color[ThemeColors::Navi], m_session.colors.colors.color[ThemeColors::NaviBorder]);
-    m_panel->SetColors(m_session.colors.colors.color[ThemeColors::Main], m_session.colors.colors.color[ThemeColors::MainCap], true);
-    m_panel->SetScrollBarColor(m_session.colors.colors.color[ThemeColors::Scroll]);
+    if (m_panel)
+        ApplyPanelStyle(*m_panel);
+}
+
+void CMainFrameBase::ApplyPanelStyle(CCkCtrlWnd& panel) const
+{
+    const ThemeColors& colors = m_session.colors.colors;
+    panel.SetPaneFont(m_uiFont);
+    panel.SetPaneColors(colors.color[ThemeColors::Navi], colors.color[ThemeColors::NaviBorder]);
+    panel.SetColors(colors.color[ThemeColors::Main], colors.color[ThemeColors::MainCap], true);
+    panel.SetScrollBarColor(colors.color[ThemeColors::Scroll]);
 }
 
 // ---- Layout ----
@@ -372,20 +380,10 @@ void CMainFrameBase::LayoutPanels()
 {
     if (!m_panel)
         return;
-    FrameLayoutInput in;
-    in.client = m_client->rect();
-    in.mainToolbarHeight = m_mainToolbar ? m_mainToolbar->height() : 0;
-    in.moduleToolbarHeight = m_moduleToolbar ? m_moduleToolbar->height() : 0;
-    in.paneCollapsed = m_navigationHidden;
-    in.wantsCaptionBar = m_panel->WantsCaptionBar();
-    in.hasSecondWindow = m_panel->SecondContent() != nullptr;
-    in.stacked = m_panel->IsStacked();
-    in.firstShare = m_panel->FirstShare();
-    const FrameLayoutResult out = LayoutFrame(in);
-
+    const FrameLayoutResult out = PanelLayout(*m_panel);
     m_panel->setGeometry(out.pane);
     m_panel->SetCollapsed(m_navigationHidden);
-    if (in.wantsCaptionBar) {
+    if (m_panel->WantsCaptionBar()) {
         RefreshCaption();
         if (m_captionBar) {
             m_captionBar->setGeometry(out.caption);
@@ -398,6 +396,20 @@ void CMainFrameBase::LayoutPanels()
         first->setGeometry(out.first);
     if (QWidget* second = m_panel->SecondContent())
         second->setGeometry(out.second);
+}
+
+FrameLayoutResult CMainFrameBase::PanelLayout(const CCkCtrlWnd& panel) const
+{
+    FrameLayoutInput in;
+    in.client = m_client->rect();
+    in.mainToolbarHeight = m_mainToolbar ? m_mainToolbar->height() : 0;
+    in.moduleToolbarHeight = m_moduleToolbar ? m_moduleToolbar->height() : 0;
+    in.paneCollapsed = m_navigationHidden;
+    in.wantsCaptionBar = panel.WantsCaptionBar();
+    in.hasSecondWindow = panel.SecondContent() != nullptr;
+    in.stacked = panel.IsStacked();
+    in.firstShare = panel.FirstShare();
+    return LayoutFrame(in);
 }
 
 void CMainFrameBase::GetDataWndAlign(bool* vertical, int* percent) const
@@ -446,9 +458,7 @@ void CMainFrameBase::SetupToolbar(int fontSize)
     m_mainToolbar->RemoveAllButtons();
     m_mainToolbar->SetIconSize(24);
     for (const ToolbarButtonSpec& b : MainToolbarButtonSpecs()) {
-        m_mainToolbar->AddButton(unsigned(b.id), b.separator ? ToolBarSeparatorKind : ToolBarButtonKind,
-                                 unsigned(b.captionId), unsigned(b.tooltipId), unsigned(b.iconId),
-                                 unsigned(b.command));
+        AddToolbarButton(*m_mainToolbar, b);
         if (b.command == PanelCommands::Back || b.command == PanelCommands::Forward)
             m_mainToolbar->SetButtonNotifyWnd(unsigned(b.id), this);
         // Only buttons that need a right are switched: the calculator, which joins the calendar
@@ -463,11 +473,22 @@ void CMainFrameBase::SetupToolbar(int fontSize)
 void CMainFrameBase::SetupModuleToolbar(int fontSize)
 {
     Q_UNUSED(fontSize);
-    m_moduleToolbar->SetFont(m_uiFont);
     m_moduleToolbar->RemoveAllButtons();
-    m_moduleToolbar->SetIconSize(24);
-    m_moduleToolbar->SetBkColor(m_session.colors.colors.color[ThemeColors::Frame]);
+    StyleModuleToolbar(*m_moduleToolbar);
     RecalcLayout();
+}
+
+void CMainFrameBase::AddToolbarButton(CDToolBar& bar, const ToolbarButtonSpec& spec)
+{
+    bar.AddButton(unsigned(spec.id), spec.separator ? ToolBarSeparatorKind : ToolBarButtonKind, unsigned(spec.captionId),
+                  unsigned(spec.tooltipId), unsigned(spec.iconId), unsigned(spec.command));
+}
+
+void CMainFrameBase::StyleModuleToolbar(CDToolBar& bar) const
+{
+    bar.SetFont(m_uiFont);
+    bar.SetIconSize(24);
+    bar.SetBkColor(m_session.colors.colors.color[ThemeColors::Frame]);
 }
 
 void CMainFrameBase::SetUIFont(int sizeIndex)

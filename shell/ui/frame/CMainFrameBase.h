@@ -4,6 +4,7 @@
 // database (users, rights, menus, music ...) is added by CMainFrame.
 #include "foundation/ColorRef.h"
 #include "shell/CommandRouter.h"
+#include "shell/FrameLayout.h"
 #include "shell/ModuleRegistry.h"
 #include "shell/NavigationHistory.h"
 #include "shell/PanelSwitch.h"
@@ -48,6 +49,7 @@ public:
 
     // The modules' panels and services.
     ModuleRegistry& Modules() { return m_modules; }
+    const ModuleRegistry& Modules() const { return m_modules; }
 
     // ---- Commands ----
     // Where every command goes: the panel's veto, the panel, the frame. One that leaves the
@@ -85,6 +87,11 @@ public:
     // Empties the module toolbar and gives it the font and the Frame colour; CMainFrame
     // adds the buttons of the current view.
     virtual void SetupModuleToolbar(int fontSize);
+    // The module toolbar's buttons for a view of a panel; none in the base.
+    virtual QList<ToolbarButtonSpec> ModuleToolbarSpecs(int, const CCkCtrlWnd*) const { return {}; }
+    // The module toolbar's font, icon size and colour, on any toolbar.
+    void StyleModuleToolbar(CDToolBar& bar) const;
+    static void AddToolbarButton(CDToolBar& bar, const ToolbarButtonSpec& spec);
     virtual void FreeUserData() {}
     virtual void LoadUserTable() {}
     // False when nothing was stored (the data layer has told why).
@@ -97,9 +104,14 @@ public:
     int GetCurrentPanelID() const { return m_currentPanelId; }
     CCkCtrlWnd* CurrentPanel() const { return m_panel; }
     void ApplyPanelStyle();
+    void ApplyPanelStyle(CCkCtrlWnd& panel) const;
     void DestroyCurrentPanel() override;
     void RecalcLayout();
     void LayoutPanels();
+    // Where the frame puts a panel's pane, caption and content windows.
+    FrameLayoutResult PanelLayout(const CCkCtrlWnd& panel) const;
+    // Whether a module serves the view and the user may open it.
+    bool MayOpenView(int command) const override;
     void GetDataWndAlign(bool* vertical, int* percent) const;
     void SetDataWndAlign(bool vertical, int percent);
     void SetFrameTitle(const QString& userName = QString());
@@ -197,7 +209,6 @@ private:
     int CurrentPanelCommand() const override { return m_currentPanelId; }
     bool IsViewShown(int command) const override;
     void SetCurrentPanelCommand(int command) override { m_currentPanelId = command; }
-    bool MayOpenView(int command) const override;
     bool HasPanel() const override { return m_panel != nullptr; }
     bool CreatePanel(PanelKind kind) override;
     bool OpenView(int command, bool historyNavigation) override;

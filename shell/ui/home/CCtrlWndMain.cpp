@@ -3,6 +3,7 @@
 #include "controls/bars/CaptionInfo.h"
 #include "controls/base/MenuResource.h"
 #include "controls/dialogs/MessageBoxTypes.h"
+#include "foundation/ModalGuard.h"
 #include "shell/CFontImage.h"
 #include "shell/CHomeWnd.h"
 #include "shell/HomeCardSection.h"
@@ -105,11 +106,11 @@ void CCtrlWndMain::BuildPanel()
         ApplyBackground(frame->LoadBackgroundSetting(BackgroundPlace));
     SetContentWindows(m_page);
     m_page->SetMenu(PageMenu);
-    // The first view of the session finds the pane's fonts and fresh memory ready.
+    // The first view of the session finds its first-time work done and fresh memory ready.
     connect(m_page, &CHomeWnd::pageComplete, this, [this] {
-        QTimer::singleShot(0, this, [this] {
+        ModalGuard::WhenReturned(this, [this] {
             if (const CMainFrameBase* main = GetMainFrame())
-                PrepareFirstView(main->UIFont(), m_page->size());
+                PrepareFirstView(*main, m_page->size());
         });
     });
     m_page->EnableMenuItem(PromptCommand, HasPromptDialog());

@@ -28,6 +28,11 @@ public:
     bool HasPanel(PanelKind kind) const;
     std::unique_ptr<CCkCtrlWnd> CreatePanel(PanelKind kind) const;
 
+    // The view the frame builds off screen once the first home page is complete: a cheap one
+    // that shows what views share, so that the user's first view finds it ready. 0 for none.
+    void SetRehearsalView(int command) { m_rehearsalView = command; }
+    int RehearsalView() const { return m_rehearsalView; }
+
     void SetBookkeepingServices(std::unique_ptr<BookkeepingServices> services);
     // Null until the bookkeeping module has registered.
     const BookkeepingServices* Bookkeeping() const { return m_bookkeeping.get(); }
@@ -52,4 +57,5 @@ private:
     std::unique_ptr<ReminderService> m_reminders;
     std::unique_ptr<HomePromptDialog> m_homePrompts;
     PersonalDatesFactory m_personalDates;
+    int m_rehearsalView = 0;
 };
