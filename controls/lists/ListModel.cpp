@@ -424,24 +424,32 @@ bool ListModel::sortIfDue()
     std::vector<int> newIndex(size_t(m_rows.size()));
     for (int i = 0; i < order.size(); ++i)
         newIndex[size_t(order.at(i))] = i;
-    // The rows and their texts are moved into new blocks in their new order: each is read once
-    // and written once, in sequence, where swapping along the permutation's cycles writes
-    // scattered places twice.
+    // The rows and their texts move in place along the permutation's cycles: each is read once
+    // and written once, into the place just read, and no new blocks (of tens of megabytes for
+    // a long list, whose first touch costs a page fault per page) are taken.
     const qsizetype stride = m_columns.size();
-    QList<ListRow> rows;
-    GrowList(rows, m_rows.size());
-    QList<QString> cells;
-    GrowList(cells, m_cells.size());
-    ListRow* oldRows = m_rows.data();
-    QString* oldCells = m_cells.data();
-    for (const int from : order) {
-        rows.append(std::move(oldRows[from]));
-        QString* first = oldCells + from * stride;
+    ListRow* rows = m_rows.data();
+    QString* cells = m_cells.data();
+    std::vector<QString> held(static_cast<size_t>(stride));
+    std::vector<bool> placed(static_cast<size_t>(order.size()));
+    for (int start = 0; start < order.size(); ++start) {
+        if (placed[size_t(start)] || order.at(start) == start)
+            continue;
+        ListRow heldRow = std::move(rows[start]);
         for (qsizetype c = 0; c < stride; ++c)
-            cells.append(std::move(first[c]));
+            held[size_t(c)] = std::move(cells[start * stride + c]);
+        int to = start;
+        for (int from = order.at(to); from != start; to = from, from = order.at(to)) {
+            rows[to] = std::move(rows[from]);
+            for (qsizetype c = 0; c < stride; ++c)
+                cells[to * stride + c] = std::move(cells[from * stride + c]);
+            placed[size_t(to)] = true;
+        }
+        rows[to] = std::move(heldRow);
+        for (qsizetype c = 0; c < stride; ++c)
+            cells[to * stride + c] = std::move(held[size_t(c)]);
+        placed[size_t(to)] = true;
     }
-    m_rows.swap(rows);
-    m_cells.swap(cells);
     invalidateVisible();
     if (validRow(m_anchor))
         m_anchor = newIndex[size_t(m_anchor)];

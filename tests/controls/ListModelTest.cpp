@@ -1,5 +1,7 @@
 #include "controls/lists/ListModel.h"
 
+#include <QRandomGenerator>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -246,6 +248,44 @@ TEST_F(ListModelCurrentRow, SortColumnClicksAndChangedTextsMarkTheOrder)
     EXPECT_FALSE(model.isSorted());
     model.deleteAllRows();
     EXPECT_EQ(model.currentRow(), -1);
+}
+
+// A sort moves rows in place along the order's cycles; long and short cycles, fixed rows and a
+// second sort of the same rows all keep each row whole.
+TEST(ListModel, ASortOfManyRowsKeepsEveryRowWholeInBothDirections)
+{
+    constexpr int Rows = 2000;
+    constexpr int Columns = 4;
+    ListModel model;
+    model.setColumnCount(Columns, false, false);
+    QRandomGenerator random(66);
+    QList<int> values;
+    for (int i = 0; i < Rows; ++i)
+        values.append(i % 3 == 0 ? i : int(random.bounded(1000000))); // every third row is sorted already
+    for (int i = 0; i < Rows; ++i) {
+        const int row = model.insertRow(i, ListDefaultColor, 0, -1, true);
+        model.setText(row, 0, QStringLiteral("%1").arg(values[i], 7, 10, QLatin1Char('0')));
+        for (int col = 1; col < Columns; ++col)
+            model.setText(row, col, QStringLiteral("r%1c%2").arg(i).arg(col));
+        model.setKey(row, i);
+    }
+    for (const bool ascending : {true, false}) {
+        model.setSort(true, 0, ascending);
+        ASSERT_TRUE(model.sortIfDue());
+        QSet<int> seen;
+        for (int row = 0; row < Rows; ++row) {
+            const int original = model.keyText(row).toInt();
+            seen.insert(original);
+            EXPECT_EQ(model.text(row, 0).toInt(), values[original]) << row;
+            for (int col = 1; col < Columns; ++col)
+                EXPECT_EQ(model.text(row, col), QStringLiteral("r%1c%2").arg(original).arg(col)) << row;
+            if (row > 0) {
+                const int before = model.text(row - 1, 0).toInt(), here = model.text(row, 0).toInt();
+                EXPECT_TRUE(ascending ? before <= here : before >= here) << row;
+            }
+        }
+        EXPECT_EQ(seen.size(), Rows);
+    }
 }
 
 TEST(ListModel, EveryColumnsTextStaysWithItsRowThroughInsertDeleteAndSort)
