@@ -97,11 +97,3 @@ bool ShiftRowKey(QString& key, int from, bool up, bool partedKeys)
     key = shifted;
     return true;
 }
-
-void ShiftRowKeys(QStringList& keys, int from, bool up, bool partedKeys)
-{
-    for (QString& key : keys) {
-        if (!ShiftRowKey(key, from, up, partedKeys))
-            break;
-    }
-}

@@ -42,10 +42,8 @@ std::array<RenumberStep, 2> GetRenumberSteps(int from, bool up);
 QString GetKeyPart(const QString& key, int index);
 // The number in the first part of a ledger row key, with its sign; 0 when it holds none.
 int GetKeyNumber(const QString& key);
-// Shifts the voucher numbers held in ledger row keys after `from` in its month by one, as the
-// database was shifted; keys must be in ascending order. `partedKeys` for the opening view,
-// whose keys carry further parts after the number.
-void ShiftRowKeys(QStringList& keys, int from, bool up, bool partedKeys);
-// The same for one key of that walk: false once the key lies past the month, where the walk
-// stops.
+// Shifts the voucher number held in a ledger row key by one when it lies after `from` in its
+// month, as the database was shifted. Walked over the keys in ascending order, it answers
+// false at the first key past the month, where the walk stops. `partedKeys` for the opening
+// view, whose keys carry further parts after the number.
 bool ShiftRowKey(QString& key, int from, bool up, bool partedKeys);

@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-
 namespace {
 // The start's own category: the start's benchmark reads when the first window shows.
 Q_LOGGING_CATEGORY(lcStartWait, "cotekeep.startup", QtInfoMsg)

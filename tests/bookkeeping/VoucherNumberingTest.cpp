@@ -101,16 +101,28 @@ TEST(RowKeys, PartsOfAKey)
 
 TEST(RowKeys, ShiftFollowsTheMonthAndStopsPastIt)
 {
-    QStringList keys = {QStringLiteral("0"),         QStringLiteral("202403001"), QStringLiteral("-202403002"),
-                        QStringLiteral("202403003"), QStringLiteral("202403"),    QStringLiteral("202404001")};
-    ShiftRowKeys(keys, 202403001, true, false);
-    EXPECT_EQ(keys, (QStringList{QStringLiteral("0"), QStringLiteral("202403001"), QStringLiteral("-202403003"),
-                                 QStringLiteral("202403004"), QStringLiteral("202403"),
-                                 QStringLiteral("202404001")}));
-
-    QStringList opening = {QStringLiteral(",x"), QStringLiteral("202403002,101"),
-                           QStringLiteral("202403003,101,2")};
-    ShiftRowKeys(opening, 202403001, false, true);
-    EXPECT_EQ(opening, (QStringList{QStringLiteral(",x"), QStringLiteral("202403001,101"),
-                                    QStringLiteral("202403002,101,2")}));
+    struct Case {
+        const char* key;
+        bool up;
+        bool parted;
+        const char* shifted; // null: the key lies past the month, where the walk stops
+    };
+    const Case cases[] = {
+        {"0", true, false, "0"},
+        {"202403001", true, false, "202403001"}, // `from` itself stays
+        {"-202403002", true, false, "-202403003"},
+        {"202403003", true, false, "202403004"},
+        {"202403", true, false, "202403"}, // a month's statistics row
+        {"202404001", true, false, nullptr},
+        {",x", false, true, ",x"},
+        {"202403002,101", false, true, "202403001,101"},
+        {"202403003,101,2", false, true, "202403002,101,2"},
+    };
+    for (const Case& c : cases) {
+        QString key = QString::fromLatin1(c.key);
+        EXPECT_EQ(ShiftRowKey(key, 202403001, c.up, c.parted), c.shifted != nullptr) << c.key;
+        if (c.shifted) {
+            EXPECT_EQ(key, QString::fromLatin1(c.shifted)) << c.key;
+        }
+    }
 }
